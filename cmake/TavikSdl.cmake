@@ -1,0 +1,10 @@
+# The window backend: SDL2, SDL2_image, SDL2_ttf, SDL2_mixer and libcurl.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+find_package(CURL REQUIRED)
+file(GLOB sdl_sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/platform/sdl/*.cpp")
+if(sdl_sources)
+  add_library(tavik_platform_sdl STATIC ${sdl_sources})
+  target_include_directories(tavik_platform_sdl PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(tavik_platform_sdl PUBLIC tavik_platform PRIVATE PkgConfig::SDL2 CURL::libcurl)
+endif()
