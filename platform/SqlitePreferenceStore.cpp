@@ -1,0 +1,428 @@
+#include "platform/SqlitePreferenceStore.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <ctime>
+#include <system_error>
+#include <utility>
+
+#include "platform/Log.h"
+
+namespace tavik {
+namespace fs = std::filesystem;
+
+namespace {
+
+// The file's layout. A file of another version, or without this table, is not ours to read.
+constexpr int SCHEMA_VERSION = 1;
+constexpr const char* CREATE_SCHEMA =
+    "BEGIN;"
+    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID;"
+    "PRAGMA user_version = 1;"
+    "COMMIT;";
+// A failing disk is retried at least this often even when the game changes nothing.
+constexpr auto RETRY_INTERVAL = std::chrono::seconds(1);
+// During a long outage only every so many failures are logged again.
+constexpr int LOG_EVERY_FAILURES = 50;
+
+class Statement {
+public:
+    Statement(sqlite3* db, const char* sql) { rc_ = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr); }
+    ~Statement() { sqlite3_finalize(stmt_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    bool ok() const { return rc_ == SQLITE_OK; }
+    int prepareResult() const { return rc_; }
+    sqlite3_stmt* get() const { return stmt_; }
+
+private:
+    sqlite3_stmt* stmt_ = nullptr;
+    int rc_ = SQLITE_OK;
+};
+
+std::string describe(sqlite3* db, int rc) {
+    const char* message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    return log::concat(message, " (SQLite error ", rc, ")");
+}
+
+std::string columnText(sqlite3_stmt* stmt, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+    return text ? std::string(text, std::size_t(sqlite3_column_bytes(stmt, column))) : std::string();
+}
+
+// Runs a fixed statement (never one built from outside text) and returns the first column of
+// its first row.
+int queryText(sqlite3* db, const char* sql, std::string& out) {
+    Statement stmt(db, sql);
+    if (!stmt.ok()) return stmt.prepareResult();
+    int rc = sqlite3_step(stmt.get());
+    if (rc == SQLITE_ROW) {
+        out = columnText(stmt.get(), 0);
+        return SQLITE_OK;
+    }
+    out.clear();
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+enum class OpenOutcome {
+    Ok,
+    Unreadable,  // not a database, corrupt or of a layout we do not know: set it aside
+    Unavailable, // busy, locked, out of memory or disk full: the file may be fine, leave it be
+    Failed,      // no file could be created (the folder is missing or not writable)
+};
+
+OpenOutcome classify(int rc, bool fileExisted) {
+    switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_NOMEM:
+    case SQLITE_FULL: return OpenOutcome::Unavailable;
+    default: return fileExisted ? OpenOutcome::Unreadable : OpenOutcome::Failed;
+    }
+}
+
+bool fileExists(const fs::path& path) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(path, ec));
+}
+
+// Opens the store file, creating the table in a new file, and checks that it can be read;
+// into (when given) receives every stored value.
+OpenOutcome openStoreFile(const fs::path& file, sqlite3*& out, std::map<std::string, std::string, std::less<>>* into,
+                          std::string& error) {
+    out = nullptr;
+    const bool existed = fileExists(file);
+    sqlite3* db = nullptr;
+    auto fail = [&](int rc, std::string reason) {
+        error = std::move(reason);
+        sqlite3_close_v2(db);
+        return classify(rc, existed);
+    };
+    auto unreadable = [&](std::string reason) {
+        error = std::move(reason);
+        sqlite3_close_v2(db);
+        return existed ? OpenOutcome::Unreadable : OpenOutcome::Failed;
+    };
+
+    int rc = sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                             nullptr);
+    if (rc != SQLITE_OK) return fail(rc, describe(db, rc));
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, 1000);
+
+    // Nothing is changed in the file before it is known to be ours: the first statement reads
+    // the header, so a file that is no database fails here.
+    std::string version, tables;
+    rc = queryText(db, "PRAGMA user_version", version);
+    if (rc == SQLITE_OK) rc = queryText(db, "SELECT count(*) FROM sqlite_schema", tables);
+    if (rc != SQLITE_OK) return fail(rc, describe(db, rc));
+    const bool fresh = version == "0" && tables == "0";
+    if (!fresh && version != std::to_string(SCHEMA_VERSION)) {
+        return unreadable(log::concat("unknown layout (version ", version, ")"));
+    }
+    std::string check;
+    rc = queryText(db, "PRAGMA quick_check", check);
+    if (rc != SQLITE_OK) return fail(rc, describe(db, rc));
+    if (check != "ok") return unreadable("the integrity check failed");
+    if (!fresh) {
+        Statement probe(db, "SELECT key, value FROM prefs");
+        if (!probe.ok()) return unreadable(log::concat("unknown layout: ", describe(db, probe.prepareResult())));
+    }
+
+    std::string mode;
+    rc = queryText(db, "PRAGMA journal_mode = WAL", mode);
+    if (rc != SQLITE_OK) return fail(rc, describe(db, rc));
+    if (mode != "wal") log::warning("preferences: the WAL journal is not available here, using ", mode);
+    // FULL: a commit is on the storage (not only handed to the system) before it counts.
+    rc = sqlite3_exec(db, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return fail(rc, describe(db, rc));
+    if (fresh) {
+        rc = sqlite3_exec(db, CREATE_SCHEMA, nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) {
+            std::string reason = describe(db, rc);
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            return fail(rc, std::move(reason));
+        }
+    }
+
+    Statement read(db, "SELECT key, value FROM prefs");
+    if (!read.ok()) return fail(read.prepareResult(), describe(db, read.prepareResult()));
+    while ((rc = sqlite3_step(read.get())) == SQLITE_ROW) {
+        if (into) into->insert_or_assign(columnText(read.get(), 0), columnText(read.get(), 1));
+    }
+    if (rc != SQLITE_DONE) {
+        std::string reason = describe(db, rc);
+        if (into) into->clear();
+        return fail(rc, std::move(reason));
+    }
+    out = db;
+    return OpenOutcome::Ok;
+}
+
+std::string timeStamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+fs::path withSuffix(const fs::path& path, std::string_view suffix) {
+    fs::path result = path;
+    result += std::string(suffix);
+    return result;
+}
+
+// Renames the store file and its journals to FILE.unreadable-STAMP (a free name); false when
+// the file could not be moved.
+bool setAside(const fs::path& file, fs::path& aside, std::string& error) {
+    const std::string stamp = ".unreadable-" + timeStamp();
+    aside = withSuffix(file, stamp);
+    for (int n = 2; fileExists(aside) || fileExists(withSuffix(aside, "-wal")); ++n) {
+        aside = withSuffix(file, stamp + "-" + std::to_string(n));
+    }
+    std::error_code ec;
+    fs::rename(file, aside, ec);
+    if (ec) {
+        error = ec.message();
+        return false;
+    }
+    // The journals belong to the old file: a fresh file must not replay them.
+    for (const char* journal : {"-wal", "-shm", "-journal"}) {
+        if (!fileExists(withSuffix(file, journal))) continue;
+        fs::rename(withSuffix(file, journal), withSuffix(aside, journal), ec);
+        if (ec) {
+            error = log::concat("its journal ", journal, ": ", ec.message());
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string keyList(const std::map<std::string, std::string, std::less<>>& values) {
+    constexpr int shown = 8;
+    std::string list;
+    int n = 0;
+    for (const auto& [key, value] : values) {
+        if (n == shown) {
+            list += log::concat(" and ", values.size() - shown, " more");
+            break;
+        }
+        if (n++ > 0) list += ", ";
+        list += '"' + key + '"';
+    }
+    return list.empty() ? "(delete all)" : list;
+}
+
+} // namespace
+
+SqlitePreferenceStore::SqlitePreferenceStore(fs::path file) : file_(std::move(file)) {
+    open();
+    shadow_ = values_;
+    writer_ = std::thread([this] { writerLoop(); });
+}
+
+SqlitePreferenceStore::~SqlitePreferenceStore() {
+    flush();
+    if (hasUncommittedChanges()) {
+        log::error("preferences: closing with changes that could not be written to ", file_.string());
+    }
+    {
+        std::lock_guard lock(mutex_);
+        stop_ = true;
+    }
+    wake_.notify_one();
+    writer_.join();
+    sqlite3_close_v2(db_);
+}
+
+void SqlitePreferenceStore::open() {
+    std::string error;
+    OpenOutcome outcome = openStoreFile(file_, db_, &values_, error);
+    if (outcome == OpenOutcome::Unreadable) {
+        fs::path aside;
+        std::string moveError;
+        if (!setAside(file_, aside, moveError)) {
+            log::error("preferences: ", file_.string(), " cannot be read (", error,
+                       ") and could not be set aside (", moveError, "); this session keeps its changes in memory");
+            diskDisabled_ = true;
+            return;
+        }
+        log::error("preferences: ", file_.string(), " cannot be read (", error, "); it was set aside as ",
+                   aside.filename().string(), " and a fresh store is used");
+        outcome = openStoreFile(file_, db_, &values_, error);
+    }
+    switch (outcome) {
+    case OpenOutcome::Ok:
+        log::info("preferences: opened ", file_.string(), " (", values_.size(), " keys)");
+        break;
+    case OpenOutcome::Unavailable:
+        // The stored values could not be read, so writing now would overwrite them.
+        log::error("preferences: ", file_.string(), " is not available (", error,
+                   "); this session keeps its changes in memory");
+        diskDisabled_ = true;
+        break;
+    case OpenOutcome::Unreadable:
+    case OpenOutcome::Failed:
+        log::error("preferences: ", file_.string(), " cannot be created (", error,
+                   "); changes are kept in memory and written once it can");
+        break;
+    }
+}
+
+std::optional<std::string> SqlitePreferenceStore::get(std::string_view key) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return std::nullopt;
+    return it->second;
+}
+
+void SqlitePreferenceStore::set(std::string_view key, std::string_view value) {
+    auto it = values_.find(key);
+    if (it == values_.end()) {
+        values_.emplace(std::string(key), std::string(value));
+    } else {
+        it->second.assign(value);
+    }
+    if (dirtyKeys_.find(key) == dirtyKeys_.end()) dirtyKeys_.emplace(key);
+}
+
+void SqlitePreferenceStore::deleteAll() {
+    values_.clear();
+    dirtyKeys_.clear();
+    dirtyDeleteAll_ = true;
+}
+
+void SqlitePreferenceStore::endFrame() {
+    if (!dirtyDeleteAll_ && dirtyKeys_.empty()) return;
+    Batch batch;
+    batch.deleteAll = dirtyDeleteAll_;
+    while (!dirtyKeys_.empty()) {
+        auto node = dirtyKeys_.extract(dirtyKeys_.begin());
+        auto value = values_.find(node.value());
+        batch.upserts.emplace(std::move(node.value()), value->second);
+    }
+    dirtyDeleteAll_ = false;
+    {
+        std::lock_guard lock(mutex_);
+        if (batch.deleteAll) {
+            pending_.deleteAll = true;
+            pending_.upserts = std::move(batch.upserts);
+        } else if (pending_.upserts.empty()) {
+            pending_.upserts = std::move(batch.upserts);
+        } else {
+            pending_.upserts.merge(batch.upserts);
+            // Keys the writer has not taken yet: the newer value wins.
+            for (auto& [key, value] : batch.upserts) pending_.upserts[key] = std::move(value);
+        }
+        ++requested_;
+    }
+    wake_.notify_one();
+}
+
+void SqlitePreferenceStore::flush() {
+    endFrame();
+    std::unique_lock lock(mutex_);
+    const std::uint64_t target = ++requested_;
+    wake_.notify_one();
+    attemptDone_.wait(lock, [&] { return attempted_ >= target; });
+}
+
+bool SqlitePreferenceStore::hasUncommittedChanges() const {
+    std::lock_guard lock(mutex_);
+    return failing_ || !pending_.empty();
+}
+
+void SqlitePreferenceStore::writerLoop() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        auto ready = [&] { return stop_ || requested_ > attempted_; };
+        if (failing_) {
+            if (!wake_.wait_for(lock, RETRY_INTERVAL, ready)) ++requested_; // retry on our own
+        } else {
+            wake_.wait(lock, ready);
+        }
+        if (requested_ == attempted_) return; // stop_ with nothing left to do
+        const std::uint64_t target = requested_;
+        Batch batch = std::move(pending_);
+        pending_ = Batch{};
+        bool rewrite = failing_;
+        lock.unlock();
+
+        if (batch.deleteAll) shadow_.clear();
+        for (auto& [key, value] : batch.upserts) shadow_.insert_or_assign(key, value);
+        bool ok = true;
+        if (rewrite || !batch.empty()) {
+            std::string error;
+            // After a failure the file may have missed any earlier batch: write everything.
+            ok = rewrite ? commit(true, shadow_, error) : commit(batch.deleteAll, batch.upserts, error);
+            if (ok) {
+                if (failuresInARow_ > 0) {
+                    log::info("preferences: written again after ", failuresInARow_, " failed attempts");
+                }
+                failuresInARow_ = 0;
+            } else if (failuresInARow_++ % LOG_EVERY_FAILURES == 0) {
+                log::error("preferences: could not write ", keyList(rewrite ? shadow_ : batch.upserts), " to ",
+                           file_.string(), ": ", error, "; kept in memory, retrying");
+            }
+        }
+
+        lock.lock();
+        failing_ = !ok;
+        attempted_ = target;
+        attemptDone_.notify_all();
+    }
+}
+
+bool SqlitePreferenceStore::commit(bool deleteAll, const Values& upserts, std::string& error) {
+    if (diskDisabled_) {
+        error = "the store file is not available this session";
+        return false;
+    }
+    if (!db_) {
+        OpenOutcome outcome = openStoreFile(file_, db_, nullptr, error);
+        if (outcome != OpenOutcome::Ok) return false;
+        log::info("preferences: created ", file_.string());
+    }
+    auto failWith = [&](int rc) {
+        error = describe(db_, rc);
+        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        // A connection that hit an I/O error is not trusted again; the next commit reopens.
+        const int primary = rc & 0xff;
+        if (primary != SQLITE_BUSY && primary != SQLITE_LOCKED && primary != SQLITE_FULL) {
+            sqlite3_close_v2(db_);
+            db_ = nullptr;
+        }
+        return false;
+    };
+
+    int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return failWith(rc);
+    if (deleteAll) {
+        rc = sqlite3_exec(db_, "DELETE FROM prefs", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) return failWith(rc);
+    }
+    if (!upserts.empty()) {
+        Statement insert(db_, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)");
+        if (!insert.ok()) return failWith(insert.prepareResult());
+        for (const auto& [key, value] : upserts) {
+            sqlite3_bind_text(insert.get(), 1, key.data(), int(key.size()), SQLITE_STATIC);
+            sqlite3_bind_text(insert.get(), 2, value.data(), int(value.size()), SQLITE_STATIC);
+            rc = sqlite3_step(insert.get());
+            if (rc != SQLITE_DONE) return failWith(rc);
+            sqlite3_reset(insert.get());
+        }
+    }
+    if (commitFault_.load()) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        error = "disk I/O error (a fault made by a test)";
+        return false;
+    }
+    rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return failWith(rc);
+    commitCount_.fetch_add(1);
+    return true;
+}
+
+} // namespace tavik

@@ -1,0 +1,95 @@
+#pragma once
+// The durable preference store: one SQLite file (WAL journal, synchronous=FULL) behind an
+// in-memory map. The map is the truth on the main thread, so a set is visible to the next get at
+// once and nothing on the main thread waits for the disk. endFrame() hands the frame's changed
+// keys to a writer thread, which commits them in one transaction; the several saves one tap makes
+// therefore reach the disk together, and a kill at any moment leaves the last commit whole.
+//
+// Failures never stop play. A commit that fails (disk full, I/O error, locked file) keeps the
+// values in memory, is logged with the keys and SQLite's error (never the values: they may be
+// personal) and is retried with the next commit, which then rewrites the whole store. A file that
+// cannot be read is renamed aside with a time stamp, never deleted, and a fresh store is used.
+//
+// get, set, deleteAll, endFrame and flush belong to the main thread.
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+
+#include "platform/PreferenceStore.h"
+
+struct sqlite3;
+
+namespace tavik {
+
+class SqlitePreferenceStore final : public PreferenceStore {
+public:
+    // Opens (or creates) the store file and reads it; never fails: a store that cannot be used
+    // is reported in the log and the values live in memory.
+    explicit SqlitePreferenceStore(std::filesystem::path file);
+    // Flushes: an orderly exit leaves everything on the disk.
+    ~SqlitePreferenceStore() override;
+    SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
+    SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
+
+    std::optional<std::string> get(std::string_view key) const override;
+    void set(std::string_view key, std::string_view value) override;
+    void deleteAll() override;
+    void endFrame() override;
+    void flush() override;
+
+    const std::filesystem::path& file() const { return file_; }
+    // Transactions committed so far (a frame with no change commits nothing).
+    int commitCount() const { return commitCount_.load(); }
+    // True while some change handed to the writer is known not to be on the disk.
+    bool hasUncommittedChanges() const;
+
+    // For tests: while on, every commit fails as a disk I/O error would.
+    void setCommitFaultForTest(bool on) { commitFault_.store(on); }
+
+private:
+    using Values = std::map<std::string, std::string, std::less<>>;
+    struct Batch {
+        bool deleteAll = false;
+        Values upserts;
+        bool empty() const { return !deleteAll && upserts.empty(); }
+    };
+
+    void open();
+    void writerLoop();
+    bool commit(bool deleteAll, const Values& upserts, std::string& error);
+
+    const std::filesystem::path file_;
+
+    // Main thread only.
+    Values values_;
+    std::set<std::string, std::less<>> dirtyKeys_;
+    bool dirtyDeleteAll_ = false;
+
+    // Shared with the writer thread, under mutex_.
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable attemptDone_;
+    Batch pending_;
+    std::uint64_t requested_ = 0; // hand-overs so far
+    std::uint64_t attempted_ = 0; // hand-overs the writer has tried to commit
+    bool failing_ = false;        // the last commit failed; the next one rewrites everything
+    bool stop_ = false;
+
+    // The writer thread's own (the constructor's until the thread starts).
+    sqlite3* db_ = nullptr;
+    bool diskDisabled_ = false; // the file is there but not ours to write this session
+    Values shadow_;             // what the file should hold once every hand-over is committed
+    int failuresInARow_ = 0;
+
+    std::atomic<int> commitCount_{0};
+    std::atomic<bool> commitFault_{false};
+    std::thread writer_;
+};
+
+} // namespace tavik

@@ -1,0 +1,128 @@
+#pragma once
+// The record holder: the live player record, the stat band table, the stat-change listeners,
+// persistence in the preference store, the in-memory backup and the relationship decisions.
+// One instance lives for the whole run of the application (it is reached as
+// GameController.SaveData). It is a plain class with public fields so that it can sit on the
+// game's first scene node as a component with the band table and start semester as its fields.
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "record/AchievementReporter.h"
+#include "record/EStatusType.h"
+#include "record/GAME_OVER.h"
+#include "record/SaveData.h"
+#include "record/StatChange.h"
+#include "record/StatusRequirementData.h"
+
+namespace tavik {
+
+class SaveDataHelper {
+public:
+    // Preference key of the stored record, and of its language.
+    static inline std::string SaveDataName = "tavik";
+    static constexpr std::string_view LANGUAGE_KEY = "lang";
+    // A stored record that cannot be read is set aside under SaveDataName + this suffix.
+    static constexpr std::string_view UNREADABLE_SUFFIX = ".unreadable";
+    static std::string unreadableKey() { return SaveDataName + std::string(UNREADABLE_SUFFIX); }
+
+    // The game's band table: every stat (0, 100); rising above the maximum ends the run for
+    // health, mood, social life and money, not for academics; the new-semester minimum is 75
+    // for academics and 0 for the others.
+    static std::vector<StatusRequirementData> defaultRequirementData();
+
+    // ---- fields (the scene sets RequirementData and _startSemester) ----
+
+    std::vector<StatusRequirementData> RequirementData = defaultRequirementData();
+    SaveData CurrentSaveData;
+    StatChange OnStatChanged;
+    int _startSemester = 1;
+
+    // Receives "MAX_AKA" and "SELINGKUH"; none: the key is only logged.
+    AchievementReporter* achievementReporter = nullptr;
+    // The diagnostic label "debugText2" of the person-of-interest decision; optional.
+    std::function<void(const std::string&)> debugText2;
+
+    // ---- stats and requirements ----
+
+    void AddStat(EStatusType type, int value);
+    void SetStat(EStatusType type, int value);
+    GAME_OVER CheckStatsPass(EStatusType type) const;
+    GAME_OVER CheckStatsPass() const;
+    std::optional<StatusRequirementData> GetStatusRequirement(EStatusType type) const;
+    bool CheckNewSemesterStatsPass() const;
+    // A comma-separated list of conditions, all of which must hold; empty or absent means none.
+    bool CheckRequirementValid(const std::optional<std::string>& requirementData) const;
+    bool checkIsWarningStat() const;
+    void NewSemester();
+
+    // ---- persistence and backup ----
+
+    enum class LoadResult {
+        Loaded,     // the stored record replaced the live one
+        NothingStored,
+        Unreadable, // the live record is unchanged; the text was set aside and logged
+    };
+
+    void Save();
+    LoadResult Load();
+    void DeleteSaveData();
+    bool IsSaveExist() const;
+    void DefaultStat();
+    void DefaultInfo();
+    void CreateBackUp();
+    void RollBackSaveData();
+    SaveData PreviousSaveData() const { return _previousSaveData; }
+
+    // ---- relationships and love interest ----
+
+    std::string GetPersonInterest();
+    std::optional<std::string> GetLoveInterest() const;
+    int getMaxFlagValue() const;
+    int getLastFlagValue() const;
+    void checkSelingkuh(int lastFlagValue);
+    std::string getFlagValue() const;
+    static std::string getLocalizeName(std::string_view sourceName, std::string_view language);
+    // The person decided last; none until the first GetPersonInterest after start.
+    const std::optional<std::string>& personInterest() const { return _personInterest; }
+    // "Kanca" for a "COWOK" player, otherwise "Sohib".
+    std::string bestFriendName() const;
+
+    // ---- event bookkeeping ----
+    // The story's event rows live in story/, above this folder, so these take the rows' event
+    // ids (an absent id is recorded as ""). The templates take the rows themselves: anything
+    // with an EventID field.
+
+    void AddFinishedEvent(const std::vector<std::optional<std::string>>& finishedEventIds);
+    void SetUnfinishedRandomEvent(const std::vector<std::optional<std::string>>& unfinishedRandomEventIds);
+    template <typename Rows>
+        requires requires(const Rows& rows) { rows.begin()->EventID; }
+    void AddFinishedEvent(const Rows& finishedEvents) {
+        AddFinishedEvent(eventIds(finishedEvents));
+    }
+    template <typename Rows>
+        requires requires(const Rows& rows) { rows.begin()->EventID; }
+    void SetUnfinishedRandomEvent(const Rows& unfinishedRandomEvents) {
+        SetUnfinishedRandomEvent(eventIds(unfinishedRandomEvents));
+    }
+    void UpdateCurrentEvent(const std::optional<std::string>& id);
+    void GameWin();
+
+private:
+    void StatChanged(EStatusType type);
+    static void CopySaveData(const SaveData& source, SaveData& target);
+    void report(const std::string& key);
+
+    template <typename Rows> static std::vector<std::optional<std::string>> eventIds(const Rows& rows) {
+        std::vector<std::optional<std::string>> ids;
+        for (const auto& row : rows) ids.emplace_back(row.EventID);
+        return ids;
+    }
+
+    SaveData _previousSaveData; // every field empty, zero or false until the first snapshot
+    std::optional<std::string> _personInterest;
+};
+
+} // namespace tavik
