@@ -40,7 +40,8 @@ private:
 
 std::string record() {
     std::string text = R"({"Name":"Sari","Gender":"CEWEK","Stats":[50,50,50,50,50],"FlagName":[)";
-    while (text.size() < 2048 - 2) text += R"("FLAG_X",)";
+    while (text.size() < 2048 - 2)
+        text += R"("FLAG_X",)";
     text.resize(2048 - 2);
     return text + "]}";
 }

@@ -49,7 +49,8 @@ std::optional<Value> parse(std::string_view text, std::string* error, Limits lim
         try {
             Value again = Value::parse(text.begin(), text.end());
             (void)again;
-        } catch (const Value::parse_error& e) {
+        } catch (const Value::exception& e) {
+            // not only parse_error: a number too large for a double throws out_of_range
             return fail(e.what());
         }
         return fail("not JSON");

@@ -77,8 +77,10 @@ OpenOutcome classify(int rc, bool fileExisted) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
     case SQLITE_NOMEM:
-    case SQLITE_FULL: return OpenOutcome::Unavailable;
-    default: return fileExisted ? OpenOutcome::Unreadable : OpenOutcome::Failed;
+    case SQLITE_FULL:
+        return OpenOutcome::Unavailable;
+    default:
+        return fileExisted ? OpenOutcome::Unreadable : OpenOutcome::Failed;
     }
 }
 
@@ -89,8 +91,8 @@ bool fileExists(const fs::path& path) {
 
 // Opens the store file, creating the table in a new file, and checks that it can be read;
 // into (when given) receives every stored value.
-OpenOutcome openStoreFile(const fs::path& file, sqlite3*& out, std::map<std::string, std::string, std::less<>>* into,
-                          std::string& error) {
+OpenOutcome openStoreFile(const fs::path& file, sqlite3*& out,
+                          std::map<std::string, std::string, std::less<>>* into, std::string& error) {
     out = nullptr;
     const bool existed = fileExists(file);
     sqlite3* db = nullptr;
@@ -105,8 +107,8 @@ OpenOutcome openStoreFile(const fs::path& file, sqlite3*& out, std::map<std::str
         return existed ? OpenOutcome::Unreadable : OpenOutcome::Failed;
     };
 
-    int rc = sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                             nullptr);
+    int rc = sqlite3_open_v2(file.string().c_str(), &db,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) return fail(rc, describe(db, rc));
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, 1000);
@@ -127,15 +129,19 @@ OpenOutcome openStoreFile(const fs::path& file, sqlite3*& out, std::map<std::str
     if (check != "ok") return unreadable("the integrity check failed");
     if (!fresh) {
         Statement probe(db, "SELECT key, value FROM prefs");
-        if (!probe.ok()) return unreadable(log::concat("unknown layout: ", describe(db, probe.prepareResult())));
+        if (!probe.ok())
+            return unreadable(log::concat("unknown layout: ", describe(db, probe.prepareResult())));
     }
 
     std::string mode;
     rc = queryText(db, "PRAGMA journal_mode = WAL", mode);
     if (rc != SQLITE_OK) return fail(rc, describe(db, rc));
     if (mode != "wal") log::warning("preferences: the WAL journal is not available here, using ", mode);
-    // FULL: a commit is on the storage (not only handed to the system) before it counts.
-    rc = sqlite3_exec(db, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
+    // FULL: a commit is on the storage (not only handed to the system) before it counts. The
+    // journal is folded back often and kept small: the store holds a few kilobytes.
+    rc = sqlite3_exec(
+        db, "PRAGMA synchronous = FULL; PRAGMA wal_autocheckpoint = 100; PRAGMA journal_size_limit = 524288",
+        nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return fail(rc, describe(db, rc));
     if (fresh) {
         rc = sqlite3_exec(db, CREATE_SCHEMA, nullptr, nullptr, nullptr);
@@ -246,7 +252,8 @@ void SqlitePreferenceStore::open() {
         std::string moveError;
         if (!setAside(file_, aside, moveError)) {
             log::error("preferences: ", file_.string(), " cannot be read (", error,
-                       ") and could not be set aside (", moveError, "); this session keeps its changes in memory");
+                       ") and could not be set aside (", moveError,
+                       "); this session keeps its changes in memory");
             diskDisabled_ = true;
             return;
         }
@@ -314,7 +321,8 @@ void SqlitePreferenceStore::endFrame() {
         } else {
             pending_.upserts.merge(batch.upserts);
             // Keys the writer has not taken yet: the newer value wins.
-            for (auto& [key, value] : batch.upserts) pending_.upserts[key] = std::move(value);
+            for (auto& [key, value] : batch.upserts)
+                pending_.upserts[key] = std::move(value);
         }
         ++requested_;
     }
@@ -351,7 +359,8 @@ void SqlitePreferenceStore::writerLoop() {
         lock.unlock();
 
         if (batch.deleteAll) shadow_.clear();
-        for (auto& [key, value] : batch.upserts) shadow_.insert_or_assign(key, value);
+        for (auto& [key, value] : batch.upserts)
+            shadow_.insert_or_assign(key, value);
         bool ok = true;
         if (rewrite || !batch.empty()) {
             std::string error;
@@ -363,8 +372,8 @@ void SqlitePreferenceStore::writerLoop() {
                 }
                 failuresInARow_ = 0;
             } else if (failuresInARow_++ % LOG_EVERY_FAILURES == 0) {
-                log::error("preferences: could not write ", keyList(rewrite ? shadow_ : batch.upserts), " to ",
-                           file_.string(), ": ", error, "; kept in memory, retrying");
+                log::error("preferences: could not write ", keyList(rewrite ? shadow_ : batch.upserts),
+                           " to ", file_.string(), ": ", error, "; kept in memory, retrying");
             }
         }
 

@@ -43,10 +43,13 @@ std::string StoryEngine::semesterScriptPath(const SaveData& record, const std::o
     return folder + record.Gender + "_JOMBLO_ENDING";
 }
 
-std::string StoryEngine::currentScriptPath() const {
+std::string StoryEngine::currentScriptPath() {
     const SaveData& record = saveData_.CurrentSaveData;
     std::optional<std::string> loveInterest;
-    if (record.Semester > LAST_SEMESTER) loveInterest = saveData_.GetLoveInterest();
+    if (record.Semester > LAST_SEMESTER) {
+        if (!saveData_.personInterest()) saveData_.GetPersonInterest();
+        loveInterest = saveData_.GetLoveInterest();
+    }
     return semesterScriptPath(record, loveInterest);
 }
 

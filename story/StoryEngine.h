@@ -51,8 +51,10 @@ public:
     // that TXT/<Language>/<love interest>_ENDING, or TXT/<Language>/<Gender>_JOMBLO_ENDING
     // when there is no love interest (or an empty one).
     static std::string semesterScriptPath(const SaveData& record, const std::optional<std::string>& loveInterest);
-    // The path for the live record (asks the holder for the love interest past semester 6).
-    std::string currentScriptPath() const;
+    // The path for the live record (asks the holder for the love interest past semester 6;
+    // right after a start nothing has decided the person of interest yet, so it is decided
+    // from the stored flags first, as the last answer before the restart decided it).
+    std::string currentScriptPath();
     // The text of the current script; none (reported with its path) when it is missing or its
     // path is unsafe. Remembers the path for the content errors that follow.
     std::optional<std::string> StateGameplay_LoadSemesterScript(const ResourceLoader& resources);

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -86,7 +87,8 @@ TEST_F(SqlitePreferenceStoreTest, SetIsVisibleAtOnceAndSurvivesARestart) {
         // No flush: closing the store is an orderly exit and writes what is left.
     }
     auto reopened = open();
-    for (const auto& [key, value] : kValues) EXPECT_EQ(reopened->get(key), value) << key;
+    for (const auto& [key, value] : kValues)
+        EXPECT_EQ(reopened->get(key), value) << key;
     EXPECT_EQ(reopened->get("missing"), std::nullopt);
 }
 
@@ -126,7 +128,8 @@ TEST_F(SqlitePreferenceStoreTest, TheSavesOfOneFrameAreOneTransaction) {
     EXPECT_EQ(store->commitCount(), 1);
 
     // Frames without a change commit nothing.
-    for (int i = 0; i < 10; ++i) store->endFrame();
+    for (int i = 0; i < 10; ++i)
+        store->endFrame();
     store->flush();
     EXPECT_EQ(store->commitCount(), 1);
 
@@ -162,7 +165,8 @@ TEST_F(SqlitePreferenceStoreTest, AnUnreadableFileIsSetAsideAndAFreshStoreUsed) 
         {"garbage bytes",
          [&] {
              std::string bytes;
-             for (int i = 0; i < 5000; ++i) bytes += char((i * 37 + 11) % 256);
+             for (int i = 0; i < 5000; ++i)
+                 bytes += char((i * 37 + 11) % 256);
              writeFile(file_, bytes);
              return bytes;
          }},
@@ -175,7 +179,9 @@ TEST_F(SqlitePreferenceStoreTest, AnUnreadableFileIsSetAsideAndAFreshStoreUsed) 
         {"a database without our table",
          [&] { return databaseOfAnotherLayout(file_, "CREATE TABLE scores(points INTEGER)"); }},
         {"a database with our table of another shape",
-         [&] { return databaseOfAnotherLayout(file_, "CREATE TABLE prefs(k, v); PRAGMA user_version = 1;"); }},
+         [&] {
+             return databaseOfAnotherLayout(file_, "CREATE TABLE prefs(k, v); PRAGMA user_version = 1;");
+         }},
         {"a database of a newer layout",
          [&] {
              return databaseOfAnotherLayout(file_, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT);"
@@ -232,7 +238,9 @@ TEST_F(SqlitePreferenceStoreTest, AFailedCommitKeepsTheValuesAndIsRetried) {
             store->endFrame();
             store->flush();
             break;
-        case FlushAlone: store->flush(); break;
+        case FlushAlone:
+            store->flush();
+            break;
         case OnItsOwn:
             for (int i = 0; i < 500 && store->commitCount() == 0; ++i) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -269,6 +277,8 @@ TEST_F(SqlitePreferenceStoreTest, AKillAtAnyMomentLeavesTheLastCommitWhole) {
     int runsThatSaved = 0;
     for (int run = 0; run < 30; ++run) {
         SCOPED_TRACE("run " + std::to_string(run));
+        // Slow frames leave the writer idle between commits, fast ones keep it committing.
+        const char* frameMicroseconds = run % 2 ? "100" : "1000";
         int out[2];
         ASSERT_EQ(::pipe(out), 0);
         pid_t child = ::fork();
@@ -277,7 +287,8 @@ TEST_F(SqlitePreferenceStoreTest, AKillAtAnyMomentLeavesTheLastCommitWhole) {
             ::dup2(out[1], STDOUT_FILENO);
             ::close(out[0]);
             ::close(out[1]);
-            ::execl(program.c_str(), program.c_str(), file.c_str(), "1000", static_cast<char*>(nullptr));
+            ::execl(program.c_str(), program.c_str(), file.c_str(), frameMicroseconds,
+                    static_cast<char*>(nullptr));
             ::_exit(127);
         }
         ::close(out[1]);
@@ -289,10 +300,12 @@ TEST_F(SqlitePreferenceStoreTest, AKillAtAnyMomentLeavesTheLastCommitWhole) {
 
         std::string announced;
         char buffer[4096];
-        for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) announced.append(buffer, std::size_t(n));
+        for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;)
+            announced.append(buffer, std::size_t(n));
         ::close(out[0]);
         std::istringstream lines(announced);
-        for (std::uint64_t seq; lines >> seq;) newestAnnounced = std::max(newestAnnounced, seq);
+        for (std::uint64_t seq; lines >> seq;)
+            newestAnnounced = std::max(newestAnnounced, seq);
 
         auto store = open();
         EXPECT_TRUE(setAsideFiles().empty());
@@ -312,7 +325,8 @@ TEST_F(SqlitePreferenceStoreTest, AKillAtAnyMomentLeavesTheLastCommitWhole) {
     }
     EXPECT_GT(runsThatSaved, 0);
     std::printf("crash test: %d of 30 runs saved, last record %llu of %llu set\n", runsThatSaved,
-                static_cast<unsigned long long>(lastStored), static_cast<unsigned long long>(newestAnnounced));
+                static_cast<unsigned long long>(lastStored),
+                static_cast<unsigned long long>(newestAnnounced));
 #endif
 }
 

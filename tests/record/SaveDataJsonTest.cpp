@@ -23,7 +23,7 @@ TEST(SaveDataJson, RoundTripKeepsEveryFieldAndListOrder) {
 
 TEST(SaveDataJson, StoredKeysFollowFieldOrderAndTypes) {
     const std::string text = testing::typicalRecord().toJson();
-    EXPECT_EQ(text.substr(0, 28), R"({"Name":"Budi","Gender":"CO)") << "compact form";
+    EXPECT_EQ(text.substr(0, 27), R"({"Name":"Budi","Gender":"CO)") << "compact form";
     EXPECT_EQ(text.find('\n'), std::string::npos);
     auto value = json::parse(text);
     ASSERT_TRUE(value);
@@ -59,6 +59,7 @@ TEST(SaveDataJson, UnreadableTextsSayWhatIsWrong) {
     const std::pair<const char*, const char*> cases[] = {
         {"", "not JSON"},
         {R"({"Name":"Ani")", "not JSON"},
+        {R"({"Day":1e999})", "number overflow"}, // once a crash of the reader
         {R"([1,2])", "not a JSON object"},
         {R"("tavik")", "not a JSON object"},
         {R"({"Name":5})", "field Name is not a text"},
@@ -69,7 +70,7 @@ TEST(SaveDataJson, UnreadableTextsSayWhatIsWrong) {
         {R"({"Stats":"50"})", "field Stats is not a list"},
         {R"({"Stats":[50,50,50,50]})", "field Stats holds 4 entries, not five"},
         {R"({"Stats":[])", "not JSON"},
-        {R"({"Stats":[])" "]}", "field Stats holds 0 entries, not five"},
+        {R"({"Stats":[]})", "field Stats holds 0 entries, not five"},
         {R"({"Stats":[50,50,50,50,"50"]})", "field Stats holds an entry that is not an integer"},
         {R"({"Stats":[50,50,50,50,5000000000]})", "field Stats holds an entry that is not an integer"},
         {R"({"FlagName":["Mita"],"FlagValue":[]})", "FlagName holds 1 names but FlagValue 0 values"},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "services/AchievementCheck.h"
@@ -54,7 +55,9 @@ TEST(AchievementKeyTable, FortyFourEntriesInTheirFixedOrder) {
     for (int i = 0; i < AchievementKeyTable::COUNT; ++i) {
         EXPECT_EQ(AchievementKeyTable::entryNumber(entries[i].key), i);
         EXPECT_TRUE(keys.insert(entries[i].key).second) << entries[i].key;
-        if (entries[i].position >= 0) EXPECT_TRUE(positions.insert(entries[i].position).second);
+        if (entries[i].position >= 0) {
+            EXPECT_TRUE(positions.insert(entries[i].position).second);
+        }
     }
     // Every position is awarded by exactly one key or rung, but the two counted ones.
     for (const auto& rung : AchievementKeyTable::ladder()) positions.insert(rung.position);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/Log.h"
 #include "platform/ResourceLoader.h"
 #include "services/AchievementIdTable.h"

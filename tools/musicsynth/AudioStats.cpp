@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 namespace tavik::musicsynth {
 
@@ -31,16 +32,21 @@ AudioStats AudioStats::measure(const StereoBuffer& b, int sampleRate) {
     s.rmsDb = toDb(rmsOf(b));
     if (n < 2) return s;
     s.seamJump = std::max(std::abs(b.left[0] - b.left[n - 1]), std::abs(b.right[0] - b.right[n - 1]));
-    double steps = 0.0;
-    for (size_t i = 1; i < n; ++i)
-        steps += std::abs(b.left[i] - b.left[i - 1]) + std::abs(b.right[i] - b.right[i - 1]);
-    s.typicalStep = steps / (2.0 * static_cast<double>(n - 1));
+    std::vector<float> steps;
+    steps.reserve(2 * (n - 1));
+    for (size_t i = 1; i < n; ++i) {
+        steps.push_back(std::abs(b.left[i] - b.left[i - 1]));
+        steps.push_back(std::abs(b.right[i] - b.right[i - 1]));
+    }
+    auto at = steps.begin() + static_cast<long>(steps.size() * 99 / 100);
+    std::nth_element(steps.begin(), at, steps.end());
+    s.typicalStep = *at;
     return s;
 }
 
 std::string AudioStats::describe() const {
     char text[200];
-    std::snprintf(text, sizeof text, "%.2f s  peak %.2f dBFS  rms %.2f dBFS  seam jump %.5f (typical step %.5f)",
+    std::snprintf(text, sizeof text, "%.2f s  peak %.2f dBFS  rms %.2f dBFS  seam jump %.4f (99%% of steps below %.4f)",
                   seconds, peakDb, rmsDb, seamJump, typicalStep);
     return text;
 }

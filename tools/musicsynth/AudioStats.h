@@ -13,7 +13,7 @@ struct AudioStats {
     double peakDb = -200.0;
     double rmsDb = -200.0;
     double seamJump = 0.0;    // largest |first - last| over both channels, full scale 1
-    double typicalStep = 0.0; // mean |x[i] - x[i-1]| over the whole buffer, for comparison
+    double typicalStep = 0.0; // 99th percentile of |x[i] - x[i-1]| over the buffer, for comparison
 
     static AudioStats measure(const StereoBuffer& buffer, int sampleRate);
     static double peakOf(const StereoBuffer& buffer);

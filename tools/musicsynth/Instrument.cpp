@@ -248,7 +248,7 @@ void Instrument::pluck(const NoteSpec& n, std::vector<float>& l, std::vector<flo
         index = (index + 1) % whole;
         double fadeOut = count > 1 ? std::min(1.0, (count - 1 - i) / (0.01 * m_Rate)) : 0.0;
         double y = dcBlock.high(x);
-        l[i] = static_cast<float>(0.7 * n.velocity * env.level(t, n.heldSeconds) * fadeOut * y);
+        l[i] = static_cast<float>(1.4 * n.velocity * env.level(t, n.heldSeconds) * fadeOut * y);
     }
     r = l;
 }
@@ -372,7 +372,8 @@ void Instrument::noise(const NoteSpec& n, std::vector<float>& l, std::vector<flo
         }
         fl.tick(rnd.bipolar());
         fr.tick(rnd.bipolar());
-        double a = 0.9 * n.velocity * env.level(t, n.heldSeconds);
+        // A band-pass passes more noise the higher it sits; even that out.
+        double a = 0.9 * n.velocity * env.level(t, n.heldSeconds) * std::sqrt(1000.0 / hzAt(n, t));
         l[i] = static_cast<float>(a * fl.band);
         r[i] = static_cast<float>(a * fr.band);
     }
@@ -403,7 +404,7 @@ void Instrument::drum(const NoteSpec& n, std::vector<float>& l, std::vector<floa
             double body = std::sin(kTwoPi * phase) * std::exp(-t / 0.2);
             f1.tick(rnd.bipolar());
             double click = 0.25 * f1.low * std::exp(-t / 0.003);
-            return 0.9 * std::tanh(1.5 * (body + click)) / std::tanh(1.5);
+            return 0.6 * std::tanh(1.5 * (body + click)) / std::tanh(1.5);
         });
         break;
     }
@@ -429,7 +430,7 @@ void Instrument::drum(const NoteSpec& n, std::vector<float>& l, std::vector<floa
             f1.tick(x);
             f2.tick(f1.high);
             double decay = std::exp(-t / (open ? 0.16 : 0.022));
-            return 0.5 * f2.low * decay;
+            return 0.8 * f2.low * decay;
         });
         break;
     }
@@ -441,7 +442,7 @@ void Instrument::drum(const NoteSpec& n, std::vector<float>& l, std::vector<floa
             for (double at : {0.0, 0.011, 0.022})
                 if (t >= at) e += std::exp(-(t - at) / 0.004);
             if (t >= 0.03) e += 0.8 * std::exp(-(t - 0.03) / 0.08);
-            return 1.1 * f1.band * std::min(1.2, e);
+            return 1.8 * f1.band * std::min(1.2, e);
         });
         break;
     }
@@ -459,7 +460,7 @@ void Instrument::drum(const NoteSpec& n, std::vector<float>& l, std::vector<floa
         double base = n.drum == Drum::Tom ? 95.0 : 145.0;
         fill(0.4, [&](double t) {
             advance(phase, (base + 0.5 * base * std::exp(-t / 0.05)) / m_Rate);
-            return 0.8 * std::sin(kTwoPi * phase) * std::exp(-t / 0.15);
+            return 0.45 * std::sin(kTwoPi * phase) * std::exp(-t / 0.15);
         });
         break;
     }

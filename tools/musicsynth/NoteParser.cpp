@@ -74,6 +74,9 @@ std::vector<Token> tokenize(std::string_view text, int line) {
             flush();
         } else if (c == '#' && word.empty()) {
             break; // a '#' that starts a word starts a comment; inside a word it is a sharp (F#4)
+        } else if (c == '*') {
+            flush(); // "A*4" is the pattern A and the repeat *4
+            word = "*";
         } else if (isSeparator(c)) {
             flush();
             out.push_back({std::string(1, c), line});

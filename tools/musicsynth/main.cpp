@@ -17,7 +17,7 @@ using namespace tavik::musicsynth;
 namespace {
 
 int usage() {
-    std::cerr << "usage: tavik-musicsynth [--stats] IN.notes OUT.wav\n"
+    std::cerr << "usage: tavik-musicsynth [--stats] [--solo VOICE] IN.notes OUT.wav\n"
                  "       tavik-musicsynth --check IN.notes...\n";
     return 2;
 }
@@ -26,10 +26,13 @@ int usage() {
 
 int main(int argc, char** argv) {
     bool stats = false, check = false;
+    std::string solo;
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--stats") == 0) {
             stats = true;
+        } else if (std::strcmp(argv[i], "--solo") == 0 && i + 1 < argc) {
+            solo = argv[++i];
         } else if (std::strcmp(argv[i], "--check") == 0) {
             check = true;
         } else if (argv[i][0] == '-' && argv[i][1] != '\0') {
@@ -45,6 +48,11 @@ int main(int argc, char** argv) {
             return 0;
         }
         Song song = NoteParser::parseFile(files[0]);
+        if (!solo.empty()) {
+            // For mixing by ear: only the named voice, levelled as usual.
+            std::erase_if(song.voices, [&](const Voice& v) { return v.name != solo; });
+            if (song.voices.empty()) throw std::runtime_error("no voice named '" + solo + "'");
+        }
         StereoBuffer audio = Renderer::render(song);
         WavWriter::write(files[1], audio, song.sampleRate);
         if (stats) std::cout << files[1] << ": " << AudioStats::measure(audio, song.sampleRate).describe() << "\n";

@@ -13,7 +13,8 @@ namespace tavik::crashrecord {
 
 inline std::string checksum(std::string_view text) {
     std::uint64_t hash = 14695981039346656037ull; // FNV-1a
-    for (unsigned char c : text) hash = (hash ^ c) * 1099511628211ull;
+    for (unsigned char c : text)
+        hash = (hash ^ c) * 1099511628211ull;
     char hex[17];
     std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
     return hex;
@@ -22,7 +23,8 @@ inline std::string checksum(std::string_view text) {
 inline std::string make(std::uint64_t seq) {
     std::string body = "{\"seq\":" + std::to_string(seq) + ",\"pad\":\"";
     // The padding changes with the sequence, so pages of two records never look alike.
-    for (std::uint64_t i = 0; body.size() < 2048; ++i) body += char('a' + (seq * 7 + i * 13) % 26);
+    for (std::uint64_t i = 0; body.size() < 2048; ++i)
+        body += char('a' + (seq * 7 + i * 13) % 26);
     body += '"';
     return body + ",\"sum\":\"" + checksum(body) + "\"}";
 }

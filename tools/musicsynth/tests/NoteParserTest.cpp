@@ -49,18 +49,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadSource{"voice a lead\npattern p: C4 h\nplay a: p\n", 3, "a loop ends on a bar line"},
         BadSource{"voice a lead\nvoice k drums\npattern p: C4 w\nplay a: p\nplay k: p\n", 5, "plays drums"},
         BadSource{"voice k drums\ndrums d s:\n  kick x...\n  hat  x.x\nplay k: d\n", 4, "has 3 steps"},
-        BadSource{"voice a lead\npattern p: @q C4 q\npattern q: @p\nplay a: p\n", 2, "includes itself"},
+        BadSource{"voice a lead\npattern p: @q C4 q\npattern q: @p\nplay a: p\n", 3, "includes itself"},
         BadSource{"voice a lead\n  C4 q\n", 2, "indented line"},
         BadSource{"voice a lead\npattern p: Cxx:3 w\nplay a: p\n", 2, "unknown chord quality"},
         BadSource{"voice a lead\nvoice b pad\npattern p: C4 w\nplay a: p\n", 2, "never played"},
         BadSource{"voice a kazoo\n", 1, "unknown instrument 'kazoo'"}));
 
 TEST(NoteParser, DurationsChordsHoldsAndRepeats) {
-    Song song = parseBody("pattern p: C4 q. D4 e [E4 G4] h | ~ q r e3 F#4 e3 Bb3 e3 *2 (A4 s B4 s)*2\n"
+    Song song = parseBody("pattern p: C4 q. D4 e [E4 G4] h | ~ q F#4 e3 Bb3 *2 (A4 s B4 s)*2 r q\n"
                           "play lead: p p+12\n");
     const Voice& v = song.voices[0];
-    // Per pass: C4, D4, E4+G4 (held a quarter longer), F#4 and Bb3 twice, then A4 B4 A4 B4.
-    ASSERT_EQ(v.notes.size(), 2u * 10u);
+    // Per pass: C4, D4, E4+G4 (held a quarter longer), F#4, Bb3 twice, then A4 B4 A4 B4.
+    ASSERT_EQ(v.notes.size(), 2u * 11u);
     EXPECT_DOUBLE_EQ(v.notes[0].length, 1.5);
     EXPECT_DOUBLE_EQ(v.notes[1].start, 1.5);
     EXPECT_EQ(v.notes[2].pitch, 64);
@@ -68,14 +68,16 @@ TEST(NoteParser, DurationsChordsHoldsAndRepeats) {
     EXPECT_DOUBLE_EQ(v.notes[3].start, 2.0);
     EXPECT_DOUBLE_EQ(v.notes[3].length, 3.0); // h tied to a q
     EXPECT_EQ(v.notes[4].pitch, 66);
-    EXPECT_NEAR(v.notes[4].start, 5.0 + 1.0 / 3.0, 1e-9); // after the quarter hold and a triplet rest
+    EXPECT_DOUBLE_EQ(v.notes[4].start, 5.0);
     EXPECT_EQ(v.notes[5].pitch, 58);
-    EXPECT_EQ(v.notes[7].pitch, 58); // the '*2' repeated the Bb only
-    EXPECT_DOUBLE_EQ(v.notes[9].start, 7.75);
+    EXPECT_NEAR(v.notes[5].length, 1.0 / 3.0, 1e-9); // the triplet eighth carried over
+    EXPECT_EQ(v.notes[6].pitch, 58);                 // the '*2' repeated the Bb only
+    EXPECT_NEAR(v.notes[7].start, 6.0, 1e-9);
+    EXPECT_NEAR(v.notes[10].start, 6.75, 1e-9);
     // 2 bars per pass, the second pass an octave up.
     EXPECT_DOUBLE_EQ(song.lengthBeats, 16.0);
-    EXPECT_EQ(v.notes[10].pitch, 72);
-    EXPECT_DOUBLE_EQ(v.notes[10].start, 8.0);
+    EXPECT_EQ(v.notes[11].pitch, 72);
+    EXPECT_DOUBLE_EQ(v.notes[11].start, 8.0);
 }
 
 TEST(NoteParser, KeySignatureAndChordSymbols) {

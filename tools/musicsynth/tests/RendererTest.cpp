@@ -19,8 +19,8 @@ std::string band(int tempo, const std::string& meter, int bars, int rate) {
     return "tempo " + std::to_string(tempo) + "\nmeter " + meter + "\nrate " + std::to_string(rate) +
            "\nvoice lead lead echo 0.3\nvoice pad pad rev 0.6\nvoice pl pluck pan -0.5\nvoice b bass\n"
            "voice bell bell pan 0.4\nvoice ep keys\nvoice k drums\n"
-           "pattern bar: C4 e E4 e G4 e C5 e3 B4 e3 G4 e3\n"
-           "pattern low: [C3 E3 G3] q.\n"
+           "pattern bar: C4 e E4 e G4 e C5 e3 B4 e3 G4 e3 E4 e\n"
+           "pattern low: [C3 E3 G3] h.\n"
            "drums beat e:\n  kick x.....\n  snare ..x...\n  hat  xxxxxx\n" +
            "play lead: bar*" + std::to_string(bars) + "\nplay pad: low*" + std::to_string(bars) +
            "\nplay pl: low*" + std::to_string(bars) + "\nplay b: low-12*" + std::to_string(bars) +

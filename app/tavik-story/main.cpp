@@ -1,0 +1,198 @@
+// tavik-story: the story tools.
+//   tavik-story lint [--assets DIR]
+//   tavik-story walk --assets DIR --language L --gender G --semester S [--seed N]
+//                    [--answers LIST] [--record FILE] [--restart-after K]
+//   tavik-story sim [--assets DIR] [--runs N] [--policy random|careful] [--seed N]
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Log.h"
+#include "platform/ResourceLoader.h"
+#include "story/StoryLint.h"
+#include "story/StorySim.h"
+#include "story/StoryWalk.h"
+
+namespace {
+
+using namespace tavik;
+
+constexpr int EXIT_USAGE = 2;
+
+constexpr const char* USAGE =
+    "usage:\n"
+    "  tavik-story lint [--assets DIR]\n"
+    "      checks every packaged script, both picture lists and the Localization table;\n"
+    "      prints PATH:ROW: message per problem and exits 1 when there is any\n"
+    "  tavik-story walk --assets DIR --language L --gender G --semester S [--seed N]\n"
+    "                   [--answers LIST] [--record FILE] [--restart-after K]\n"
+    "      plays one semester script and prints one JSON line per event and an end line;\n"
+    "      LIST is comma-separated 0 or 1 (none: 0 every time); FILE a stored record to resume\n"
+    "  tavik-story sim [--assets DIR] [--runs N] [--policy random|careful] [--seed N]\n"
+    "      plays whole runs (six semesters and the ending) and reports how they end\n";
+
+// The options after the command: --name value pairs, each name at most once.
+struct Options {
+    std::map<std::string, std::string, std::less<>> values;
+    std::string error;
+
+    static Options parse(const std::vector<std::string>& args, std::initializer_list<std::string_view> known) {
+        Options o;
+        for (std::size_t i = 0; i < args.size(); ++i) {
+            const std::string& name = args[i];
+            bool isKnown = false;
+            for (auto k : known) isKnown = isKnown || name == k;
+            if (!isKnown) {
+                o.error = "unknown option " + name;
+                return o;
+            }
+            if (i + 1 >= args.size()) {
+                o.error = name + " needs a value";
+                return o;
+            }
+            if (!o.values.emplace(name, args[++i]).second) {
+                o.error = name + " is given twice";
+                return o;
+            }
+        }
+        return o;
+    }
+    std::optional<std::string> get(std::string_view name) const {
+        auto it = values.find(name);
+        return it == values.end() ? std::nullopt : std::optional<std::string>(it->second);
+    }
+};
+
+template <typename Number> std::optional<Number> parseNumber(const std::string& text) {
+    Number value{};
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+int usageError(const std::string& message) {
+    std::cerr << "tavik-story: " << message << "\n" << USAGE;
+    return EXIT_USAGE;
+}
+
+// The packaged asset folder of the build: assets/ beside the app/ folder of this program.
+std::filesystem::path defaultAssets(const char* argv0) {
+    std::error_code ec;
+    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) self = std::filesystem::absolute(argv0, ec);
+    return self.parent_path().parent_path() / "assets";
+}
+
+std::optional<std::filesystem::path> assetsOption(const Options& o, const char* argv0) {
+    std::filesystem::path dir = o.get("--assets") ? std::filesystem::path(*o.get("--assets")) : defaultAssets(argv0);
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dir, ec)) {
+        std::cerr << "tavik-story: no asset folder at " << dir.string() << "\n";
+        return std::nullopt;
+    }
+    return dir;
+}
+
+int lint(const Options& o, const char* argv0) {
+    auto dir = assetsOption(o, argv0);
+    if (!dir) return EXIT_USAGE;
+    ResourceLoader resources(*dir);
+    auto report = StoryLint::run(resources);
+    for (const auto& problem : report.problems) std::cout << problem.text() << "\n";
+    std::cout << "tavik-story lint: " << report.summary() << "\n";
+    return report.problems.empty() ? 0 : 1;
+}
+
+int walk(const Options& o, const char* argv0) {
+    StoryWalkOptions w;
+    auto dir = assetsOption(o, argv0);
+    if (!dir) return EXIT_USAGE;
+    w.assets = *dir;
+    w.language = o.get("--language");
+    w.gender = o.get("--gender");
+    if (auto s = o.get("--semester")) {
+        w.semester = parseNumber<int>(*s);
+        if (!w.semester || *w.semester < 1) return usageError("--semester takes a number from 1");
+    }
+    if (auto s = o.get("--seed")) {
+        auto seed = parseNumber<std::uint64_t>(*s);
+        if (!seed) return usageError("--seed takes a whole number");
+        w.seed = *seed;
+    }
+    if (auto s = o.get("--answers")) {
+        w.answers = StoryWalk::parseAnswers(*s);
+        if (!w.answers) return usageError("--answers takes a comma-separated list of 0 and 1");
+    }
+    if (auto s = o.get("--restart-after")) {
+        w.restartAfter = parseNumber<int>(*s);
+        if (!w.restartAfter || *w.restartAfter < 1) return usageError("--restart-after takes a number from 1");
+    }
+    if (auto file = o.get("--record")) {
+        std::ifstream in(*file, std::ios::binary);
+        if (!in) {
+            std::cerr << "tavik-story walk: cannot read the record " << *file << "\n";
+            return StoryWalk::EXIT_FAILED;
+        }
+        std::ostringstream text;
+        text << in.rdbuf();
+        w.recordText = text.str();
+    }
+    return StoryWalk::run(w, std::cout, std::cerr);
+}
+
+int sim(const Options& o, const char* argv0) {
+    StorySimOptions s;
+    auto dir = assetsOption(o, argv0);
+    if (!dir) return EXIT_USAGE;
+    s.assets = *dir;
+    if (auto v = o.get("--runs")) {
+        auto runs = parseNumber<int>(*v);
+        if (!runs || *runs < 1) return usageError("--runs takes a number from 1");
+        s.runs = *runs;
+    }
+    if (auto v = o.get("--policy")) {
+        auto policy = StorySim::parsePolicy(*v);
+        if (!policy) return usageError("--policy is random or careful");
+        s.policy = *policy;
+    }
+    if (auto v = o.get("--seed")) {
+        auto seed = parseNumber<std::uint64_t>(*v);
+        if (!seed) return usageError("--seed takes a whole number");
+        s.seed = *seed;
+    }
+    return StorySim::run(s, std::cout, std::cerr);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty() || args[0] == "--help" || args[0] == "-h") {
+        std::cout << USAGE;
+        return args.empty() ? EXIT_USAGE : 0;
+    }
+    log::setLevel(log::Level::Warning);
+    std::string command = args[0];
+    args.erase(args.begin());
+    if (command == "lint") {
+        auto o = Options::parse(args, {"--assets"});
+        return o.error.empty() ? lint(o, argv[0]) : usageError(o.error);
+    }
+    if (command == "walk") {
+        auto o = Options::parse(args, {"--assets", "--language", "--gender", "--semester", "--seed", "--answers",
+                                       "--record", "--restart-after"});
+        return o.error.empty() ? walk(o, argv[0]) : usageError(o.error);
+    }
+    if (command == "sim") {
+        auto o = Options::parse(args, {"--assets", "--runs", "--policy", "--seed"});
+        return o.error.empty() ? sim(o, argv[0]) : usageError(o.error);
+    }
+    return usageError("unknown command " + command);
+}

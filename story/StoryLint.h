@@ -1,0 +1,91 @@
+#pragma once
+// The authoring checks over the packaged story: every script of every language and gender,
+// both picture lists, the pictures and music they name, and the "Localization" table. Each
+// check is a small function that adds "PATH:ROW: message" problems; run() does them all.
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ResourceLoader.h"
+#include "story/ContentProblem.h"
+#include "story/SemesterReader.h"
+#include "story/VisualAssetReader.h"
+
+namespace tavik {
+
+class StoryLint {
+public:
+    static constexpr std::string_view LANGUAGES[] = {"Indonesia", "English", "Korea"};
+    static constexpr std::string_view GENDERS[] = {"COWOK", "CEWEK"};
+    // Every name GetLoveInterest can return: the four love interests, and the two best friends
+    // (the person of interest is the best friend when "Interest" reached 7 without a partner).
+    static constexpr std::string_view LOVE_INTERESTS[] = {"Mita", "Rika", "Agnes", "Lena", "Kanca", "Sohib"};
+    static constexpr std::string_view LOCALIZATION_PATH = "Localization";
+
+    // One packaged script and what the game knows about its player when it plays it.
+    struct ScriptRef {
+        std::string path;
+        std::string language;
+        std::optional<std::string> gender; // none for a love-interest ending (either gender)
+    };
+    static std::vector<ScriptRef> packagedScripts();
+
+    // The picture lists as the game indexes them: lower-case key to five layer names.
+    using Index = std::map<std::string, AssetList, std::less<>>;
+
+    // ---- checks on one script ----
+
+    static void checkHasRows(const std::string& path, const SemesterReader& script, ContentProblems& out);
+    // Answers present, one "null" answer beside a real one, EventIDs in padded form.
+    static void checkRowForm(const std::string& path, const SemesterReader& script, ContentProblems& out);
+    // Every NextEventID part and NextEventIfRequirementFail, padded, names a row of the script.
+    static void checkJumpTargets(const std::string& path, const SemesterReader& script, ContentProblems& out);
+    // Interest, and NextEventID with a bar, have a part for every answer that can be given.
+    static void checkAnswerParts(const std::string& path, const SemesterReader& script, ContentProblems& out);
+    // The first row has an EventID; every separator is followed by a row with an EventID.
+    static void checkBlockEnds(const std::string& path, const SemesterReader& script, ContentProblems& out);
+    // Flag, Interest parts and Requirement are well formed.
+    static void checkTexts(const std::string& path, const SemesterReader& script, ContentProblems& out);
+    // Rows sharing an EventID are Multibranch alternatives with different Questions.
+    static void checkMultibranch(const std::string& path, const SemesterReader& script, ContentProblems& out);
+
+    // ---- checks against the lists and the files ----
+
+    using Exists = std::function<bool(const std::string& resourcePath)>;
+    // Backgrounds and characters of a script are in the lists; face pictures exist.
+    static void checkScriptPictures(const ScriptRef& ref, const SemesterReader& script, const Index& backgrounds,
+                                    const Index& characters, const Exists& pictureExists, ContentProblems& out);
+    // Every BGM (absent or empty: the default track) names a track under Sounds/BGM/.
+    static void checkMusic(const std::string& path, const SemesterReader& script, const Exists& trackExists,
+                           ContentProblems& out);
+    // Every picture a list names exists under folder ("IMG/BG/", "IMG/CHARA/").
+    static void checkListPictures(const std::string& path, const std::vector<VisualAssetReader::Entry>& entries,
+                                  std::string_view folder, const Exists& pictureExists, ContentProblems& out);
+    // The "Localization" table: JSON form, texts, unique IDs.
+    static void checkLocalization(std::string_view text, ContentProblems& out);
+
+    // ---- the whole pass ----
+
+    struct Report {
+        ContentProblems problems;
+        int scripts = 0;
+        int rows = 0;
+        int backgrounds = 0;
+        int characters = 0;
+        int pictures = 0;
+        int tracks = 0;
+        int texts = 0;
+        std::string summary() const;
+    };
+    static Report run(const ResourceLoader& resources);
+
+    // The answer indexes a player can give on a row: none of a "null" answer, only 0 for a
+    // narration row or a row with a CG.
+    static std::vector<int> answerIndexes(const SemesterItem& row);
+};
+
+} // namespace tavik
