@@ -23,7 +23,8 @@ SaveData typicalRecord() {
     d.Language = "Indonesia";
     d.FlagName = {"Mita", "Interest", "Sohib", "Lena", "Rika", "Agnes", "Kanca", "Guru"};
     d.FlagValue = {2, 5, -1, 1, 0, 1, 3, -2};
-    for (int i = 1; i <= 45; ++i) d.ClearedEventIds.push_back("S4_E" + std::to_string(i));
+    for (int i = 1; i <= 45; ++i)
+        d.ClearedEventIds.push_back("S4_E" + std::to_string(i));
     d.UnfinishedRandomEventIds = {"S4_R2", "S4_R5", "S4_R7"};
     d.lenaEvent = "0100";
     d.mitaEvent = "1100";
@@ -57,7 +58,8 @@ void BM_SaveTypicalRecord(benchmark::State& state) {
     ScopedTestServices services;
     SaveDataHelper helper;
     helper.CurrentSaveData = typicalRecord();
-    for (auto _ : state) helper.Save();
+    for (auto _ : state)
+        helper.Save();
     state.counters["bytes"] = double(services.prefs.get("tavik")->size());
 }
 BENCHMARK(BM_SaveTypicalRecord);

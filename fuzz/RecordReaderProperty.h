@@ -33,7 +33,8 @@ inline std::string checkRecordText(std::string_view text, bool* accepted = nullp
         if (text.empty()) {
             if (result != SaveDataHelper::LoadResult::NothingStored) return "an empty text was not nothing";
         } else {
-            if (result != SaveDataHelper::LoadResult::Unreadable) return "Load accepted what fromJson refused";
+            if (result != SaveDataHelper::LoadResult::Unreadable)
+                return "Load accepted what fromJson refused";
             if (services.prefs.get(SaveDataHelper::unreadableKey()) != std::string(text)) {
                 return "the unreadable text was not kept";
             }

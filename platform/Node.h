@@ -70,6 +70,13 @@ public:
         attach(std::move(component));
         return ref;
     }
+    // A component made elsewhere (the scene loader makes them through the registry).
+    Component& addComponent(std::unique_ptr<Component> component, const ComponentType* type = nullptr) {
+        Component& ref = *component;
+        ref.type_ = type;
+        attach(std::move(component));
+        return ref;
+    }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
     template <typename T> T* getComponent() const {
         for (auto& c : components_)

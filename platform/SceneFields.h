@@ -32,6 +32,8 @@ bool readField(const json::Value& v, AudioClipPtr& out, SceneContext& ctx);
 bool readField(const json::Value& v, FontPtr& out, SceneContext& ctx);
 bool readField(const json::Value& v, MaterialPtr& out, SceneContext& ctx);
 bool readField(const json::Value& v, Bindings& out, SceneContext& ctx);
+// One binding; `supplies` is the argument kind its source passes when the binding has none.
+bool readBindingFor(const json::Value& v, ArgKind supplies, Binding& out, SceneContext& ctx);
 
 // The node named by a path, with a T on it.
 Node* resolveNodeField(const json::Value& v, SceneContext& ctx);

@@ -9,7 +9,9 @@ Services& services() {
 
 ScopedTestServices::ScopedTestServices(std::filesystem::path assetRoot, std::uint64_t seed)
     : resources(std::move(assetRoot)), random(seed), previous_(services()) {
-    services() = Services{&prefs, &resources, &random};
+    services().prefs = &prefs;
+    services().resources = &resources;
+    services().random = &random;
 }
 
 ScopedTestServices::~ScopedTestServices() { services() = previous_; }

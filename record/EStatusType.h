@@ -19,15 +19,22 @@ inline constexpr int STATUS_TYPE_COUNT = 5;
 inline constexpr std::array<EStatusType, STATUS_TYPE_COUNT> ALL_STATUS_TYPES = {
     EStatusType::Kes, EStatusType::Mod, EStatusType::Aka, EStatusType::Soc, EStatusType::Mon};
 
-constexpr int statusIndex(EStatusType type) { return static_cast<int>(type); }
+constexpr int statusIndex(EStatusType type) {
+    return static_cast<int>(type);
+}
 
 constexpr std::string_view statusTypeName(EStatusType type) {
     switch (type) {
-    case EStatusType::Kes: return "Kes";
-    case EStatusType::Mod: return "Mod";
-    case EStatusType::Aka: return "Aka";
-    case EStatusType::Soc: return "Soc";
-    case EStatusType::Mon: return "Mon";
+    case EStatusType::Kes:
+        return "Kes";
+    case EStatusType::Mod:
+        return "Mod";
+    case EStatusType::Aka:
+        return "Aka";
+    case EStatusType::Soc:
+        return "Soc";
+    case EStatusType::Mon:
+        return "Mon";
     }
     return "?";
 }

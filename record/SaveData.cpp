@@ -63,26 +63,53 @@ std::string conditionProblem(std::string_view condition) {
 } // namespace
 
 const char* const SaveData::FIELD_NAMES[SaveData::FIELD_COUNT] = {
-    "Name",          "Gender",        "birthmonth",      "SchoolName",
-    "CurrentEventID", "Stats",        "Day",             "Semester",
-    "cheatSemester", "Language",      "RandomCount",     "CompletedEvent",
-    "GameOverState", "FlagName",      "FlagValue",       "ClearedEventIds",
-    "UnfinishedRandomEventIds",       "lenaEvent",       "mitaEvent",
-    "rikaEvent",     "agnesEvent",    "countEndGame",    "achievementList",
-    "countOpen",     "lastOpenRate",  "rateDone",        "lastOpenAds",
-    "languageDone",  "isLogin",
+    "Name",
+    "Gender",
+    "birthmonth",
+    "SchoolName",
+    "CurrentEventID",
+    "Stats",
+    "Day",
+    "Semester",
+    "cheatSemester",
+    "Language",
+    "RandomCount",
+    "CompletedEvent",
+    "GameOverState",
+    "FlagName",
+    "FlagValue",
+    "ClearedEventIds",
+    "UnfinishedRandomEventIds",
+    "lenaEvent",
+    "mitaEvent",
+    "rikaEvent",
+    "agnesEvent",
+    "countEndGame",
+    "achievementList",
+    "countOpen",
+    "lastOpenRate",
+    "rateDone",
+    "lastOpenAds",
+    "languageDone",
+    "isLogin",
 };
 
 // ---- record operations ----
 
 void SaveData::addCountOpen() {
-    if (countOpen <= 1) countOpen += 1;
-    else countOpen = 0;
+    if (countOpen <= 1)
+        countOpen += 1;
+    else
+        countOpen = 0;
 }
 
-void SaveData::AddDay(int value) { Day = saturatingAdd(Day, value); }
+void SaveData::AddDay(int value) {
+    Day = saturatingAdd(Day, value);
+}
 
-void SaveData::SetCompletedEvent(int completedEvent) { CompletedEvent = completedEvent; }
+void SaveData::SetCompletedEvent(int completedEvent) {
+    CompletedEvent = completedEvent;
+}
 
 void SaveData::AddFlag(std::string_view parsedParameters) {
     log::debug("AddFlag ", parsedParameters);
@@ -91,7 +118,8 @@ void SaveData::AddFlag(std::string_view parsedParameters) {
         std::string_view name = pieces[0];
         if (name.empty()) {
             // A flag without a name could never be asked for, only shown as the person of interest.
-            log::warning("flag text \"", parsedParameters, "\": ", flagEntryProblem(entry), "; it is skipped");
+            log::warning("flag text \"", parsedParameters, "\": ", flagEntryProblem(entry),
+                         "; it is skipped");
             continue;
         }
         int points = 1;
@@ -152,7 +180,9 @@ bool SaveData::SpecificRequirementValid(std::string_view flagName, int minValue,
     return false;
 }
 
-bool SaveData::CompareValue(int value, int minValue, int maxValue) { return minValue <= value && value <= maxValue; }
+bool SaveData::CompareValue(int value, int minValue, int maxValue) {
+    return minValue <= value && value <= maxValue;
+}
 
 int SaveData::GetFlagValueByName(std::string_view flagName) const {
     for (std::size_t i = 0; i < FlagName.size() && i < FlagValue.size(); ++i) {
@@ -170,7 +200,8 @@ std::optional<std::string> SaveData::GetFlagNameByValue(int minvalue,
     for (std::size_t i = 0; i < FlagName.size() && i < FlagValue.size(); ++i) {
         if (FlagValue[i] != minvalue) continue;
         bool excluded = false;
-        for (const auto& name : excludedFlag) excluded = excluded || name == FlagName[i];
+        for (const auto& name : excludedFlag)
+            excluded = excluded || name == FlagName[i];
         if (!excluded) return FlagName[i];
     }
     return std::nullopt;
@@ -195,20 +226,30 @@ GAME_OVER SaveData::CheckValueIsBetweenMinMax(const StatusRequirementData& requi
     const auto [x, y] = requirementData.MinMaxValue;
     if (v <= x) { // reaching the minimum already fails
         switch (requirementData.StatusType) {
-        case EStatusType::Kes: return GAME_OVER::MIN_KES;
-        case EStatusType::Mod: return GAME_OVER::MIN_MOD;
-        case EStatusType::Aka: return GAME_OVER::LOW_AKA;
-        case EStatusType::Soc: return GAME_OVER::MIN_SOC;
-        case EStatusType::Mon: return GAME_OVER::MIN_MON;
+        case EStatusType::Kes:
+            return GAME_OVER::MIN_KES;
+        case EStatusType::Mod:
+            return GAME_OVER::MIN_MOD;
+        case EStatusType::Aka:
+            return GAME_OVER::LOW_AKA;
+        case EStatusType::Soc:
+            return GAME_OVER::MIN_SOC;
+        case EStatusType::Mon:
+            return GAME_OVER::MIN_MON;
         }
     }
     if (requirementData.GameOverWhenOverMax && v > y) {
         switch (requirementData.StatusType) {
-        case EStatusType::Kes: return GAME_OVER::MAX_KES;
-        case EStatusType::Mod: return GAME_OVER::MAX_MOD;
-        case EStatusType::Aka: return GAME_OVER::NO; // academics never fail upwards
-        case EStatusType::Soc: return GAME_OVER::MAX_SOC;
-        case EStatusType::Mon: return GAME_OVER::MAX_MON;
+        case EStatusType::Kes:
+            return GAME_OVER::MAX_KES;
+        case EStatusType::Mod:
+            return GAME_OVER::MAX_MOD;
+        case EStatusType::Aka:
+            return GAME_OVER::NO; // academics never fail upwards
+        case EStatusType::Soc:
+            return GAME_OVER::MAX_SOC;
+        case EStatusType::Mon:
+            return GAME_OVER::MAX_MON;
         }
     }
     return GAME_OVER::NO;
@@ -222,8 +263,10 @@ bool SaveData::CheckValueNewSemester(EStatusType statusType, int newSemeterMinSt
 
 std::optional<int> SaveData::parseDecimal(std::string_view text) {
     auto isSpace = [](char c) { return c == ' ' || c == '\t'; };
-    while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
+    while (!text.empty() && isSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isSpace(text.back()))
+        text.remove_suffix(1);
     bool negative = false;
     if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
         negative = text.front() == '-';
@@ -237,7 +280,8 @@ std::optional<int> SaveData::parseDecimal(std::string_view text) {
         if (value > 1LL + std::numeric_limits<int>::max()) return std::nullopt;
     }
     if (negative) value = -value;
-    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return std::nullopt;
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+        return std::nullopt;
     return static_cast<int>(value);
 }
 

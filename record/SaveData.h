@@ -14,9 +14,9 @@
 namespace tavik {
 
 struct SaveData {
-    std::string Name;           // "" or "Jomblo Hakiki": no run to continue
-    std::string Gender;         // "COWOK" or "CEWEK"
-    std::string birthmonth;     // decimal text of the birth-month choice
+    std::string Name;       // "" or "Jomblo Hakiki": no run to continue
+    std::string Gender;     // "COWOK" or "CEWEK"
+    std::string birthmonth; // decimal text of the birth-month choice
     std::string SchoolName;
     std::string CurrentEventID; // the event shown last; "" at the start of a semester
     std::vector<int> Stats = std::vector<int>(STATUS_TYPE_COUNT, 0); // indexed by EStatusType
@@ -26,7 +26,7 @@ struct SaveData {
     std::string Language;  // "English", "Indonesia" or "Korea"
     int RandomCount = 0;
     int CompletedEvent = 0;
-    int GameOverState = 0; // a GAME_OVER value
+    int GameOverState = 0;             // a GAME_OVER value
     std::vector<std::string> FlagName; // unique names, parallel to FlagValue
     std::vector<int> FlagValue;
     std::vector<std::string> ClearedEventIds;
@@ -61,7 +61,8 @@ struct SaveData {
     bool CheckRequirement(std::string_view condition) const;
     int GetFlagValueByName(std::string_view flagName) const;
     std::optional<std::string> GetFlagNameByValue(int minvalue) const;
-    std::optional<std::string> GetFlagNameByValue(int minvalue, const std::vector<std::string>& excludedFlag) const;
+    std::optional<std::string> GetFlagNameByValue(int minvalue,
+                                                  const std::vector<std::string>& excludedFlag) const;
     // The name at position index when its value equals minvalue; none otherwise (also for an
     // index outside the list).
     std::optional<std::string> GetFlagNameByValue(int index, int minvalue) const;

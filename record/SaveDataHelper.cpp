@@ -46,8 +46,10 @@ std::vector<StatusRequirementData> SaveDataHelper::defaultRequirementData() {
 }
 
 void SaveDataHelper::report(const std::string& key) {
-    if (achievementReporter) achievementReporter->checkAchievement(key);
-    else log::debug("achievement key ", key, " (no achievements facade yet)");
+    if (achievementReporter)
+        achievementReporter->checkAchievement(key);
+    else
+        log::debug("achievement key ", key, " (no achievements facade yet)");
 }
 
 // ---- stats and requirements ----
@@ -181,7 +183,9 @@ bool SaveDataHelper::IsSaveExist() const {
     return !name.empty() && name != PLACEHOLDER_NAME;
 }
 
-void SaveDataHelper::DefaultStat() { CurrentSaveData.Stats.assign(STATUS_TYPE_COUNT, 50); }
+void SaveDataHelper::DefaultStat() {
+    CurrentSaveData.Stats.assign(STATUS_TYPE_COUNT, 50);
+}
 
 void SaveDataHelper::DefaultInfo() {
     SaveData& d = CurrentSaveData;
@@ -207,7 +211,9 @@ void SaveDataHelper::DefaultInfo() {
     d.UnfinishedRandomEventIds.clear();
 }
 
-void SaveDataHelper::CreateBackUp() { CopySaveData(CurrentSaveData, _previousSaveData); }
+void SaveDataHelper::CreateBackUp() {
+    CopySaveData(CurrentSaveData, _previousSaveData);
+}
 
 void SaveDataHelper::RollBackSaveData() {
     CopySaveData(_previousSaveData, CurrentSaveData);
@@ -227,7 +233,8 @@ void SaveDataHelper::CopySaveData(const SaveData& source, SaveData& target) {
     target.CompletedEvent = source.CompletedEvent;
     target.GameOverState = source.GameOverState;
     target.Stats.assign(STATUS_TYPE_COUNT, 0);
-    for (std::size_t i = 0; i < STATUS_TYPE_COUNT && i < source.Stats.size(); ++i) target.Stats[i] = source.Stats[i];
+    for (std::size_t i = 0; i < STATUS_TYPE_COUNT && i < source.Stats.size(); ++i)
+        target.Stats[i] = source.Stats[i];
     // Flag pairs go by position over the source's names, so names and values stay paired.
     target.FlagName.clear();
     target.FlagValue.clear();
@@ -243,7 +250,7 @@ void SaveDataHelper::CopySaveData(const SaveData& source, SaveData& target) {
 
 std::string SaveDataHelper::bestFriendName() const {
     return std::string(CurrentSaveData.Gender == "COWOK" ? Constants::BEST_MALE_FRIEND_NAME
-                                                        : Constants::BEST_FEMALE_FRIEND_NAME);
+                                                         : Constants::BEST_FEMALE_FRIEND_NAME);
 }
 
 std::string SaveDataHelper::GetPersonInterest() {
@@ -286,7 +293,8 @@ std::optional<std::string> SaveDataHelper::GetLoveInterest() const {
 int SaveDataHelper::getMaxFlagValue() const {
     if (_personInterest == bestFriendName()) return 0;
     int highest = 0;
-    for (int value : CurrentSaveData.FlagValue) highest = std::max(highest, value);
+    for (int value : CurrentSaveData.FlagValue)
+        highest = std::max(highest, value);
     return highest;
 }
 
@@ -328,10 +336,12 @@ std::string SaveDataHelper::getLocalizeName(std::string_view sourceName, std::st
 // ---- event bookkeeping ----
 
 void SaveDataHelper::AddFinishedEvent(const std::vector<std::optional<std::string>>& finishedEventIds) {
-    for (const auto& id : finishedEventIds) CurrentSaveData.ClearedEventIds.push_back(id.value_or(std::string()));
+    for (const auto& id : finishedEventIds)
+        CurrentSaveData.ClearedEventIds.push_back(id.value_or(std::string()));
 }
 
-void SaveDataHelper::SetUnfinishedRandomEvent(const std::vector<std::optional<std::string>>& unfinishedRandomEventIds) {
+void SaveDataHelper::SetUnfinishedRandomEvent(
+    const std::vector<std::optional<std::string>>& unfinishedRandomEventIds) {
     CurrentSaveData.UnfinishedRandomEventIds.clear();
     for (const auto& id : unfinishedRandomEventIds) {
         CurrentSaveData.UnfinishedRandomEventIds.push_back(id.value_or(std::string()));

@@ -61,7 +61,7 @@ public:
     // ---- persistence and backup ----
 
     enum class LoadResult {
-        Loaded,     // the stored record replaced the live one
+        Loaded, // the stored record replaced the live one
         NothingStored,
         Unreadable, // the live record is unchanged; the text was set aside and logged
     };
@@ -98,12 +98,10 @@ public:
     void AddFinishedEvent(const std::vector<std::optional<std::string>>& finishedEventIds);
     void SetUnfinishedRandomEvent(const std::vector<std::optional<std::string>>& unfinishedRandomEventIds);
     template <typename Rows>
-        requires requires(const Rows& rows) { rows.begin()->EventID; }
-    void AddFinishedEvent(const Rows& finishedEvents) {
-        AddFinishedEvent(eventIds(finishedEvents));
-    }
+    requires requires(const Rows& rows) { rows.begin()->EventID; }
+    void AddFinishedEvent(const Rows& finishedEvents) { AddFinishedEvent(eventIds(finishedEvents)); }
     template <typename Rows>
-        requires requires(const Rows& rows) { rows.begin()->EventID; }
+    requires requires(const Rows& rows) { rows.begin()->EventID; }
     void SetUnfinishedRandomEvent(const Rows& unfinishedRandomEvents) {
         SetUnfinishedRandomEvent(eventIds(unfinishedRandomEvents));
     }
@@ -117,7 +115,8 @@ private:
 
     template <typename Rows> static std::vector<std::optional<std::string>> eventIds(const Rows& rows) {
         std::vector<std::optional<std::string>> ids;
-        for (const auto& row : rows) ids.emplace_back(row.EventID);
+        for (const auto& row : rows)
+            ids.emplace_back(row.EventID);
         return ids;
     }
 

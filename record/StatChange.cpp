@@ -14,8 +14,10 @@ void StatChange::remove(ListenerId id) {
     auto it = std::find_if(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id; });
     if (it == entries_.end()) return;
     // careful: during a call the list is being walked, so only blank the entry there
-    if (calling_ > 0) it->listener = nullptr;
-    else entries_.erase(it);
+    if (calling_ > 0)
+        it->listener = nullptr;
+    else
+        entries_.erase(it);
 }
 
 void StatChange::operator()(EStatusType type) {
@@ -34,9 +36,8 @@ void StatChange::operator()(EStatusType type) {
 }
 
 int StatChange::size() const {
-    return static_cast<int>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) {
-        return static_cast<bool>(e.listener);
-    }));
+    return static_cast<int>(std::count_if(entries_.begin(), entries_.end(),
+                                          [](const Entry& e) { return static_cast<bool>(e.listener); }));
 }
 
 } // namespace tavik

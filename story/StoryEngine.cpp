@@ -29,6 +29,12 @@ std::optional<std::string> partFor(const std::string& text, int answerIndex) {
     return parts[index];
 }
 
+// The jump of an answer: one identifier without a bar is the successor whatever the answer.
+std::optional<std::string> jumpFor(const std::string& nextEventId, int answerIndex) {
+    if (nextEventId.find('|') == std::string::npos) return nextEventId;
+    return partFor(nextEventId, answerIndex);
+}
+
 } // namespace
 
 StoryEngine::StoryEngine(SaveDataHelper& saveData, RandomSource& random, StoryCallbacks& callbacks)
@@ -331,7 +337,7 @@ void StoryEngine::Gameplay_GetNextEvent(int answerIndex) {
 
     bool chosen = false;
     if (SemesterItem::hasText(answered.NextEventID)) {
-        if (auto part = partFor(*answered.NextEventID, answerIndex))
+        if (auto part = jumpFor(*answered.NextEventID, answerIndex))
             chosen = jumpTo(Gameplay_GetEventID(std::string_view(*part)), finished, "NextEventID");
         else
             contentError(answered.EventID, "NextEventID has no part for answer " + std::to_string(answerNumber));

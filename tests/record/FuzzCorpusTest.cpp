@@ -30,7 +30,8 @@ TEST(RecordFuzzCorpus, EverySeedKeepsTheReaderProperty) {
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {
         if (!entry.is_regular_file()) continue;
         bool wasAccepted = false;
-        EXPECT_EQ(fuzzing::checkRecordText(readFile(entry.path()), &wasAccepted), "") << entry.path().filename();
+        EXPECT_EQ(fuzzing::checkRecordText(readFile(entry.path()), &wasAccepted), "")
+            << entry.path().filename();
         (wasAccepted ? accepted : refused) += 1;
     }
     log::setLevel(previous);

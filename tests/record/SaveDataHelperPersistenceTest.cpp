@@ -80,7 +80,8 @@ TEST_F(SaveDataHelperPersistence, AnUnreadableRecordIsKeptAsideAndNeverHalfAppli
         {R"({"Name":"Budi","Day":"23"})", "field Day is not an integer"},
         {R"({"Name":"Budi","Language":["Korea"]})", "field Language is not a text"},
         {R"({"Name":"Budi","Stats":[50,50,50]})", "field Stats holds 3 entries, not five"},
-        {R"({"Name":"Budi","Stats":[50,50,50,50,true]})", "field Stats holds an entry that is not an integer"},
+        {R"({"Name":"Budi","Stats":[50,50,50,50,true]})",
+         "field Stats holds an entry that is not an integer"},
         {R"({"Name":"Budi","FlagName":["Mita","Lena"],"FlagValue":[2]})",
          "FlagName holds 2 names but FlagValue 1 values"},
     };
@@ -116,7 +117,8 @@ TEST_F(SaveDataHelperPersistence, DeleteSaveDataRemovesEveryKey) {
 
 TEST_F(SaveDataHelperPersistence, IsSaveExist) {
     const std::pair<const char*, bool> cases[] = {
-        {"", false}, {"Jomblo Hakiki", false}, {"jomblo hakiki", true}, {"Jomblo Hakiki ", true}, {"Budi", true},
+        {"", false},    {"Jomblo Hakiki", false}, {"jomblo hakiki", true}, {"Jomblo Hakiki ", true},
+        {"Budi", true},
     };
     for (const auto& [name, exists] : cases) {
         helper.CurrentSaveData.Name = name;
@@ -167,11 +169,30 @@ TEST_F(SaveDataHelperPersistence, NewGameResetOnAFreshRecordFillsTheMarks) {
     helper.DefaultStat();
     helper.DefaultInfo();
     const SaveData& r = helper.CurrentSaveData;
-    for (const std::string* mask : {&r.lenaEvent, &r.mitaEvent, &r.rikaEvent, &r.agnesEvent}) EXPECT_EQ(*mask, "0000");
+    for (const std::string* mask : {&r.lenaEvent, &r.mitaEvent, &r.rikaEvent, &r.agnesEvent})
+        EXPECT_EQ(*mask, "0000");
     EXPECT_EQ(r.achievementList, std::string(50, '0'));
     EXPECT_EQ(r.lastOpenRate, "000");
     EXPECT_EQ(r.lastOpenAds, "000");
     EXPECT_EQ(r.Semester, 1) << "the start semester is 1 unless the scene sets it";
+}
+
+TEST_F(SaveDataHelperPersistence, ResumeKeepsTheAdvancedRunStartCounter) {
+    SaveData stored = testing::typicalRecord();
+    stored.countOpen = 1;
+    helper.CurrentSaveData = stored;
+    helper.Save();
+    // the order of resuming a saved game
+    helper.CurrentSaveData.addCountOpen();
+    helper.Save();
+    helper.DefaultStat();
+    helper.DefaultInfo();
+    EXPECT_EQ(helper.Load(), SaveDataHelper::LoadResult::Loaded);
+    helper.CreateBackUp();
+    stored.countOpen = 2;
+    EXPECT_EQ(helper.CurrentSaveData, stored);
+    EXPECT_EQ(helper.PreviousSaveData().Stats, stored.Stats);
+    EXPECT_TRUE(helper.IsSaveExist());
 }
 
 TEST_F(SaveDataHelperPersistence, SnapshotTwoAnswersRollback) {

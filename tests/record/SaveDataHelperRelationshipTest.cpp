@@ -124,7 +124,8 @@ TEST(SaveDataHelperRelationships, Infidelity) {
         ASSERT_EQ(h.GetPersonInterest(), "Mita");
         h.CurrentSaveData.FlagValue[0] = c.flagNow;
         h.checkSelingkuh(2);
-        EXPECT_EQ(reporter.keys, c.reported ? std::vector<std::string>{"SELINGKUH"} : std::vector<std::string>{})
+        EXPECT_EQ(reporter.keys,
+                  c.reported ? std::vector<std::string>{"SELINGKUH"} : std::vector<std::string>{})
             << c.flagNow;
     }
 }

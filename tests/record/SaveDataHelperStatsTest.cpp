@@ -50,14 +50,14 @@ TEST_F(SaveDataHelperStats, AddStatTestsClampsAndTells) {
         bool heard;
     };
     const Case cases[] = {
-        {Kes, 5, -5, 0, 3, true},     // reaching the minimum fails: MIN_KES
-        {Kes, 95, 10, 100, 4, true},  // over the maximum: MAX_KES, clamped
-        {Kes, 50, 0, 50, 0, false},   // nothing at all
-        {Mon, 90, 30, 100, 0, true},  // over the maximum ends nothing for money here
-        {Aka, 90, 50, 100, 0, true},  // academics never fail upwards
-        {Aka, 10, -30, 0, 9, true},   // LOW_AKA
-        {Mod, 50, -60, 0, 1, true},   // MIN_MOD, clamped to the minimum
-        {Soc, 99, 2, 100, 8, true},   // MAX_SOC
+        {Kes, 5, -5, 0, 3, true},            // reaching the minimum fails: MIN_KES
+        {Kes, 95, 10, 100, 4, true},         // over the maximum: MAX_KES, clamped
+        {Kes, 50, 0, 50, 0, false},          // nothing at all
+        {Mon, 90, 30, 100, 0, true},         // over the maximum ends nothing for money here
+        {Aka, 90, 50, 100, 0, true},         // academics never fail upwards
+        {Aka, 10, -30, 0, 9, true},          // LOW_AKA
+        {Mod, 50, -60, 0, 1, true},          // MIN_MOD, clamped to the minimum
+        {Soc, 99, 2, 100, 8, true},          // MAX_SOC
         {Soc, 50, 2147483647, 100, 8, true}, // no overflow on the way
     };
     for (const auto& c : cases) {
@@ -66,7 +66,8 @@ TEST_F(SaveDataHelperStats, AddStatTestsClampsAndTells) {
         heard.clear();
         helper.AddStat(c.type, c.add);
         EXPECT_EQ(helper.CurrentSaveData.stat(c.type), c.after) << statusTypeName(c.type) << c.start << c.add;
-        EXPECT_EQ(helper.CurrentSaveData.GameOverState, c.gameOver) << statusTypeName(c.type) << c.start << c.add;
+        EXPECT_EQ(helper.CurrentSaveData.GameOverState, c.gameOver)
+            << statusTypeName(c.type) << c.start << c.add;
         EXPECT_EQ(heard, c.heard ? std::vector{c.type} : std::vector<EStatusType>{});
     }
 }
@@ -130,11 +131,9 @@ TEST_F(SaveDataHelperStats, NewSemesterGate) {
         bool passes;
     };
     const Case cases[] = {
-        {{30, 1, 75, 1, 1}, true},
-        {{29, 1, 75, 1, 1}, false}, // Kes below its minimum of 30
-        {{30, 1, 74, 1, 1}, false}, // Aka below 75
-        {{30, -1, 90, 0, 0}, false},
-        {{100, 0, 100, 0, 0}, true}, // equal passes
+        {{30, 1, 75, 1, 1}, true},   {{29, 1, 75, 1, 1}, false},  // Kes below its minimum of 30
+        {{30, 1, 74, 1, 1}, false},                               // Aka below 75
+        {{30, -1, 90, 0, 0}, false}, {{100, 0, 100, 0, 0}, true}, // equal passes
     };
     for (const auto& c : cases) {
         helper.CurrentSaveData.Stats = c.stats;
@@ -149,12 +148,9 @@ TEST_F(SaveDataHelperStats, RequirementLists) {
     helper.CurrentSaveData.FlagName = {"Mita", "Interest"};
     helper.CurrentSaveData.FlagValue = {2, 3};
     const std::pair<std::optional<std::string>, bool> cases[] = {
-        {std::nullopt, true},
-        {"", true},
-        {"Mita_2_99", true},
-        {"Mita_2_99,Interest_0_3", true},
-        {"Mita_2_99,Any_7_99", false},
-        {"Any_7_99,Mita_2_99", false},
+        {std::nullopt, true},          {"", true},
+        {"Mita_2_99", true},           {"Mita_2_99,Interest_0_3", true},
+        {"Mita_2_99,Any_7_99", false}, {"Any_7_99,Mita_2_99", false},
         {"Mita_2_99,", false}, // an empty condition cannot hold
         {"Mita_x_99", false},
     };
@@ -172,7 +168,8 @@ TEST_F(SaveDataHelperStats, WarningTest) {
     };
     for (const auto& [stats, warns] : cases) {
         helper.CurrentSaveData.Stats = stats;
-        EXPECT_EQ(helper.checkIsWarningStat(), warns) << stats[0] << stats[1] << stats[2] << stats[3] << stats[4];
+        EXPECT_EQ(helper.checkIsWarningStat(), warns)
+            << stats[0] << stats[1] << stats[2] << stats[3] << stats[4];
     }
 }
 

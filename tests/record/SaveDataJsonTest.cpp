@@ -30,11 +30,40 @@ TEST(SaveDataJson, StoredKeysFollowFieldOrderAndTypes) {
     // nlohmann::json sorts keys; the ordered reader keeps the text's order.
     auto ordered = json::Ordered::parse(text);
     std::vector<std::string> keys;
-    for (const auto& item : ordered.items()) keys.push_back(item.key());
-    ASSERT_EQ(keys.size(), std::size_t(SaveData::FIELD_COUNT));
-    for (int i = 0; i < SaveData::FIELD_COUNT; ++i) EXPECT_EQ(keys[i], SaveData::FIELD_NAMES[i]);
-    EXPECT_EQ(keys.front(), "Name");
-    EXPECT_EQ(keys.back(), "isLogin");
+    for (const auto& item : ordered.items())
+        keys.push_back(item.key());
+    const std::vector<std::string> fieldOrder = {"Name",
+                                                 "Gender",
+                                                 "birthmonth",
+                                                 "SchoolName",
+                                                 "CurrentEventID",
+                                                 "Stats",
+                                                 "Day",
+                                                 "Semester",
+                                                 "cheatSemester",
+                                                 "Language",
+                                                 "RandomCount",
+                                                 "CompletedEvent",
+                                                 "GameOverState",
+                                                 "FlagName",
+                                                 "FlagValue",
+                                                 "ClearedEventIds",
+                                                 "UnfinishedRandomEventIds",
+                                                 "lenaEvent",
+                                                 "mitaEvent",
+                                                 "rikaEvent",
+                                                 "agnesEvent",
+                                                 "countEndGame",
+                                                 "achievementList",
+                                                 "countOpen",
+                                                 "lastOpenRate",
+                                                 "rateDone",
+                                                 "lastOpenAds",
+                                                 "languageDone",
+                                                 "isLogin"};
+    EXPECT_EQ(keys, fieldOrder);
+    EXPECT_EQ(std::vector<std::string>(SaveData::FIELD_NAMES, SaveData::FIELD_NAMES + SaveData::FIELD_COUNT),
+              fieldOrder);
     EXPECT_TRUE((*value)["Stats"].is_array());
     EXPECT_TRUE((*value)["Day"].is_number_integer());
     EXPECT_TRUE((*value)["rateDone"].is_boolean());
@@ -85,10 +114,12 @@ TEST(SaveDataJson, UnreadableTextsSayWhatIsWrong) {
 
 TEST(SaveDataJson, BrokenUtf8InATypedNameStillSaves) {
     SaveData d;
-    d.Name = "Bu\xff" "di";
+    d.Name = "Bu\xff"
+             "di";
     auto back = SaveData::fromJson(d.toJson());
     ASSERT_TRUE(back);
-    EXPECT_EQ(back->Name, "Bu\xEF\xBF\xBD" "di"); // the broken byte becomes U+FFFD
+    EXPECT_EQ(back->Name, "Bu\xEF\xBF\xBD"
+                          "di"); // the broken byte becomes U+FFFD
 }
 
 } // namespace

@@ -19,7 +19,8 @@ SaveData withFlags(const Flags& flags) {
 
 Flags flagsOf(const SaveData& d) {
     Flags out;
-    for (std::size_t i = 0; i < d.FlagName.size(); ++i) out.emplace_back(d.FlagName[i], d.FlagValue[i]);
+    for (std::size_t i = 0; i < d.FlagName.size(); ++i)
+        out.emplace_back(d.FlagName[i], d.FlagValue[i]);
     return out;
 }
 
@@ -69,7 +70,8 @@ TEST(SaveData, AddFlag) {
     };
     for (const auto& c : cases) {
         SaveData d = withFlags(c.before);
-        for (const auto& t : c.texts) d.AddFlag(t);
+        for (const auto& t : c.texts)
+            d.AddFlag(t);
         EXPECT_EQ(flagsOf(d), c.after) << c.texts.front();
         EXPECT_EQ(d.FlagName.size(), d.FlagValue.size());
     }
@@ -192,12 +194,23 @@ TEST(SaveData, AuthoringChecksNameTheProblem) {
 
 TEST(SaveData, ParseDecimal) {
     const std::pair<const char*, std::optional<int>> cases[] = {
-        {"0", 0},           {"-7", -7},         {"+7", 7},          {" 12 ", 12},
-        {"2147483647", 2147483647},             {"-2147483648", -2147483647 - 1},
-        {"2147483648", {}}, {"", {}},           {"-", {}},          {"1.5", {}},
-        {"0x10", {}},       {"1e3", {}},        {"12a", {}},        {"99999999999999999999", {}},
+        {"0", 0},
+        {"-7", -7},
+        {"+7", 7},
+        {" 12 ", 12},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"2147483648", {}},
+        {"", {}},
+        {"-", {}},
+        {"1.5", {}},
+        {"0x10", {}},
+        {"1e3", {}},
+        {"12a", {}},
+        {"99999999999999999999", {}},
     };
-    for (const auto& [text, value] : cases) EXPECT_EQ(SaveData::parseDecimal(text), value) << text;
+    for (const auto& [text, value] : cases)
+        EXPECT_EQ(SaveData::parseDecimal(text), value) << text;
 }
 
 } // namespace

@@ -44,10 +44,12 @@ AudioStats AudioStats::measure(const StereoBuffer& b, int sampleRate) {
     return s;
 }
 
-std::string AudioStats::describe() const {
+std::string AudioStats::describe(bool loop) const {
     char text[200];
-    std::snprintf(text, sizeof text, "%.2f s  peak %.2f dBFS  rms %.2f dBFS  seam jump %.4f (99%% of steps below %.4f)",
-                  seconds, peakDb, rmsDb, seamJump, typicalStep);
+    int n = std::snprintf(text, sizeof text, "%.2f s  peak %.2f dBFS  rms %.2f dBFS", seconds, peakDb, rmsDb);
+    if (loop && n > 0 && static_cast<size_t>(n) < sizeof text)
+        std::snprintf(text + n, sizeof text - static_cast<size_t>(n), "  seam jump %.4f (99%% of steps below %.4f)",
+                      seamJump, typicalStep);
     return text;
 }
 

@@ -20,7 +20,8 @@ struct AudioStats {
     static double rmsOf(const StereoBuffer& buffer);
     static double toDb(double linear);
 
-    std::string describe() const;
+    // The seam only matters for a loop.
+    std::string describe(bool loop) const;
 };
 
 } // namespace tavik::musicsynth

@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
         }
         StereoBuffer audio = Renderer::render(song);
         WavWriter::write(files[1], audio, song.sampleRate);
-        if (stats) std::cout << files[1] << ": " << AudioStats::measure(audio, song.sampleRate).describe() << "\n";
+        if (stats) std::cout << files[1] << ": " << AudioStats::measure(audio, song.sampleRate).describe(song.loop) << "\n";
         return 0;
     } catch (const NoteError& e) {
         std::cerr << e.what() << "\n";

@@ -53,16 +53,8 @@ Json StoryWriter::script(const SourceScript& script, int language) {
     const bool korean = language == kKorean;
     for (const SourceRow& r : script.rows) {
         Json row;
-        if (r.separator) {
-            // A row without an EventID separates two blocks.
-            row["EventID"] = "";
-            row["Question"] = "";
-            row["Answer_1"] = "null";
-            row["Answer_2"] = "null";
-            rows.push_back(std::move(row));
-            continue;
-        }
-        row["EventID"] = r.id;
+        // A row whose EventID is empty separates two blocks; it carries every field all the same.
+        row["EventID"] = r.separator ? std::string() : r.id;
         if (r.next) {
             std::string next = canonicalList(*r.next);
             // One target for two answers: both answers go there.

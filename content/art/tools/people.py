@@ -669,6 +669,7 @@ def blouse(p, doc):
 
 def arms(p, pose_name=None, pose=None):
     pose = pose or ARM_POSES[pose_name or p.arms]
+    no_hand = pose[2] if len(pose) > 2 else ()
     sleeve_col, sleeve_len, long_sleeve = P.SHIRT, 140, False
     if p.outfit == "girl_hoodie":
         sleeve_col, long_sleeve = p.accent, True
@@ -681,7 +682,7 @@ def arms(p, pose_name=None, pose=None):
     elif p.outfit == "blouse":
         sleeve_col, sleeve_len = mix(p.accent, "#FFFFFF", 0.55), 150
     out = []
-    for side, pts in enumerate(pose):
+    for side, pts in enumerate(pose[:2]):
         s, e, w = pts
         if long_sleeve:
             out.append(limb([s, e, w], 56, sleeve_col))
@@ -699,7 +700,8 @@ def arms(p, pose_name=None, pose=None):
             ux, uy = _unit(e, w)
             a = (w[0] - ux * 30, w[1] - uy * 30)
             out.append(limb([a, (w[0] - ux * 6, w[1] - uy * 6)], 52, p.accent))
-        if not (p.arms == "pocket" and pose_name is None):
+        hidden = side in no_hand or (p.arms == "pocket" and pose_name is None and pose is None)
+        if not hidden:
             out.append(hand(w, e, p.skin, p.skin_shade, 1.1))
     return "\n".join(out)
 
@@ -1011,12 +1013,11 @@ def face_markup(doc, name, expr):
 # --------------------------------------------------------------------------------------------
 # whole figures
 
-def body_markup(doc, name, pose_name=None, pose=None):
+def body_markup(doc, name, pose_name=None, pose=None, mid="", front=""):
     """Everything of the base layer of one character except the face features."""
     p = CAST[name]
-    back, front = hair(p)
-    out = [back]
-    front_items = []
+    hair_back, hair_front = hair(p)
+    out = [hair_back]
     arms_behind = False
     o = p.outfit
     if o in ("girl", "girl_sport"):
@@ -1039,9 +1040,10 @@ def body_markup(doc, name, pose_name=None, pose=None):
     out.append(neck(p))
     if o == "girl_hoodie":
         out.append(headphones(p))
-    shadow_hair = front if p.style not in ("hijab",) else None
+    shadow_hair = hair_front if p.style not in ("hijab",) else None
     out.append(head(doc, p, shadow_hair))
-    out.append(front)
+    out.append(hair_front)
+    out.append(mid)
     if not arms_behind:
         out.append(arms(p, pose_name, pose))
     if p.arms == "folder" and pose_name is None and pose is None:
@@ -1050,13 +1052,13 @@ def body_markup(doc, name, pose_name=None, pose=None):
         out.append(book(p))
     if p.arms == "pocket" and pose_name is None and pose is None:
         out.append(hoodie_pouch())
-    out.extend(front_items)
-    return "\n".join(out)
+    out.append(front)
+    return "\n".join(o for o in out if o)
 
 
-def figure_markup(doc, name, expr="NORMAL", pose_name=None, pose=None):
+def figure_markup(doc, name, expr="NORMAL", pose_name=None, pose=None, mid="", front=""):
     """Base and face together, in frame coordinates (for story pictures)."""
-    parts = [body_markup(doc, name, pose_name, pose)]
+    parts = [body_markup(doc, name, pose_name, pose, mid, front)]
     if name != "SOHIB":
         parts.append(face_markup(doc, name, expr))
     elif name == "SOHIB":

@@ -338,7 +338,7 @@ def classroom(doc, time="day"):
     # portraits and the emblem above the board, the flag beside it
     doc.add(portrait_frame(300, 250, 120, 150), portrait_frame(660, 250, 120, 150, "#3A3F55"))
     doc.add(emblem(540, 320, 1.3))
-    doc.add(flag(1000, 900, 380, 60, 40, 6))
+    doc.add(flag(40, 1150, 330, 60, 40, 6))
     doc.add(wall_clock(90, 380, 42))
     # window with louvres on the right, light falling in
     doc.add(window_frame(940, 420, 120, 380, time, louvre=True, bars=1,

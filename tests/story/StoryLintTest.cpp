@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "story/StoryLint.h"
+
+namespace tavik {
+namespace {
+
+std::string readFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+SemesterReader fixture(const char* name) {
+    auto script = SemesterReader::parse(readFile(std::filesystem::path(TAVIK_TEST_DATA "/lint") / name), name);
+    EXPECT_TRUE(script) << name;
+    return script.value_or(SemesterReader{});
+}
+
+// The rows of the problems, and each message must hold its expected text.
+struct Expected {
+    int row;
+    const char* text;
+};
+void expectProblems(const ContentProblems& problems, std::initializer_list<Expected> expected, const char* what) {
+    ASSERT_EQ(problems.size(), expected.size()) << what << ":\n" << [&] {
+        std::string all;
+        for (const auto& p : problems) all += p.text() + "\n";
+        return all;
+    }();
+    std::size_t i = 0;
+    for (const auto& e : expected) {
+        EXPECT_EQ(problems[i].row, e.row) << what << ": " << problems[i].text();
+        EXPECT_NE(problems[i].message.find(e.text), std::string::npos) << what << ": " << problems[i].text();
+        ++i;
+    }
+}
+
+using Check = void (*)(const std::string&, const SemesterReader&, ContentProblems&);
+
+TEST(StoryLint, ScriptChecksFindTheirFaultOnTinyFixtures) {
+    struct Case {
+        const char* file;
+        Check check;
+        std::initializer_list<Expected> expected;
+    };
+    const Case cases[] = {
+        {"jump_targets.json",
+         &StoryLint::checkJumpTargets,
+         {{1, "NextEventID \"9.9\" names no row"},
+          {2, "NextEventIfRequirementFail \"1.7\" names no row"},
+          {3, "a Requirement without NextEventIfRequirementFail"}}},
+        {"answer_parts.json",
+         &StoryLint::checkAnswerParts,
+         {{1, "Interest has no part for answer 2"}, {5, "Interest has no part for answer 2"}}},
+        {"block_ends.json",
+         &StoryLint::checkBlockEnds,
+         {{1, "the first row has no EventID"},
+          {3, "two separators in a row"},
+          {6, "followed by a row without an EventID"},
+          {9, "a separator is the last row"}}},
+        {"texts.json",
+         &StoryLint::checkTexts,
+         {{1, "Flag \"Mita_x\""}, {2, "Requirement \"Mita_2\""}, {3, "Interest part \"x\""}}},
+        {"multibranch.json",
+         &StoryLint::checkMultibranch,
+         {{3, "repeats the Question"},
+          {5, "repeats row 4 but the rows are not both Multibranch"},
+          {1, "a Multibranch row without another alternative"}}},
+        {"row_form.json",
+         &StoryLint::checkRowForm,
+         {{1, "Answer_1 is absent"},
+          {2, "one answer is \"null\" and the other is not"},
+          {3, "EventID \"1.4\" is not written in full (1.400000)"},
+          {4, "does not start with a day number"}}},
+    };
+    for (const auto& c : cases) {
+        ContentProblems problems;
+        c.check(c.file, fixture(c.file), problems);
+        expectProblems(problems, c.expected, c.file);
+        for (const auto& p : problems) EXPECT_EQ(p.path, c.file);
+    }
+    ContentProblems problems;
+    StoryLint::checkHasRows("empty", SemesterReader{}, problems);
+    expectProblems(problems, {{0, "the script has no rows"}}, "empty");
+}
+
+TEST(StoryLint, AnswerIndexesLeaveOutNullAnswers) {
+    SemesterItem row;
+    row.Answer_1 = "a";
+    row.Answer_2 = "b";
+    EXPECT_EQ(StoryLint::answerIndexes(row), (std::vector<int>{0, 1}));
+    row.Answer_2 = "null";
+    EXPECT_EQ(StoryLint::answerIndexes(row), (std::vector<int>{0}));
+    row.Answer_1 = "null";
+    EXPECT_EQ(StoryLint::answerIndexes(row), (std::vector<int>{0})); // narration continues with 0
+    row.Answer_1 = "a";
+    row.Answer_2 = "b";
+    row.CG = "";
+    EXPECT_EQ(StoryLint::answerIndexes(row), (std::vector<int>{0})); // a CG makes one path
+}
+
+class StoryLintPictures : public ::testing::Test {
+protected:
+    StoryLint::Index backgrounds = {{"kelas", {}}};
+    StoryLint::Index characters = {{"mita", {}}, {"rika", {}}, {"agnes", {}}, {"sohib", {}}};
+    std::set<std::string> files = {"IMG/CHARA/MITA_SENYUM", "IMG/CHARA/MITA_NORMAL", "IMG/CHARA/RIKA_NORMAL",
+                                   "IMG/CHARA/AGNES_NORMAL", "IMG/CHARA/LENA_NORMAL", "Sounds/BGM/6",
+                                   "IMG/BG/KELAS"};
+    StoryLint::Exists exists = [this](const std::string& path) { return files.count(path) > 0; };
+};
+
+TEST_F(StoryLintPictures, ScriptNamesMustBeInTheListsAndFacesMustExist) {
+    ContentProblems problems;
+    StoryLint::checkScriptPictures({"P", "English", std::string("COWOK")}, fixture("pictures.json"), backgrounds,
+                                   characters, exists, problems);
+    expectProblems(problems,
+                   {{1, "Background \"Nowhere\" is not in TXT/BG_LIST"},
+                    {1, "Character \"Budi\" is not in TXT/CHARA_LIST"},
+                    {4, "Gebetan can stand for Lena, who is not in TXT/CHARA_LIST"},
+                    {4, "Gebetan can stand for Kanca, who is not in TXT/CHARA_LIST"},
+                    {4, "missing face picture IMG/CHARA/KANCA_MARAH"},
+                    {6, "a Face without a Character"},
+                    {7, "missing face picture IMG/CHARA/MITA_SEDIH"}},
+                   "pictures.json");
+}
+
+TEST_F(StoryLintPictures, KoreanNamesAreMappedAsTheGameMapsThem) {
+    ContentProblems problems;
+    StoryLint::checkScriptPictures({"K", "Korea", std::string("CEWEK")}, fixture("pictures_korea.json"), backgrounds,
+                                   characters, exists, problems);
+    expectProblems(problems, {{3, "Character \"홍길동\" is not in TXT/CHARA_LIST"}}, "pictures_korea.json");
+}
+
+TEST_F(StoryLintPictures, MusicMustNameATrack) {
+    ContentProblems problems;
+    StoryLint::checkMusic("P", fixture("pictures.json"), exists, problems);
+    expectProblems(problems, {{7, "BGM \"9\" names no track under Sounds/BGM/"}}, "pictures.json");
+}
+
+TEST_F(StoryLintPictures, ListIdsAreUniqueAndTheirPicturesExist) {
+    ContentProblems problems;
+    auto list = VisualAssetReader::parse(readFile(TAVIK_TEST_DATA "/lint/bg_list.json"), "TXT/BG_LIST", &problems);
+    ASSERT_TRUE(list);
+    auto entries = list->entries("TXT/BG_LIST", &problems);
+    StoryLint::checkListPictures("TXT/BG_LIST", entries, "IMG/BG/", exists, problems);
+    expectProblems(problems,
+                   {{2, "ID \"kelas\" repeats row 1"},
+                    {1, "missing picture IMG/BG/PAPAN.png"},
+                    {3, "picture \"../../secret\" makes an unsafe path"}},
+                   "bg_list.json");
+}
+
+TEST(StoryLint, LocalizationTableIsChecked) {
+    ContentProblems problems;
+    StoryLint::checkLocalization(readFile(TAVIK_TEST_DATA "/lint/localization.json"), problems);
+    expectProblems(problems,
+                   {{2, "a text without ENG"}, {3, "ID \"Mulai\" repeats row 1"}, {4, "field ID is not a text"}},
+                   "localization.json");
+    problems.clear();
+    StoryLint::checkLocalization(R"({"Texts":[]})", problems);
+    expectProblems(problems, {{0, "an object with a \"Collection\" list"}}, "wrong shape");
+}
+
+TEST(StoryLint, EveryPathIsListedForEveryLanguageAndGender) {
+    auto refs = StoryLint::packagedScripts();
+    EXPECT_EQ(refs.size(), 3u * (2u * 7u + 6u));
+    std::set<std::string> paths;
+    for (const auto& r : refs) paths.insert(r.path);
+    EXPECT_EQ(paths.size(), refs.size());
+    for (const char* p : {"TXT/Korea/CEWEK_SEMESTER_6", "TXT/Indonesia/COWOK_JOMBLO_ENDING", "TXT/English/Kanca_ENDING",
+                          "TXT/Indonesia/Sohib_ENDING", "TXT/English/Lena_ENDING"})
+        EXPECT_EQ(paths.count(p), 1u) << p;
+}
+
+// ---- the whole pass over a small packaged tree ----
+
+class StoryLintRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::remove_all(root);
+        write("TXT/BG_LIST.json",
+              R"({"data":[{"ID":"Kelas","Base":"kelas","Overlay_1":"","Overlay_2":"","Overlay_3":"","Overlay_4":""}]})");
+        std::string characters = R"({"data":[)";
+        for (const char* name : {"Mita", "Rika", "Agnes", "Lena", "Kanca", "Sohib"}) {
+            if (characters.back() == '}') characters += ",";
+            characters += std::string(R"({"ID":")") + name + R"(","Base":")" + name +
+                          R"(","Overlay_1":"","Overlay_2":"","Overlay_3":"","Overlay_4":""})";
+            std::string upper;
+            for (const char* c = name; *c; ++c) upper += static_cast<char>(std::toupper(*c));
+            write("IMG/CHARA/" + upper + ".png", "");
+            write("IMG/CHARA/" + upper + "_NORMAL.png", "");
+        }
+        write("TXT/CHARA_LIST.json", characters + "]}");
+        write("IMG/BG/KELAS.png", "");
+        write("Sounds/BGM/6.ogg", "");
+        write("Localization.json", R"({"Collection":[{"ID":"Mulai","ENG":"Start"}]})");
+        for (const auto& ref : StoryLint::packagedScripts())
+            write(ref.path + ".json", R"({"data":[{"EventID":"1.000001","Question":"q","Answer_1":"a","Answer_2":"b",)"
+                                      R"("Background":"Kelas","Character":"Gebetan","Face":"Normal"}]})");
+    }
+    void write(const std::string& path, const std::string& text) {
+        std::filesystem::create_directories((root / path).parent_path());
+        std::ofstream(root / path, std::ios::binary) << text;
+    }
+    StoryLint::Report lint() { return StoryLint::run(ResourceLoader(root)); }
+
+    std::filesystem::path root = std::filesystem::path(TAVIK_BINARY_DIR) / "story_lint_tree";
+};
+
+TEST_F(StoryLintRun, ACompleteTreeHasNoProblems) {
+    auto report = lint();
+    for (const auto& p : report.problems) ADD_FAILURE() << p.text();
+    EXPECT_EQ(report.scripts, 60);
+    EXPECT_EQ(report.characters, 6);
+    EXPECT_EQ(report.texts, 1);
+    EXPECT_NE(report.summary().find("no problems"), std::string::npos) << report.summary();
+}
+
+TEST_F(StoryLintRun, MissingAndBrokenAssetsAreReportedWithTheirPath) {
+    std::filesystem::remove(root / "TXT/Korea/Kanca_ENDING.json");
+    std::filesystem::remove(root / "Localization.json");
+    write("TXT/English/CEWEK_SEMESTER_3.json", R"({"data":[{"EventID":"1.000001","NextEventID":"1.000009",)"
+                                               R"("Question":"q","Answer_1":"a","Answer_2":"b"}]})");
+    write("TXT/Indonesia/COWOK_SEMESTER_1.json", "{\"data\":[");
+    auto report = lint();
+    std::set<std::string> lines;
+    for (const auto& p : report.problems) lines.insert(p.text());
+    std::set<std::string> expected = {
+        "TXT/Korea/Kanca_ENDING:0: missing",
+        "Localization:0: missing",
+        "TXT/English/CEWEK_SEMESTER_3:1: NextEventID \"1.000009\" names no row of this script",
+    };
+    for (const auto& e : expected) EXPECT_EQ(lines.count(e), 1u) << e;
+    ASSERT_EQ(lines.size(), 4u);
+    bool sawBroken = false;
+    for (const auto& l : lines) sawBroken = sawBroken || l.rfind("TXT/Indonesia/COWOK_SEMESTER_1:0: not JSON", 0) == 0;
+    EXPECT_TRUE(sawBroken);
+    EXPECT_EQ(report.scripts, 58);
+}
+
+} // namespace
+} // namespace tavik
