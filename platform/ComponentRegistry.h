@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -52,7 +53,10 @@ template <typename T> class TypeBuilder {
 public:
     explicit TypeBuilder(ComponentType& type) : type_(&type) {}
 
-    template <typename F> TypeBuilder& field(const char* name, F T::*member) {
+    // The member may belong to a base of T (a graphic's colour).
+    template <typename F, typename B>
+        requires std::is_base_of_v<B, T>
+    TypeBuilder& field(const char* name, F B::*member) {
         type_->fields.push_back({name, [member](Component& c, const json::Value& v, SceneContext& ctx) {
                                      return readField(v, static_cast<T&>(c).*member, ctx);
                                  }});

@@ -3,11 +3,34 @@
 namespace tavik {
 
 const char* const SemesterItem::FIELD_NAMES[FIELD_COUNT] = {
-    "EventID", "NextEventID", "Question",    "Answer_1",  "KES_1",       "MOD_1",
-    "AKA_1",   "SOC_1",       "MON_1",       "Answer_2",  "KES_2",       "MOD_2",
-    "AKA_2",   "SOC_2",       "MON_2",       "Character", "DisplayName", "Face",
-    "Background", "Flag",     "Interest",    "Requirement", "NextEventIfRequirementFail",
-    "Multibranch", "Answered", "CG",         "BGM",       "stillAnimating",
+    "EventID",
+    "NextEventID",
+    "Question",
+    "Answer_1",
+    "KES_1",
+    "MOD_1",
+    "AKA_1",
+    "SOC_1",
+    "MON_1",
+    "Answer_2",
+    "KES_2",
+    "MOD_2",
+    "AKA_2",
+    "SOC_2",
+    "MON_2",
+    "Character",
+    "DisplayName",
+    "Face",
+    "Background",
+    "Flag",
+    "Interest",
+    "Requirement",
+    "NextEventIfRequirementFail",
+    "Multibranch",
+    "Answered",
+    "CG",
+    "BGM",
+    "stillAnimating",
 };
 
 SemesterItem SemesterItem::fromJson(json::FieldReader& r) {
@@ -46,8 +69,10 @@ SemesterItem SemesterItem::fromJson(json::FieldReader& r) {
 json::Ordered SemesterItem::toJson() const {
     json::Ordered out = json::Ordered::object();
     auto text = [&](const char* key, const Text& value) {
-        if (value) out[key] = *value;
-        else out[key] = nullptr;
+        if (value)
+            out[key] = *value;
+        else
+            out[key] = nullptr;
     };
     text("EventID", EventID);
     text("NextEventID", NextEventID);
@@ -83,15 +108,22 @@ json::Ordered SemesterItem::toJson() const {
 int SemesterItem::statChange(EStatusType type, int answerIndex) const {
     const bool first = answerIndex == 0;
     switch (type) {
-    case EStatusType::Kes: return first ? KES_1 : KES_2;
-    case EStatusType::Mod: return first ? MOD_1 : MOD_2;
-    case EStatusType::Aka: return first ? AKA_1 : AKA_2;
-    case EStatusType::Soc: return first ? SOC_1 : SOC_2;
-    case EStatusType::Mon: return first ? MON_1 : MON_2;
+    case EStatusType::Kes:
+        return first ? KES_1 : KES_2;
+    case EStatusType::Mod:
+        return first ? MOD_1 : MOD_2;
+    case EStatusType::Aka:
+        return first ? AKA_1 : AKA_2;
+    case EStatusType::Soc:
+        return first ? SOC_1 : SOC_2;
+    case EStatusType::Mon:
+        return first ? MON_1 : MON_2;
     }
     return 0;
 }
 
-bool SemesterItem::isNarration() const { return Answer_1 == NO_ANSWER && Answer_2 == NO_ANSWER; }
+bool SemesterItem::isNarration() const {
+    return Answer_1 == NO_ANSWER && Answer_2 == NO_ANSWER;
+}
 
 } // namespace tavik

@@ -16,9 +16,27 @@ namespace {
 constexpr EStatusType ANSWER_STAT_ORDER[] = {EStatusType::Aka, EStatusType::Kes, EStatusType::Mod,
                                              EStatusType::Mon, EStatusType::Soc};
 
-void removeFirstEqual(std::vector<SemesterItem>& rows, const SemesterItem& row) {
-    auto it = std::find(rows.begin(), rows.end(), row);
-    if (it != rows.end()) rows.erase(it);
+// Removes, for every given row, the first row of rows equal to it in every field (a row
+// that is given twice removes two equal rows), in one pass over the list.
+void removeFirstEqual(std::vector<SemesterItem>& rows, const std::vector<SemesterItem>& gone) {
+    std::vector<bool> removed(rows.size(), false);
+    bool any = false;
+    for (const auto& row : gone) {
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (!removed[i] && rows[i] == row) {
+                removed[i] = any = true;
+                break;
+            }
+        }
+    }
+    if (!any) return;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (!removed[i]) {
+            if (kept != i) rows[kept] = std::move(rows[i]);
+            ++kept;
+        }
+    rows.resize(kept);
 }
 
 // The part of a bar-separated text for an answer; none when the text has no such part.
@@ -42,9 +60,11 @@ StoryEngine::StoryEngine(SaveDataHelper& saveData, RandomSource& random, StoryCa
 
 // ---- script choice and parsing ----
 
-std::string StoryEngine::semesterScriptPath(const SaveData& record, const std::optional<std::string>& loveInterest) {
+std::string StoryEngine::semesterScriptPath(const SaveData& record,
+                                            const std::optional<std::string>& loveInterest) {
     std::string folder = "TXT/" + record.Language + "/";
-    if (record.Semester <= LAST_SEMESTER) return folder + record.Gender + "_SEMESTER_" + std::to_string(record.Semester);
+    if (record.Semester <= LAST_SEMESTER)
+        return folder + record.Gender + "_SEMESTER_" + std::to_string(record.Semester);
     if (loveInterest && !loveInterest->empty()) return folder + *loveInterest + "_ENDING";
     return folder + record.Gender + "_JOMBLO_ENDING";
 }
@@ -73,7 +93,8 @@ std::optional<std::string> StoryEngine::StateGameplay_LoadSemesterScript(const R
 bool StoryEngine::StateGameplay_ParseSemesterScript(std::string_view www) {
     ContentProblems problems;
     auto script = SemesterReader::parse(www, scriptPath_, &problems);
-    for (const auto& p : problems) log::contentError(p.path, p.row, p.message);
+    for (const auto& p : problems)
+        log::contentError(p.path, p.row, p.message);
     gameplay_semesterData = script ? std::move(*script) : SemesterReader{};
     rowOfEvent_.clear();
     int row = 0;
@@ -109,7 +130,8 @@ int StoryEngine::Gameplay_GetDay(const std::optional<std::string>& day) {
 }
 
 SemesterItem StoryEngine::ReplaceEventDisplayName(SemesterItem item) {
-    if (item.Character == Constants::PERSON_INTEREST_PARSE_NAME) item.DisplayName = saveData_.GetPersonInterest();
+    if (item.Character == Constants::PERSON_INTEREST_PARSE_NAME)
+        item.DisplayName = saveData_.GetPersonInterest();
     return item;
 }
 
@@ -153,7 +175,7 @@ bool StoryEngine::randomDraw() {
 
 void StoryEngine::consumeFinished(Rows& finished) {
     saveData_.AddFinishedEvent(finished);
-    for (const auto& row : finished) removeFirstEqual(working(), row);
+    removeFirstEqual(working(), finished);
     finished.clear();
 }
 
@@ -177,7 +199,8 @@ bool StoryEngine::chooseWithoutJump(Rows& finished) {
     }
     std::size_t next = i + 1;
     if (next >= rows.size()) {
-        endSemester(i < rows.size() ? "a separator is the last row left" : "a block ends without a separator");
+        endSemester(i < rows.size() ? "a separator is the last row left"
+                                    : "a block ends without a separator");
         return false;
     }
     const SemesterItem& opener = rows[next];
@@ -227,15 +250,18 @@ int StoryEngine::rowOf(const std::optional<std::string>& eventId) const {
 }
 
 void StoryEngine::contentError(const std::optional<std::string>& eventId, std::string_view message) const {
-    log::contentError(scriptPath_, rowOf(eventId), "event " + eventId.value_or("(none)") + ": " + std::string(message));
+    log::contentError(scriptPath_, rowOf(eventId),
+                      "event " + eventId.value_or("(none)") + ": " + std::string(message));
 }
 
 std::optional<std::vector<SemesterItem>> StoryEngine::FindNextEvent(std::string_view eventId) {
     auto& rows = working();
-    auto found = std::find_if(rows.begin(), rows.end(), [&](const SemesterItem& row) { return row.EventID == eventId; });
+    auto found = std::find_if(rows.begin(), rows.end(),
+                              [&](const SemesterItem& row) { return row.EventID == eventId; });
     if (found == rows.end()) {
-        contentError(gameplay_activeEvent.EventID, "jump target " + std::string(eventId) +
-                                                       " is not in the working list; going on as at the end of a block");
+        contentError(gameplay_activeEvent.EventID,
+                     "jump target " + std::string(eventId) +
+                         " is not in the working list; going on as at the end of a block");
         return std::nullopt;
     }
     std::size_t foundIndex = static_cast<std::size_t>(found - rows.begin());
@@ -282,17 +308,20 @@ void StoryEngine::Gameplay_GetInitialEvent() {
     } else {
         // Resuming a saved run.
         std::size_t resumeIndex = 0;
-        auto found = std::find_if(rows.begin(), rows.end(),
-                                  [&](const SemesterItem& row) { return row.EventID == record.CurrentEventID; });
+        auto found = std::find_if(rows.begin(), rows.end(), [&](const SemesterItem& row) {
+            return row.EventID == record.CurrentEventID;
+        });
         if (found != rows.end()) {
             resumeIndex = static_cast<std::size_t>(found - rows.begin());
             gameplay_activeEvent = *found;
             // The alternatives of a multibranch event were chosen by their requirements; the same
             // flags choose the same alternative again, so the run resumes on the line it showed.
-            if (found->Multibranch && found->Requirement) gameplay_activeEvent = chooseAlternative(*found, nullptr);
+            if (found->Multibranch && found->Requirement)
+                gameplay_activeEvent = chooseAlternative(*found, nullptr);
         } else {
             log::contentError(scriptPath_, 0,
-                              "saved event " + record.CurrentEventID + " is not in the script; resuming at its first row");
+                              "saved event " + record.CurrentEventID +
+                                  " is not in the script; resuming at its first row");
         }
         std::unordered_set<std::string> pending(record.UnfinishedRandomEventIds.begin(),
                                                 record.UnfinishedRandomEventIds.end());
@@ -308,7 +337,7 @@ void StoryEngine::Gameplay_GetInitialEvent() {
             }
         }
     }
-    for (const auto& row : finished) removeFirstEqual(rows, row);
+    removeFirstEqual(rows, finished);
     gameplay_activeEvent = ReplaceEventDisplayName(gameplay_activeEvent);
     saveData_.Save();
     saveData_.CreateBackUp();
@@ -317,7 +346,8 @@ void StoryEngine::Gameplay_GetInitialEvent() {
 void StoryEngine::Gameplay_GetNextEvent(int answerIndex) {
     Rows finished;
     const SemesterItem answered = gameplay_activeEvent;
-    for (EStatusType type : ANSWER_STAT_ORDER) saveData_.AddStat(type, answered.statChange(type, answerIndex));
+    for (EStatusType type : ANSWER_STAT_ORDER)
+        saveData_.AddStat(type, answered.statChange(type, answerIndex));
     SaveData& record = saveData_.CurrentSaveData;
     if (record.GameOverState != 0) {
         // The event, the day and the backup stay as they were before this answer.
@@ -340,7 +370,8 @@ void StoryEngine::Gameplay_GetNextEvent(int answerIndex) {
         if (auto part = jumpFor(*answered.NextEventID, answerIndex))
             chosen = jumpTo(Gameplay_GetEventID(std::string_view(*part)), finished, "NextEventID");
         else
-            contentError(answered.EventID, "NextEventID has no part for answer " + std::to_string(answerNumber));
+            contentError(answered.EventID,
+                         "NextEventID has no part for answer " + std::to_string(answerNumber));
     }
     if (!chosen && !chooseWithoutJump(finished)) return;
 
@@ -350,7 +381,8 @@ void StoryEngine::Gameplay_GetNextEvent(int answerIndex) {
         } else if (!saveData_.CheckRequirementValid(gameplay_activeEvent.Requirement)) {
             // The event reached this way shows without a requirement check of its own.
             std::string target = Gameplay_GetEventID(gameplay_activeEvent.NextEventIfRequirementFail);
-            if (!jumpTo(target, finished, "NextEventIfRequirementFail") && !chooseWithoutJump(finished)) return;
+            if (!jumpTo(target, finished, "NextEventIfRequirementFail") && !chooseWithoutJump(finished))
+                return;
         }
     }
 

@@ -38,8 +38,8 @@ public:
 
     // ---- story state (owned here, shown by the game) ----
 
-    SemesterReader gameplay_semesterData; // its data list is the working list
-    SemesterItem gameplay_activeEvent;    // the event on screen
+    SemesterReader gameplay_semesterData;           // its data list is the working list
+    SemesterItem gameplay_activeEvent;              // the event on screen
     std::vector<SemesterItem> gameplay_randomEvent; // the random pool, in script order
 
     // ---- script choice and parsing ----
@@ -50,7 +50,8 @@ public:
     // The script of a record: TXT/<Language>/<Gender>_SEMESTER_<n> for semesters 1 to 6; after
     // that TXT/<Language>/<love interest>_ENDING, or TXT/<Language>/<Gender>_JOMBLO_ENDING
     // when there is no love interest (or an empty one).
-    static std::string semesterScriptPath(const SaveData& record, const std::optional<std::string>& loveInterest);
+    static std::string semesterScriptPath(const SaveData& record,
+                                          const std::optional<std::string>& loveInterest);
     // The path for the live record (asks the holder for the love interest past semester 6;
     // right after a start nothing has decided the person of interest yet, so it is decided
     // from the stored flags first, as the last answer before the restart decided it).

@@ -21,7 +21,9 @@ void add(ContentProblems& out, const std::string& path, int row, std::string mes
     out.push_back({path, row, std::move(message)});
 }
 
-std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string inQuotes(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
 
 // Rows by canonical EventID (the first row of each).
 std::unordered_map<std::string, int> rowsById(const SemesterReader& script) {
@@ -44,13 +46,16 @@ std::vector<StoryLint::ScriptRef> StoryLint::packagedScripts() {
             for (int semester = 1; semester <= StoryEngine::LAST_SEMESTER; ++semester)
                 refs.push_back({folder + std::string(gender) + "_SEMESTER_" + std::to_string(semester),
                                 std::string(language), std::string(gender)});
-            refs.push_back({folder + std::string(gender) + "_JOMBLO_ENDING", std::string(language), std::string(gender)});
+            refs.push_back({folder + std::string(gender) + "_JOMBLO_ENDING", std::string(language),
+                            std::string(gender)});
         }
         for (std::string_view name : LOVE_INTERESTS) {
             std::optional<std::string> gender;
             // A best friend is the friend of one gender only.
-            if (name == Constants::BEST_MALE_FRIEND_NAME) gender = "COWOK";
-            else if (name == Constants::BEST_FEMALE_FRIEND_NAME) gender = "CEWEK";
+            if (name == Constants::BEST_MALE_FRIEND_NAME)
+                gender = "COWOK";
+            else if (name == Constants::BEST_FEMALE_FRIEND_NAME)
+                gender = "CEWEK";
             refs.push_back({folder + std::string(name) + "_ENDING", std::string(language), gender});
         }
     }
@@ -80,18 +85,22 @@ void StoryLint::checkRowForm(const std::string& path, const SemesterReader& scri
         if (!item.Answer_2) add(out, path, row, "Answer_2 is absent (write \"null\" for no answer)");
         if (!item.CG && item.Answer_1 && item.Answer_2 &&
             (item.Answer_1 == SemesterItem::NO_ANSWER) != (item.Answer_2 == SemesterItem::NO_ANSWER))
-            add(out, path, row, "one answer is \"null\" and the other is not: both buttons show, one reading \"null\"");
+            add(out, path, row,
+                "one answer is \"null\" and the other is not: both buttons show, one reading \"null\"");
         const std::string& id = *item.EventID;
         std::string padded = StoryEngine::Gameplay_GetEventID(std::string_view(id));
         if (padded != id)
-            add(out, path, row, "EventID " + inQuotes(id) + " is not written in full (" + padded + "); jumps cannot reach it");
+            add(out, path, row,
+                "EventID " + inQuotes(id) + " is not written in full (" + padded +
+                    "); jumps cannot reach it");
         std::string_view day = std::string_view(id).substr(0, id.find('.'));
         if (!SaveData::parseDecimal(day))
             add(out, path, row, "EventID " + inQuotes(id) + " does not start with a day number");
     }
 }
 
-void StoryLint::checkJumpTargets(const std::string& path, const SemesterReader& script, ContentProblems& out) {
+void StoryLint::checkJumpTargets(const std::string& path, const SemesterReader& script,
+                                 ContentProblems& out) {
     auto ids = rowsById(script);
     auto check = [&](int row, const char* field, std::string_view target) {
         std::string canonical = StoryEngine::Gameplay_GetEventID(target);
@@ -102,7 +111,8 @@ void StoryLint::checkJumpTargets(const std::string& path, const SemesterReader& 
     for (const auto& item : script.data) {
         ++row;
         if (SemesterItem::hasText(item.NextEventID))
-            for (const auto& part : split(*item.NextEventID, '|')) check(row, "NextEventID", part);
+            for (const auto& part : split(*item.NextEventID, '|'))
+                check(row, "NextEventID", part);
         // Only a failing requirement of a row that is not an alternative jumps.
         bool canFail = SemesterItem::hasText(item.Requirement) && !item.Multibranch;
         if (SemesterItem::hasText(item.NextEventIfRequirementFail))
@@ -112,7 +122,8 @@ void StoryLint::checkJumpTargets(const std::string& path, const SemesterReader& 
     }
 }
 
-void StoryLint::checkAnswerParts(const std::string& path, const SemesterReader& script, ContentProblems& out) {
+void StoryLint::checkAnswerParts(const std::string& path, const SemesterReader& script,
+                                 ContentProblems& out) {
     int row = 0;
     for (const auto& item : script.data) {
         ++row;
@@ -121,7 +132,8 @@ void StoryLint::checkAnswerParts(const std::string& path, const SemesterReader& 
             auto parts = split(text, '|');
             for (int index : indexes)
                 if (static_cast<std::size_t>(index) >= parts.size())
-                    add(out, path, row, std::string(field) + " has no part for answer " + std::to_string(index + 1));
+                    add(out, path, row,
+                        std::string(field) + " has no part for answer " + std::to_string(index + 1));
         };
         if (SemesterItem::hasText(item.Interest)) check("Interest", *item.Interest);
         if (SemesterItem::hasText(item.NextEventID) && item.NextEventID->find('|') != std::string::npos)
@@ -136,7 +148,8 @@ void StoryLint::checkBlockEnds(const std::string& path, const SemesterReader& sc
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (!rows[i].isSeparator()) continue;
         int row = static_cast<int>(i) + 1;
-        if (i + 1 == rows.size()) add(out, path, row, "a separator is the last row: the block before it ends nowhere");
+        if (i + 1 == rows.size())
+            add(out, path, row, "a separator is the last row: the block before it ends nowhere");
         else if (!rows[i + 1].EventID)
             add(out, path, row, "a separator is followed by a row without an EventID");
         else if (rows[i + 1].isSeparator())
@@ -164,7 +177,8 @@ void StoryLint::checkTexts(const std::string& path, const SemesterReader& script
     }
 }
 
-void StoryLint::checkMultibranch(const std::string& path, const SemesterReader& script, ContentProblems& out) {
+void StoryLint::checkMultibranch(const std::string& path, const SemesterReader& script,
+                                 ContentProblems& out) {
     struct Seen {
         int firstRow;
         int count;
@@ -187,19 +201,22 @@ void StoryLint::checkMultibranch(const std::string& path, const SemesterReader& 
                         " but the rows are not both Multibranch: only the first can be reached");
         }
         if (!seen.questions.insert(item.Question).second)
-            add(out, path, row, "alternative of " + inQuotes(*item.EventID) + " repeats the Question of another");
+            add(out, path, row,
+                "alternative of " + inQuotes(*item.EventID) + " repeats the Question of another");
     }
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const auto& item = rows[i];
         if (item.Multibranch && !item.isSeparator() && groups[*item.EventID].count < 2)
-            add(out, path, static_cast<int>(i) + 1, "a Multibranch row without another alternative of its EventID");
+            add(out, path, static_cast<int>(i) + 1,
+                "a Multibranch row without another alternative of its EventID");
     }
 }
 
 // ---- checks against the lists and the files ----
 
-void StoryLint::checkScriptPictures(const ScriptRef& ref, const SemesterReader& script, const Index& backgrounds,
-                                    const Index& characters, const Exists& pictureExists, ContentProblems& out) {
+void StoryLint::checkScriptPictures(const ScriptRef& ref, const SemesterReader& script,
+                                    const Index& backgrounds, const Index& characters,
+                                    const Exists& pictureExists, ContentProblems& out) {
     const bool korean = ref.language == "Korea";
     auto keyOf = [&](std::string_view name) {
         std::string key = toLowerAscii(name);
@@ -215,15 +232,18 @@ void StoryLint::checkScriptPictures(const ScriptRef& ref, const SemesterReader& 
     auto needFace = [&](int row, const std::string& key, const std::string& face) {
         if (key == "sohib") return; // that character has no face layer
         std::string picture = "IMG/CHARA/" + toUpperAscii(key) + "_" + toUpperAscii(face);
-        if (!isSafeAssetPath(picture)) add(out, ref.path, row, "face picture path " + inQuotes(picture) + " is unsafe");
-        else if (!pictureExists(picture)) add(out, ref.path, row, "missing face picture " + picture);
+        if (!isSafeAssetPath(picture))
+            add(out, ref.path, row, "face picture path " + inQuotes(picture) + " is unsafe");
+        else if (!pictureExists(picture))
+            add(out, ref.path, row, "missing face picture " + picture);
     };
 
     int row = 0;
     for (const auto& item : script.data) {
         ++row;
         const bool chat = item.Background == StoryEngine::CHAT_BACKGROUND;
-        if (item.Background && !item.Background->empty() && !chat && !backgrounds.count(toLowerAscii(*item.Background)))
+        if (item.Background && !item.Background->empty() && !chat &&
+            !backgrounds.count(toLowerAscii(*item.Background)))
             add(out, ref.path, row, "Background " + inQuotes(*item.Background) + " is not in TXT/BG_LIST");
 
         const bool gebetan = item.Character == Constants::PERSON_INTEREST_PARSE_NAME;
@@ -232,14 +252,16 @@ void StoryLint::checkScriptPictures(const ScriptRef& ref, const SemesterReader& 
         if (gebetan) {
             for (const auto& person : people)
                 if (!characters.count(keyOf(person)))
-                    add(out, ref.path, row, "Gebetan can stand for " + person + ", who is not in TXT/CHARA_LIST");
+                    add(out, ref.path, row,
+                        "Gebetan can stand for " + person + ", who is not in TXT/CHARA_LIST");
         }
 
         if (!SemesterItem::hasText(item.Face) || chat) continue;
         if (gebetan) {
             for (const auto& person : people)
                 needFace(row, keyOf(person),
-                         isBestFriend(person) ? *item.Face : std::string(Constants::PERSON_INTEREST_DEFAULT_EXPRESSION));
+                         isBestFriend(person) ? *item.Face
+                                              : std::string(Constants::PERSON_INTEREST_DEFAULT_EXPRESSION));
         } else if (!SemesterItem::hasText(item.Character)) {
             add(out, ref.path, row, "a Face without a Character");
         } else {
@@ -256,19 +278,25 @@ void StoryLint::checkMusic(const std::string& path, const SemesterReader& script
         if (item.isSeparator()) continue;
         std::string name = SemesterItem::hasText(item.BGM) ? *item.BGM : std::string(Constants::DEFAULT_BGM);
         std::string track = "Sounds/BGM/" + name;
-        if (!isSafeAssetPath(track)) add(out, path, row, "BGM " + inQuotes(name) + " makes an unsafe path");
-        else if (!trackExists(track)) add(out, path, row, "BGM " + inQuotes(name) + " names no track under Sounds/BGM/");
+        if (!isSafeAssetPath(track))
+            add(out, path, row, "BGM " + inQuotes(name) + " makes an unsafe path");
+        else if (!trackExists(track))
+            add(out, path, row, "BGM " + inQuotes(name) + " names no track under Sounds/BGM/");
     }
 }
 
-void StoryLint::checkListPictures(const std::string& path, const std::vector<VisualAssetReader::Entry>& entries,
-                                  std::string_view folder, const Exists& pictureExists, ContentProblems& out) {
+void StoryLint::checkListPictures(const std::string& path,
+                                  const std::vector<VisualAssetReader::Entry>& entries,
+                                  std::string_view folder, const Exists& pictureExists,
+                                  ContentProblems& out) {
     for (const auto& entry : entries) {
         for (const auto& name : entry.layers.asset) {
             if (name.empty()) continue;
             std::string picture = std::string(folder) + toUpperAscii(name);
-            if (!isSafeAssetPath(picture)) add(out, path, entry.row, "picture " + inQuotes(name) + " makes an unsafe path");
-            else if (!pictureExists(picture)) add(out, path, entry.row, "missing picture " + picture + ".png");
+            if (!isSafeAssetPath(picture))
+                add(out, path, entry.row, "picture " + inQuotes(name) + " makes an unsafe path");
+            else if (!pictureExists(picture))
+                add(out, path, entry.row, "missing picture " + picture + ".png");
         }
     }
 }
@@ -301,7 +329,8 @@ void StoryLint::checkLocalization(std::string_view text, ContentProblems& out) {
         if (!eng) add(out, path, row, "a text without ENG");
         if (id) {
             auto [it, added] = firstRow.emplace(*id, row);
-            if (!added) add(out, path, row, "ID " + inQuotes(*id) + " repeats row " + std::to_string(it->second));
+            if (!added)
+                add(out, path, row, "ID " + inQuotes(*id) + " repeats row " + std::to_string(it->second));
         }
     }
 }
@@ -310,9 +339,9 @@ void StoryLint::checkLocalization(std::string_view text, ContentProblems& out) {
 
 std::string StoryLint::Report::summary() const {
     std::string s = std::to_string(scripts) + " scripts (" + std::to_string(rows) + " rows), " +
-                    std::to_string(backgrounds) + " backgrounds, " + std::to_string(characters) + " characters, " +
-                    std::to_string(pictures) + " pictures, " + std::to_string(tracks) + " tracks, " +
-                    std::to_string(texts) + " localized texts: ";
+                    std::to_string(backgrounds) + " backgrounds, " + std::to_string(characters) +
+                    " characters, " + std::to_string(pictures) + " pictures, " + std::to_string(tracks) +
+                    " tracks, " + std::to_string(texts) + " localized texts: ";
     return s + (problems.empty() ? "no problems" : std::to_string(problems.size()) + " problems");
 }
 
@@ -351,11 +380,14 @@ StoryLint::Report StoryLint::run(const ResourceLoader& resources) {
         int row = 0;
         for (const auto& asset : list->data) {
             ++row;
-            for (const auto* name : {&asset.Base, &asset.Overlay_1, &asset.Overlay_2, &asset.Overlay_3, &asset.Overlay_4})
-                if (!*name) add(out, std::string(path), row, "a picture field is absent (write \"\" for no picture)");
+            for (const auto* name :
+                 {&asset.Base, &asset.Overlay_1, &asset.Overlay_2, &asset.Overlay_3, &asset.Overlay_4})
+                if (!*name)
+                    add(out, std::string(path), row, "a picture field is absent (write \"\" for no picture)");
         }
         checkListPictures(std::string(path), entries, folder, pictureExists, out);
-        for (auto& entry : entries) index.emplace(entry.key, entry.layers);
+        for (auto& entry : entries)
+            index.emplace(entry.key, entry.layers);
         return static_cast<int>(entries.size());
     };
     Index backgrounds, characters;
@@ -382,8 +414,8 @@ StoryLint::Report StoryLint::run(const ResourceLoader& resources) {
 
     if (auto text = loadText(LOCALIZATION_PATH)) {
         checkLocalization(*text, out);
-        if (auto value = json::parse(*text); value && value->is_object() && value->contains("Collection") &&
-                                             (*value)["Collection"].is_array())
+        if (auto value = json::parse(*text);
+            value && value->is_object() && value->contains("Collection") && (*value)["Collection"].is_array())
             report.texts = static_cast<int>((*value)["Collection"].size());
     }
     report.pictures = static_cast<int>(pictures.size());

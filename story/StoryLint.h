@@ -57,13 +57,15 @@ public:
 
     using Exists = std::function<bool(const std::string& resourcePath)>;
     // Backgrounds and characters of a script are in the lists; face pictures exist.
-    static void checkScriptPictures(const ScriptRef& ref, const SemesterReader& script, const Index& backgrounds,
-                                    const Index& characters, const Exists& pictureExists, ContentProblems& out);
+    static void checkScriptPictures(const ScriptRef& ref, const SemesterReader& script,
+                                    const Index& backgrounds, const Index& characters,
+                                    const Exists& pictureExists, ContentProblems& out);
     // Every BGM (absent or empty: the default track) names a track under Sounds/BGM/.
     static void checkMusic(const std::string& path, const SemesterReader& script, const Exists& trackExists,
                            ContentProblems& out);
     // Every picture a list names exists under folder ("IMG/BG/", "IMG/CHARA/").
-    static void checkListPictures(const std::string& path, const std::vector<VisualAssetReader::Entry>& entries,
+    static void checkListPictures(const std::string& path,
+                                  const std::vector<VisualAssetReader::Entry>& entries,
                                   std::string_view folder, const Exists& pictureExists, ContentProblems& out);
     // The "Localization" table: JSON form, texts, unique IDs.
     static void checkLocalization(std::string_view text, ContentProblems& out);

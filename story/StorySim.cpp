@@ -36,7 +36,8 @@ int margin(const SaveDataHelper& holder, const SemesterItem& event, int answerIn
     return smallest;
 }
 
-int chooseAnswer(SimPolicy policy, const SaveDataHelper& holder, const SemesterItem& event, RandomSource& random) {
+int chooseAnswer(SimPolicy policy, const SaveDataHelper& holder, const SemesterItem& event,
+                 RandomSource& random) {
     if (event.CG || event.isNarration()) return 0;
     bool first = event.Answer_1 != SemesterItem::NO_ANSWER;
     bool second = event.Answer_2 != SemesterItem::NO_ANSWER;
@@ -83,7 +84,8 @@ StorySim::Result StorySim::simulate(const StorySimOptions& options, std::ostream
             int answers = 0;
             while (!callbacks.semesterEnded && !callbacks.gameOver) {
                 ++result.events;
-                if (holder.CurrentSaveData.Day >= StoryWalk::LAST_DAY || ++answers > StoryWalk::MAX_ANSWERS) break;
+                if (holder.CurrentSaveData.Day >= StoryWalk::LAST_DAY || ++answers > StoryWalk::MAX_ANSWERS)
+                    break;
                 int num = chooseAnswer(options.policy, holder, engine.gameplay_activeEvent, random);
                 engine.Gameplay_GetNextEvent(engine.gameplay_activeEvent.CG ? 0 : num);
                 holder.GetPersonInterest(); // the in-game menu decides the person after every answer
@@ -117,13 +119,15 @@ int StorySim::run(const StorySimOptions& options, std::ostream& out, std::ostrea
     report["policy"] = options.policy == SimPolicy::Random ? "random" : "careful";
     report["endings"] = r.endings;
     json::Ordered gameOvers = json::Ordered::object();
-    for (const auto& [semester, causes] : r.gameOvers) gameOvers[std::to_string(semester)] = causes;
+    for (const auto& [semester, causes] : r.gameOvers)
+        gameOvers[std::to_string(semester)] = causes;
     report["gameovers"] = std::move(gameOvers);
     report["broken"] = r.broken;
     report["events_per_run"] = r.runs ? static_cast<double>(r.events) / r.runs : 0.0;
     out << report.dump(-1, ' ', false, json::Ordered::error_handler_t::replace) << '\n';
     int broken = 0;
-    for (const auto& [path, count] : r.broken) broken += count;
+    for (const auto& [path, count] : r.broken)
+        broken += count;
     return broken == r.runs ? StoryWalk::EXIT_FAILED : 0;
 }
 

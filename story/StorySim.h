@@ -29,10 +29,10 @@ class StorySim {
 public:
     struct Result {
         int runs = 0;
-        std::map<std::string, int> endings;                    // love interest or "Jomblo"
-        std::map<int, std::map<std::string, int>> gameOvers;   // semester -> cause -> runs
-        std::map<std::string, int> broken;                     // runs stopped by a missing script
-        long long events = 0;                                  // events shown over all runs
+        std::map<std::string, int> endings;                  // love interest or "Jomblo"
+        std::map<int, std::map<std::string, int>> gameOvers; // semester -> cause -> runs
+        std::map<std::string, int> broken;                   // runs stopped by a missing script
+        long long events = 0;                                // events shown over all runs
     };
 
     static Result simulate(const StorySimOptions& options, std::ostream& err);

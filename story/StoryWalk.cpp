@@ -58,7 +58,8 @@ void printEvent(std::ostream& out, const StoryEngine& engine, const SaveData& re
         flags[record.FlagName[i]] = record.FlagValue[i];
     line["flags"] = std::move(flags);
     json::Ordered pool = json::Ordered::array();
-    for (const auto& row : engine.gameplay_randomEvent) pool.push_back(textOrNull(row.EventID));
+    for (const auto& row : engine.gameplay_randomEvent)
+        pool.push_back(textOrNull(row.EventID));
     line["pool"] = std::move(pool);
     line["speaker"] = textOrNull(engine.gameplay_activeEvent.DisplayName);
     printLine(out, line);
@@ -80,7 +81,8 @@ struct Session {
 
 // Loads and parses the record's script and picks the first event; false (with a message) when
 // the script is missing or unreadable.
-bool startSemester(Session& session, RandomSource& random, const ResourceLoader& resources, std::ostream& err) {
+bool startSemester(Session& session, RandomSource& random, const ResourceLoader& resources,
+                   std::ostream& err) {
     session.engine = std::make_unique<StoryEngine>(*session.holder, random, session.callbacks);
     auto text = session.engine->StateGameplay_LoadSemesterScript(resources);
     if (!text) {
@@ -102,9 +104,12 @@ std::optional<std::vector<int>> StoryWalk::parseAnswers(const std::string& list)
     std::vector<int> answers;
     if (list.empty()) return answers;
     for (const auto& part : storytext::split(list, ',')) {
-        if (part == "0") answers.push_back(0);
-        else if (part == "1") answers.push_back(1);
-        else return std::nullopt;
+        if (part == "0")
+            answers.push_back(0);
+        else if (part == "1")
+            answers.push_back(1);
+        else
+            return std::nullopt;
     }
     return answers;
 }
@@ -123,8 +128,8 @@ int StoryWalk::run(const StoryWalkOptions& options, std::ostream& out, std::ostr
         if ((options.language && *options.language != record.Language) ||
             (options.gender && *options.gender != record.Gender) ||
             (options.semester && *options.semester != record.Semester)) {
-            err << "tavik-story walk: --language, --gender and --semester must agree with the record (" << record.Language
-                << ", " << record.Gender << ", semester " << record.Semester << ")\n";
+            err << "tavik-story walk: --language, --gender and --semester must agree with the record ("
+                << record.Language << ", " << record.Gender << ", semester " << record.Semester << ")\n";
             return EXIT_FAILED;
         }
     } else {
@@ -150,7 +155,7 @@ int StoryWalk::run(const StoryWalkOptions& options, std::ostream& out, std::ostr
     }
     printEvent(out, *session.engine, session.holder->CurrentSaveData);
 
-    for (int given = 0;; ) {
+    for (int given = 0;;) {
         if (options.answers && static_cast<std::size_t>(given) == options.answers->size()) {
             printEnd(out, "answers");
             return EXIT_OK;
@@ -170,7 +175,8 @@ int StoryWalk::run(const StoryWalkOptions& options, std::ostream& out, std::ostr
         session.engine->Gameplay_GetNextEvent(answerIndex);
         ++given;
         if (session.callbacks.gameOver) {
-            printEnd(out, "gameover", std::string(gameOverName(session.holder->CurrentSaveData.GameOverState)));
+            printEnd(out, "gameover",
+                     std::string(gameOverName(session.holder->CurrentSaveData.GameOverState)));
             return EXIT_OK;
         }
         if (session.callbacks.semesterEnded) {

@@ -36,7 +36,8 @@ public:
     bool StateLoading_ParseBackgroundList(std::string_view www) {
         auto entries = parseEntries(www, BACKGROUND_LIST_PATH);
         if (!entries) return false;
-        for (auto& entry : *entries) dictionary_Background.emplace(std::move(entry.key), std::move(entry.layers));
+        for (auto& entry : *entries)
+            dictionary_Background.emplace(std::move(entry.key), std::move(entry.layers));
         return true;
     }
 
@@ -80,7 +81,8 @@ private:
         auto list = VisualAssetReader::parse(www, path, &problems);
         std::optional<std::vector<VisualAssetReader::Entry>> entries;
         if (list) entries = list->entries(path, &problems);
-        for (const auto& p : problems) log::contentError(p.path, p.row, p.message);
+        for (const auto& p : problems)
+            log::contentError(p.path, p.row, p.message);
         return entries;
     }
 };

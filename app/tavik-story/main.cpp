@@ -43,12 +43,14 @@ struct Options {
     std::map<std::string, std::string, std::less<>> values;
     std::string error;
 
-    static Options parse(const std::vector<std::string>& args, std::initializer_list<std::string_view> known) {
+    static Options parse(const std::vector<std::string>& args,
+                         std::initializer_list<std::string_view> known) {
         Options o;
         for (std::size_t i = 0; i < args.size(); ++i) {
             const std::string& name = args[i];
             bool isKnown = false;
-            for (auto k : known) isKnown = isKnown || name == k;
+            for (auto k : known)
+                isKnown = isKnown || name == k;
             if (!isKnown) {
                 o.error = "unknown option " + name;
                 return o;
@@ -91,7 +93,8 @@ std::filesystem::path defaultAssets(const char* argv0) {
 }
 
 std::optional<std::filesystem::path> assetsOption(const Options& o, const char* argv0) {
-    std::filesystem::path dir = o.get("--assets") ? std::filesystem::path(*o.get("--assets")) : defaultAssets(argv0);
+    std::filesystem::path dir =
+        o.get("--assets") ? std::filesystem::path(*o.get("--assets")) : defaultAssets(argv0);
     std::error_code ec;
     if (!std::filesystem::is_directory(dir, ec)) {
         std::cerr << "tavik-story: no asset folder at " << dir.string() << "\n";
@@ -105,7 +108,8 @@ int lint(const Options& o, const char* argv0) {
     if (!dir) return EXIT_USAGE;
     ResourceLoader resources(*dir);
     auto report = StoryLint::run(resources);
-    for (const auto& problem : report.problems) std::cout << problem.text() << "\n";
+    for (const auto& problem : report.problems)
+        std::cout << problem.text() << "\n";
     std::cout << "tavik-story lint: " << report.summary() << "\n";
     return report.problems.empty() ? 0 : 1;
 }
@@ -132,7 +136,8 @@ int walk(const Options& o, const char* argv0) {
     }
     if (auto s = o.get("--restart-after")) {
         w.restartAfter = parseNumber<int>(*s);
-        if (!w.restartAfter || *w.restartAfter < 1) return usageError("--restart-after takes a number from 1");
+        if (!w.restartAfter || *w.restartAfter < 1)
+            return usageError("--restart-after takes a number from 1");
     }
     if (auto file = o.get("--record")) {
         std::ifstream in(*file, std::ios::binary);
@@ -186,8 +191,8 @@ int main(int argc, char** argv) {
         return o.error.empty() ? lint(o, argv[0]) : usageError(o.error);
     }
     if (command == "walk") {
-        auto o = Options::parse(args, {"--assets", "--language", "--gender", "--semester", "--seed", "--answers",
-                                       "--record", "--restart-after"});
+        auto o = Options::parse(args, {"--assets", "--language", "--gender", "--semester", "--seed",
+                                       "--answers", "--record", "--restart-after"});
         return o.error.empty() ? walk(o, argv[0]) : usageError(o.error);
     }
     if (command == "sim") {

@@ -2,11 +2,11 @@
 
 #include <memory>
 
+#include "StoryTestScript.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
 #include "record/SaveDataHelper.h"
 #include "story/StoryEngine.h"
-#include "StoryTestScript.h"
 
 namespace tavik {
 namespace {
@@ -45,7 +45,8 @@ protected:
 
     static std::vector<std::string> ids(const std::vector<SemesterItem>& rows) {
         std::vector<std::string> out;
-        for (const auto& r : rows) out.push_back(r.EventID.value_or("(sep)"));
+        for (const auto& r : rows)
+            out.push_back(r.EventID.value_or("(sep)"));
         return out;
     }
     std::vector<std::string> working() const { return ids(engine->gameplay_semesterData.data); }
@@ -67,9 +68,14 @@ TEST(StoryIdentifiers, EventIdsArePaddedAndDaysRead) {
         int day;
     };
     const Case cases[] = {
-        {"3.1", "3.100000", 3},     {"3.000001", "3.000001", 3}, {"7", "7", 7},
-        {"12.300000", "12.300000", 12}, {"14.1234567", "14.1234567", 14}, {"abc", "abc", 0},
-        {"", "", 0},                 {"x.5", "x.500000", 0},
+        {"3.1", "3.100000", 3},
+        {"3.000001", "3.000001", 3},
+        {"7", "7", 7},
+        {"12.300000", "12.300000", 12},
+        {"14.1234567", "14.1234567", 14},
+        {"abc", "abc", 0},
+        {"", "", 0},
+        {"x.5", "x.500000", 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(StoryEngine::Gameplay_GetEventID(std::string_view(c.id)), c.canonical) << c.id;
@@ -83,13 +89,15 @@ TEST(StoryIdentifiers, KoreanNamesMapToCharacterKeys) {
         {"윤상도", "sohib"}, {"박윤숙", "rika"}, {"심채빈", "mita"}, {"윤수정", "lena"},
         {"박순덕", "agnes"}, {"Mita", "Mita"},   {"", ""},
     };
-    for (const auto& [korean, key] : cases) EXPECT_EQ(StoryEngine::getNameFromKorea(std::string_view(korean)), key);
+    for (const auto& [korean, key] : cases)
+        EXPECT_EQ(StoryEngine::getNameFromKorea(std::string_view(korean)), key);
     EXPECT_EQ(StoryEngine::getNameFromKorea(std::optional<std::string>()), std::nullopt);
 }
 
 TEST_F(StoryEngineTest, LinearStartClearsOnlyTheFirstRow) {
     record().Day = 9;
-    start(script({row({{"EventID", "1.000001"}, {"NextEventID", "1.000002"}}), row({{"EventID", "1.000002"}})}));
+    start(script(
+        {row({{"EventID", "1.000001"}, {"NextEventID", "1.000002"}}), row({{"EventID", "1.000002"}})}));
     EXPECT_EQ(active(), "1.000001");
     EXPECT_EQ(record().Day, 1);
     EXPECT_EQ(record().CurrentEventID, "1.000001");
@@ -104,9 +112,9 @@ TEST_F(StoryEngineTest, LinearStartClearsOnlyTheFirstRow) {
 }
 
 TEST_F(StoryEngineTest, RandomStartDrawsOneDayOpenerAndKeepsTheOthers) {
-    start(script({row({{"EventID", "1.000001"}}), row({{"EventID", "1.000002"}}), row({{"EventID", "2.000001"}}),
-                  row({{"EventID", "3.000001"}}), row({{"EventID", "3.000002"}}), separator(),
-                  row({{"EventID", "4.000001"}})}));
+    start(script({row({{"EventID", "1.000001"}}), row({{"EventID", "1.000002"}}),
+                  row({{"EventID", "2.000001"}}), row({{"EventID", "3.000001"}}),
+                  row({{"EventID", "3.000002"}}), separator(), row({{"EventID", "4.000001"}})}));
     std::vector<std::string> openers = {"1.000001", "2.000001", "3.000001"};
     ASSERT_NE(std::find(openers.begin(), openers.end(), active()), openers.end());
     auto rest = pool();
@@ -156,11 +164,12 @@ TEST_F(StoryEngineTest, SingleNextEventIdServesBothAnswers) {
 }
 
 TEST_F(StoryEngineTest, FailedRequirementJumpsAndTheReachedRowIsNotChecked) {
-    start(script({row({{"EventID", "1.000001"}, {"NextEventID", "1.000002"}}),
-                  row({{"EventID", "1.000002"}, {"Requirement", "Mita_2_99"}, {"NextEventIfRequirementFail", "1.4"}}),
-                  row({{"EventID", "1.300000"}}),
-                  row({{"EventID", "1.400000"}, {"Requirement", "Lena_5_99"}, {"NextEventIfRequirementFail", "1.3"}}),
-                  row({{"EventID", "1.500000"}})}));
+    start(script(
+        {row({{"EventID", "1.000001"}, {"NextEventID", "1.000002"}}),
+         row({{"EventID", "1.000002"}, {"Requirement", "Mita_2_99"}, {"NextEventIfRequirementFail", "1.4"}}),
+         row({{"EventID", "1.300000"}}),
+         row({{"EventID", "1.400000"}, {"Requirement", "Lena_5_99"}, {"NextEventIfRequirementFail", "1.3"}}),
+         row({{"EventID", "1.500000"}})}));
     engine->Gameplay_GetNextEvent(0);
     EXPECT_EQ(active(), "1.400000");
     EXPECT_EQ(working(), std::vector<std::string>{"1.500000"});
@@ -168,9 +177,10 @@ TEST_F(StoryEngineTest, FailedRequirementJumpsAndTheReachedRowIsNotChecked) {
 
 TEST_F(StoryEngineTest, PassedRequirementShowsTheRow) {
     record().AddFlag("Mita_2");
-    start(script({row({{"EventID", "1.000001"}, {"NextEventID", "1.000002"}}),
-                  row({{"EventID", "1.000002"}, {"Requirement", "Mita_2_99"}, {"NextEventIfRequirementFail", "1.4"}}),
-                  row({{"EventID", "1.400000"}})}));
+    start(script(
+        {row({{"EventID", "1.000001"}, {"NextEventID", "1.000002"}}),
+         row({{"EventID", "1.000002"}, {"Requirement", "Mita_2_99"}, {"NextEventIfRequirementFail", "1.4"}}),
+         row({{"EventID", "1.400000"}})}));
     engine->Gameplay_GetNextEvent(0);
     EXPECT_EQ(active(), "1.000002");
 }
@@ -181,10 +191,10 @@ TEST_F(StoryEngineTest, MultibranchShowsTheFirstAlternativeWhoseRequirementHolds
         const char* question;
     };
     const Case cases[] = {
-        {"Lena_3", "lena"},         // only the second alternative holds
-        {"Rika_1,Lena_3", "rika"},  // the first other alternative wins
-        {"Agnes_1", "reached"},     // none holds: the reached row stays
-        {"Mita_1", "reached"},      // only the reached row holds, and it is last in line
+        {"Lena_3", "lena"},        // only the second alternative holds
+        {"Rika_1,Lena_3", "rika"}, // the first other alternative wins
+        {"Agnes_1", "reached"},    // none holds: the reached row stays
+        {"Mita_1", "reached"},     // only the reached row holds, and it is last in line
     };
     for (const auto& c : cases) {
         SetUp();
@@ -192,12 +202,21 @@ TEST_F(StoryEngineTest, MultibranchShowsTheFirstAlternativeWhoseRequirementHolds
         holder.CurrentSaveData.FlagValue.clear();
         record().AddFlag(c.flags);
         start(script({row({{"EventID", "1.000001"}, {"NextEventID", "2.000001"}}),
-                      row({{"EventID", "2.000001"}, {"Question", "reached"}, {"Multibranch", true},
-                           {"Requirement", "Mita_1_9"}, {"NextEventID", "3.000001"}}),
-                      row({{"EventID", "2.000001"}, {"Question", "rika"}, {"Multibranch", true},
-                           {"Requirement", "Rika_1_9"}, {"NextEventID", "3.000001"}}),
-                      row({{"EventID", "2.000001"}, {"Question", "lena"}, {"Multibranch", true},
-                           {"Requirement", "Lena_3_9"}, {"NextEventID", "3.000001"}}),
+                      row({{"EventID", "2.000001"},
+                           {"Question", "reached"},
+                           {"Multibranch", true},
+                           {"Requirement", "Mita_1_9"},
+                           {"NextEventID", "3.000001"}}),
+                      row({{"EventID", "2.000001"},
+                           {"Question", "rika"},
+                           {"Multibranch", true},
+                           {"Requirement", "Rika_1_9"},
+                           {"NextEventID", "3.000001"}}),
+                      row({{"EventID", "2.000001"},
+                           {"Question", "lena"},
+                           {"Multibranch", true},
+                           {"Requirement", "Lena_3_9"},
+                           {"NextEventID", "3.000001"}}),
                       row({{"EventID", "3.000001"}})}));
         engine->Gameplay_GetNextEvent(0);
         EXPECT_EQ(engine->gameplay_activeEvent.Question, c.question) << c.flags;
@@ -207,7 +226,8 @@ TEST_F(StoryEngineTest, MultibranchShowsTheFirstAlternativeWhoseRequirementHolds
 
 TEST_F(StoryEngineTest, DayRisesByOneWhenTheDayNumberChanges) {
     start(script({row({{"EventID", "5.000001"}, {"NextEventID", "5.000002"}}),
-                  row({{"EventID", "5.000002"}, {"NextEventID", "9.000001"}}), row({{"EventID", "9.000001"}})}));
+                  row({{"EventID", "5.000002"}, {"NextEventID", "9.000001"}}),
+                  row({{"EventID", "9.000001"}})}));
     EXPECT_EQ(record().Day, 1);
     engine->Gameplay_GetNextEvent(0);
     EXPECT_EQ(record().Day, 1);
@@ -217,7 +237,10 @@ TEST_F(StoryEngineTest, DayRisesByOneWhenTheDayNumberChanges) {
 }
 
 TEST_F(StoryEngineTest, GameOverStopsBeforeAnythingElseChanges) {
-    start(script({row({{"EventID", "1.000001"}, {"NextEventID", "2.000001"}, {"KES_1", -60}, {"AKA_1", -60},
+    start(script({row({{"EventID", "1.000001"},
+                       {"NextEventID", "2.000001"},
+                       {"KES_1", -60},
+                       {"AKA_1", -60},
                        {"Flag", "Mita_2"}}),
                   row({{"EventID", "2.000001"}})}));
     SaveData backup = holder.PreviousSaveData();
@@ -232,7 +255,8 @@ TEST_F(StoryEngineTest, GameOverStopsBeforeAnythingElseChanges) {
     EXPECT_TRUE(record().FlagName.empty());
     EXPECT_EQ(holder.PreviousSaveData(), backup);
     EXPECT_GT(services_.prefs.setCount(), saves);
-    EXPECT_EQ(SaveData::fromJson(*services_.prefs.get("tavik"))->GameOverState, gameOverValue(GAME_OVER::LOW_AKA));
+    EXPECT_EQ(SaveData::fromJson(*services_.prefs.get("tavik"))->GameOverState,
+              gameOverValue(GAME_OVER::LOW_AKA));
 }
 
 TEST_F(StoryEngineTest, NextBlockStartsAfterTheSeparatorAndUsedUpScriptEndsTheSemester) {
@@ -265,7 +289,9 @@ TEST_F(StoryEngineTest, ReachedRowWithoutSuccessorOpensARandomBlock) {
 
 TEST_F(StoryEngineTest, GebetanSpeaksWithThePersonOfInterest) {
     record().AddFlag("Mita_2");
-    start(script({row({{"EventID", "1.000001"}, {"NextEventID", "1.000002"}, {"Character", "Gebetan"},
+    start(script({row({{"EventID", "1.000001"},
+                       {"NextEventID", "1.000002"},
+                       {"Character", "Gebetan"},
                        {"DisplayName", "Gebetan"}})}));
     EXPECT_EQ(engine->gameplay_activeEvent.DisplayName, "Mita");
     EXPECT_EQ(holder.personInterest(), "Mita");
@@ -287,8 +313,8 @@ TEST_F(StoryEngineTest, MissingJumpTargetGoesOnAsAtTheEndOfABlock) {
 TEST_F(StoryEngineTest, MissingRequirementFailTargetGoesOnAsAtTheEndOfABlock) {
     log::Capture capture(log::Level::Error);
     start(script({row({{"EventID", "1.000001"}, {"NextEventID", "1.000002"}}),
-                  row({{"EventID", "1.000002"}, {"Requirement", "Mita_2_99"}}), row({{"EventID", "1.000003"}}),
-                  separator(), row({{"EventID", "2.000001"}})}));
+                  row({{"EventID", "1.000002"}, {"Requirement", "Mita_2_99"}}),
+                  row({{"EventID", "1.000003"}}), separator(), row({{"EventID", "2.000001"}})}));
     engine->Gameplay_GetNextEvent(0);
     EXPECT_EQ(active(), "2.000001");
     EXPECT_TRUE(capture.contains("NextEventIfRequirementFail")) << capture.text();
@@ -308,8 +334,8 @@ TEST_F(StoryEngineTest, MissingPartsMeanNoInterestAndNoJump) {
 
 TEST_F(StoryEngineTest, ScriptsThatCannotGoOnEndTheSemester) {
     const std::string cases[] = {
-        script({}),                                                          // no rows
-        script({separator(), row({{"EventID", "1.000001"}})}),               // nothing to draw at the start
+        script({}),                                            // no rows
+        script({separator(), row({{"EventID", "1.000001"}})}), // nothing to draw at the start
     };
     for (const auto& text : cases) {
         callbacks = {};
@@ -335,15 +361,20 @@ TEST_F(StoryEngineTest, UnreadableScriptLeavesAnEmptyWorkingList) {
 // ---- resuming ----
 
 TEST_F(StoryEngineTest, ResumeShowsTheSameEventAndRebuildsThePool) {
-    const std::string text =
-        script({row({{"EventID", "1.000001"}, {"NextEventID", "1.000002"}}), row({{"EventID", "1.000002"}}), separator(),
-                row({{"EventID", "2.000001"}, {"NextEventID", "2.000002"}}), row({{"EventID", "2.000002"}}),
-                row({{"EventID", "3.000001"}, {"NextEventID", "3.000002"}}), row({{"EventID", "3.000002"}}),
-                row({{"EventID", "4.000001"}}), row({{"EventID", "5.000001"}}), separator(),
-                row({{"EventID", "6.000001"}, {"Multibranch", true}, {"Question", "a"}, {"Requirement", "Nobody_1_9"}}),
-                row({{"EventID", "6.000001"}, {"Multibranch", true}, {"Question", "b"}, {"Requirement", ""}})});
+    const std::string text = script(
+        {row({{"EventID", "1.000001"}, {"NextEventID", "1.000002"}}), row({{"EventID", "1.000002"}}),
+         separator(), row({{"EventID", "2.000001"}, {"NextEventID", "2.000002"}}),
+         row({{"EventID", "2.000002"}}), row({{"EventID", "3.000001"}, {"NextEventID", "3.000002"}}),
+         row({{"EventID", "3.000002"}}), row({{"EventID", "4.000001"}}), row({{"EventID", "5.000001"}}),
+         separator(),
+         row({{"EventID", "6.000001"},
+              {"Multibranch", true},
+              {"Question", "a"},
+              {"Requirement", "Nobody_1_9"}}),
+         row({{"EventID", "6.000001"}, {"Multibranch", true}, {"Question", "b"}, {"Requirement", ""}})});
     start(text);
-    for (int i = 0; i < 3; ++i) engine->Gameplay_GetNextEvent(i % 2);
+    for (int i = 0; i < 3; ++i)
+        engine->Gameplay_GetNextEvent(i % 2);
     for (int step = 0; step < 8 && callbacks.semesterEnds == 0; ++step) {
         // Resume from the stored record with a new holder and engine, then compare.
         SaveDataHelper holder2;
@@ -371,7 +402,8 @@ TEST_F(StoryEngineTest, ResumeWithAnUnknownEventStartsAtTheFirstRow) {
     log::Capture capture(log::Level::Error);
     record().CurrentEventID = "8.000001";
     record().Day = 4;
-    start(script({row({{"EventID", "1.000001"}, {"NextEventID", "1.000002"}}), row({{"EventID", "1.000002"}})}));
+    start(script(
+        {row({{"EventID", "1.000001"}, {"NextEventID", "1.000002"}}), row({{"EventID", "1.000002"}})}));
     EXPECT_EQ(active(), "1.000001");
     EXPECT_EQ(record().Day, 4);
     EXPECT_TRUE(capture.contains("8.000001")) << capture.text();

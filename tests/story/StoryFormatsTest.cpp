@@ -1,19 +1,19 @@
 #include <gtest/gtest.h>
 
+#include "StoryTestScript.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
 #include "record/SaveDataHelper.h"
 #include "story/SemesterReader.h"
 #include "story/StoryEngine.h"
 #include "story/VisualAssetIndex.h"
-#include "StoryTestScript.h"
 
 namespace tavik {
 namespace {
 
 TEST(SemesterReader, ANarrationRowLeavesEverythingElseAbsent) {
-    auto script = SemesterReader::parse(R"({"data":[{"EventID":"1.400000","Answer_1":"null","Answer_2":"null"}]})",
-                                        "TXT/test");
+    auto script = SemesterReader::parse(
+        R"({"data":[{"EventID":"1.400000","Answer_1":"null","Answer_2":"null"}]})", "TXT/test");
     ASSERT_TRUE(script);
     ASSERT_EQ(script->data.size(), 1u);
     const SemesterItem& row = script->data[0];
@@ -183,7 +183,8 @@ TEST(VisualAssetIndex, IdsAreFoundInAnyCaseAndDuplicatesCollide) {
     ASSERT_NE(kelas, nullptr);
     EXPECT_EQ(kelas->asset[0], "kelas"); // the first row stays
     ASSERT_NE(index.findBackground("TAMAN"), nullptr);
-    EXPECT_EQ(index.findBackground("TAMAN")->asset, (std::array<std::string, 5>{"taman", "pohon", "", "", ""}));
+    EXPECT_EQ(index.findBackground("TAMAN")->asset,
+              (std::array<std::string, 5>{"taman", "pohon", "", "", ""}));
     EXPECT_TRUE(capture.contains("TXT/BG_LIST:3: ID \"KELAS_pagi\" repeats row 1")) << capture.text();
     log::setStderr(true);
 }

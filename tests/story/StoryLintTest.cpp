@@ -17,7 +17,8 @@ std::string readFile(const std::filesystem::path& file) {
 }
 
 SemesterReader fixture(const char* name) {
-    auto script = SemesterReader::parse(readFile(std::filesystem::path(TAVIK_TEST_DATA "/lint") / name), name);
+    auto script =
+        SemesterReader::parse(readFile(std::filesystem::path(TAVIK_TEST_DATA "/lint") / name), name);
     EXPECT_TRUE(script) << name;
     return script.value_or(SemesterReader{});
 }
@@ -27,12 +28,15 @@ struct Expected {
     int row;
     const char* text;
 };
-void expectProblems(const ContentProblems& problems, std::initializer_list<Expected> expected, const char* what) {
-    ASSERT_EQ(problems.size(), expected.size()) << what << ":\n" << [&] {
-        std::string all;
-        for (const auto& p : problems) all += p.text() + "\n";
-        return all;
-    }();
+void expectProblems(const ContentProblems& problems, std::initializer_list<Expected> expected,
+                    const char* what) {
+    ASSERT_EQ(problems.size(), expected.size()) << what << ":\n"
+                                                << [&] {
+                                                       std::string all;
+                                                       for (const auto& p : problems)
+                                                           all += p.text() + "\n";
+                                                       return all;
+                                                   }();
     std::size_t i = 0;
     for (const auto& e : expected) {
         EXPECT_EQ(problems[i].row, e.row) << what << ": " << problems[i].text();
@@ -83,7 +87,8 @@ TEST(StoryLint, ScriptChecksFindTheirFaultOnTinyFixtures) {
         ContentProblems problems;
         c.check(c.file, fixture(c.file), problems);
         expectProblems(problems, c.expected, c.file);
-        for (const auto& p : problems) EXPECT_EQ(p.path, c.file);
+        for (const auto& p : problems)
+            EXPECT_EQ(p.path, c.file);
     }
     ContentProblems problems;
     StoryLint::checkHasRows("empty", SemesterReader{}, problems);
@@ -109,16 +114,16 @@ class StoryLintPictures : public ::testing::Test {
 protected:
     StoryLint::Index backgrounds = {{"kelas", {}}};
     StoryLint::Index characters = {{"mita", {}}, {"rika", {}}, {"agnes", {}}, {"sohib", {}}};
-    std::set<std::string> files = {"IMG/CHARA/MITA_SENYUM", "IMG/CHARA/MITA_NORMAL", "IMG/CHARA/RIKA_NORMAL",
-                                   "IMG/CHARA/AGNES_NORMAL", "IMG/CHARA/LENA_NORMAL", "Sounds/BGM/6",
-                                   "IMG/BG/KELAS"};
+    std::set<std::string> files = {
+        "IMG/CHARA/MITA_SENYUM", "IMG/CHARA/MITA_NORMAL", "IMG/CHARA/RIKA_NORMAL", "IMG/CHARA/AGNES_NORMAL",
+        "IMG/CHARA/LENA_NORMAL", "Sounds/BGM/6",          "IMG/BG/KELAS"};
     StoryLint::Exists exists = [this](const std::string& path) { return files.count(path) > 0; };
 };
 
 TEST_F(StoryLintPictures, ScriptNamesMustBeInTheListsAndFacesMustExist) {
     ContentProblems problems;
-    StoryLint::checkScriptPictures({"P", "English", std::string("COWOK")}, fixture("pictures.json"), backgrounds,
-                                   characters, exists, problems);
+    StoryLint::checkScriptPictures({"P", "English", std::string("COWOK")}, fixture("pictures.json"),
+                                   backgrounds, characters, exists, problems);
     expectProblems(problems,
                    {{1, "Background \"Nowhere\" is not in TXT/BG_LIST"},
                     {1, "Character \"Budi\" is not in TXT/CHARA_LIST"},
@@ -132,8 +137,8 @@ TEST_F(StoryLintPictures, ScriptNamesMustBeInTheListsAndFacesMustExist) {
 
 TEST_F(StoryLintPictures, KoreanNamesAreMappedAsTheGameMapsThem) {
     ContentProblems problems;
-    StoryLint::checkScriptPictures({"K", "Korea", std::string("CEWEK")}, fixture("pictures_korea.json"), backgrounds,
-                                   characters, exists, problems);
+    StoryLint::checkScriptPictures({"K", "Korea", std::string("CEWEK")}, fixture("pictures_korea.json"),
+                                   backgrounds, characters, exists, problems);
     expectProblems(problems, {{3, "Character \"홍길동\" is not in TXT/CHARA_LIST"}}, "pictures_korea.json");
 }
 
@@ -145,7 +150,8 @@ TEST_F(StoryLintPictures, MusicMustNameATrack) {
 
 TEST_F(StoryLintPictures, ListIdsAreUniqueAndTheirPicturesExist) {
     ContentProblems problems;
-    auto list = VisualAssetReader::parse(readFile(TAVIK_TEST_DATA "/lint/bg_list.json"), "TXT/BG_LIST", &problems);
+    auto list =
+        VisualAssetReader::parse(readFile(TAVIK_TEST_DATA "/lint/bg_list.json"), "TXT/BG_LIST", &problems);
     ASSERT_TRUE(list);
     auto entries = list->entries("TXT/BG_LIST", &problems);
     StoryLint::checkListPictures("TXT/BG_LIST", entries, "IMG/BG/", exists, problems);
@@ -159,9 +165,10 @@ TEST_F(StoryLintPictures, ListIdsAreUniqueAndTheirPicturesExist) {
 TEST(StoryLint, LocalizationTableIsChecked) {
     ContentProblems problems;
     StoryLint::checkLocalization(readFile(TAVIK_TEST_DATA "/lint/localization.json"), problems);
-    expectProblems(problems,
-                   {{2, "a text without ENG"}, {3, "ID \"Mulai\" repeats row 1"}, {4, "field ID is not a text"}},
-                   "localization.json");
+    expectProblems(
+        problems,
+        {{2, "a text without ENG"}, {3, "ID \"Mulai\" repeats row 1"}, {4, "field ID is not a text"}},
+        "localization.json");
     problems.clear();
     StoryLint::checkLocalization(R"({"Texts":[]})", problems);
     expectProblems(problems, {{0, "an object with a \"Collection\" list"}}, "wrong shape");
@@ -171,10 +178,12 @@ TEST(StoryLint, EveryPathIsListedForEveryLanguageAndGender) {
     auto refs = StoryLint::packagedScripts();
     EXPECT_EQ(refs.size(), 3u * (2u * 7u + 6u));
     std::set<std::string> paths;
-    for (const auto& r : refs) paths.insert(r.path);
+    for (const auto& r : refs)
+        paths.insert(r.path);
     EXPECT_EQ(paths.size(), refs.size());
-    for (const char* p : {"TXT/Korea/CEWEK_SEMESTER_6", "TXT/Indonesia/COWOK_JOMBLO_ENDING", "TXT/English/Kanca_ENDING",
-                          "TXT/Indonesia/Sohib_ENDING", "TXT/English/Lena_ENDING"})
+    for (const char* p :
+         {"TXT/Korea/CEWEK_SEMESTER_6", "TXT/Indonesia/COWOK_JOMBLO_ENDING", "TXT/English/Kanca_ENDING",
+          "TXT/Indonesia/Sohib_ENDING", "TXT/English/Lena_ENDING"})
         EXPECT_EQ(paths.count(p), 1u) << p;
 }
 
@@ -184,15 +193,17 @@ class StoryLintRun : public ::testing::Test {
 protected:
     void SetUp() override {
         std::filesystem::remove_all(root);
-        write("TXT/BG_LIST.json",
-              R"({"data":[{"ID":"Kelas","Base":"kelas","Overlay_1":"","Overlay_2":"","Overlay_3":"","Overlay_4":""}]})");
+        write(
+            "TXT/BG_LIST.json",
+            R"({"data":[{"ID":"Kelas","Base":"kelas","Overlay_1":"","Overlay_2":"","Overlay_3":"","Overlay_4":""}]})");
         std::string characters = R"({"data":[)";
         for (const char* name : {"Mita", "Rika", "Agnes", "Lena", "Kanca", "Sohib"}) {
             if (characters.back() == '}') characters += ",";
             characters += std::string(R"({"ID":")") + name + R"(","Base":")" + name +
                           R"(","Overlay_1":"","Overlay_2":"","Overlay_3":"","Overlay_4":""})";
             std::string upper;
-            for (const char* c = name; *c; ++c) upper += static_cast<char>(std::toupper(*c));
+            for (const char* c = name; *c; ++c)
+                upper += static_cast<char>(std::toupper(*c));
             write("IMG/CHARA/" + upper + ".png", "");
             write("IMG/CHARA/" + upper + "_NORMAL.png", "");
         }
@@ -201,8 +212,9 @@ protected:
         write("Sounds/BGM/6.ogg", "");
         write("Localization.json", R"({"Collection":[{"ID":"Mulai","ENG":"Start"}]})");
         for (const auto& ref : StoryLint::packagedScripts())
-            write(ref.path + ".json", R"({"data":[{"EventID":"1.000001","Question":"q","Answer_1":"a","Answer_2":"b",)"
-                                      R"("Background":"Kelas","Character":"Gebetan","Face":"Normal"}]})");
+            write(ref.path + ".json",
+                  R"({"data":[{"EventID":"1.000001","Question":"q","Answer_1":"a","Answer_2":"b",)"
+                  R"("Background":"Kelas","Character":"Gebetan","Face":"Normal"}]})");
     }
     void write(const std::string& path, const std::string& text) {
         std::filesystem::create_directories((root / path).parent_path());
@@ -215,7 +227,8 @@ protected:
 
 TEST_F(StoryLintRun, ACompleteTreeHasNoProblems) {
     auto report = lint();
-    for (const auto& p : report.problems) ADD_FAILURE() << p.text();
+    for (const auto& p : report.problems)
+        ADD_FAILURE() << p.text();
     EXPECT_EQ(report.scripts, 60);
     EXPECT_EQ(report.characters, 6);
     EXPECT_EQ(report.texts, 1);
@@ -230,16 +243,19 @@ TEST_F(StoryLintRun, MissingAndBrokenAssetsAreReportedWithTheirPath) {
     write("TXT/Indonesia/COWOK_SEMESTER_1.json", "{\"data\":[");
     auto report = lint();
     std::set<std::string> lines;
-    for (const auto& p : report.problems) lines.insert(p.text());
+    for (const auto& p : report.problems)
+        lines.insert(p.text());
     std::set<std::string> expected = {
         "TXT/Korea/Kanca_ENDING:0: missing",
         "Localization:0: missing",
         "TXT/English/CEWEK_SEMESTER_3:1: NextEventID \"1.000009\" names no row of this script",
     };
-    for (const auto& e : expected) EXPECT_EQ(lines.count(e), 1u) << e;
+    for (const auto& e : expected)
+        EXPECT_EQ(lines.count(e), 1u) << e;
     ASSERT_EQ(lines.size(), 4u);
     bool sawBroken = false;
-    for (const auto& l : lines) sawBroken = sawBroken || l.rfind("TXT/Indonesia/COWOK_SEMESTER_1:0: not JSON", 0) == 0;
+    for (const auto& l : lines)
+        sawBroken = sawBroken || l.rfind("TXT/Indonesia/COWOK_SEMESTER_1:0: not JSON", 0) == 0;
     EXPECT_TRUE(sawBroken);
     EXPECT_EQ(report.scripts, 58);
 }

@@ -14,11 +14,14 @@ inline json::Value row(json::Value fields) {
     return r;
 }
 // A separator row: no EventID.
-inline json::Value separator() { return json::Value{{"Question", ""}, {"Answer_1", "null"}, {"Answer_2", "null"}}; }
+inline json::Value separator() {
+    return json::Value{{"Question", ""}, {"Answer_1", "null"}, {"Answer_2", "null"}};
+}
 
 inline std::string script(std::initializer_list<json::Value> rows) {
     json::Value data = json::Value::array();
-    for (const auto& r : rows) data.push_back(r);
+    for (const auto& r : rows)
+        data.push_back(r);
     return json::Value{{"data", data}}.dump();
 }
 

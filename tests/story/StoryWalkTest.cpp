@@ -14,7 +14,8 @@ const std::filesystem::path WALK = TAVIK_TEST_DATA "/walk";
 std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> out;
     std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) out.push_back(line);
+    for (std::string line; std::getline(in, line);)
+        out.push_back(line);
     return out;
 }
 
@@ -56,14 +57,19 @@ TEST_F(StoryWalkTest, TraceMatchesLineByLine) {
     ASSERT_EQ(walk(), 0) << messages;
     auto expected = lines(readFile(WALK / "expected_seed5_answers1101000.jsonl"));
     ASSERT_EQ(trace.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(trace[i], expected[i]) << "line " << i + 1;
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(trace[i], expected[i]) << "line " << i + 1;
     // The first lines, spelled out: the jump of the second answer to "1.3", padded, then the
     // single-path CG row that takes answer index 0 whatever was given.
-    EXPECT_EQ(trace[0], R"({"event":"1.000001","day":1,"stats":[50,50,50,50,50],"flags":{},"pool":[],"speaker":"Kanca"})");
-    EXPECT_EQ(trace[1],
-              R"({"event":"1.300000","day":1,"stats":[50,47,50,50,50],"flags":{"Mita":1,"Interest":0},"pool":[],"speaker":null})");
-    EXPECT_EQ(trace[2],
-              R"({"event":"2.000001","day":2,"stats":[50,47,48,50,50],"flags":{"Mita":1,"Interest":0},"pool":[],"speaker":"Kanca"})");
+    EXPECT_EQ(
+        trace[0],
+        R"({"event":"1.000001","day":1,"stats":[50,50,50,50,50],"flags":{},"pool":[],"speaker":"Kanca"})");
+    EXPECT_EQ(
+        trace[1],
+        R"({"event":"1.300000","day":1,"stats":[50,47,50,50,50],"flags":{"Mita":1,"Interest":0},"pool":[],"speaker":null})");
+    EXPECT_EQ(
+        trace[2],
+        R"({"event":"2.000001","day":2,"stats":[50,47,48,50,50],"flags":{"Mita":1,"Interest":0},"pool":[],"speaker":"Kanca"})");
     EXPECT_EQ(trace.back(), R"({"end":"semester"})");
 }
 
@@ -111,7 +117,9 @@ TEST_F(StoryWalkTest, AnAnswerFromDaySixtyEndsTheSemesterUnapplied) {
     ASSERT_EQ(walk(), 0) << messages;
     ASSERT_EQ(trace.size(), 2u);
     // The stored record resumes on its event, day and stats.
-    EXPECT_EQ(trace[0], R"({"event":"1.000002","day":60,"stats":[52,50,50,50,50],"flags":{"Mita":1},"pool":[],"speaker":"Self"})");
+    EXPECT_EQ(
+        trace[0],
+        R"({"event":"1.000002","day":60,"stats":[52,50,50,50,50],"flags":{"Mita":1},"pool":[],"speaker":"Self"})");
     EXPECT_EQ(trace[1], R"({"end":"semester"})");
 }
 
@@ -122,10 +130,16 @@ TEST_F(StoryWalkTest, BadInputIsAMessageAndExitTwo) {
         const char* message;
     };
     const Case cases[] = {
-        {"missing script", [](StoryWalkOptions& o) { o.gender = "CEWEK"; }, "missing script TXT/English/CEWEK_SEMESTER_1"},
+        {"missing script", [](StoryWalkOptions& o) { o.gender = "CEWEK"; },
+         "missing script TXT/English/CEWEK_SEMESTER_1"},
         {"no asset folder", [](StoryWalkOptions& o) { o.assets = WALK / "nowhere"; }, "missing script"},
-        {"unreadable record", [](StoryWalkOptions& o) { o.recordText = "{broken"; }, "the record cannot be read"},
-        {"record disagrees", [](StoryWalkOptions& o) { o.recordText = readFile(WALK / "record_day60.json"); o.semester = 3; },
+        {"unreadable record", [](StoryWalkOptions& o) { o.recordText = "{broken"; },
+         "the record cannot be read"},
+        {"record disagrees",
+         [](StoryWalkOptions& o) {
+             o.recordText = readFile(WALK / "record_day60.json");
+             o.semester = 3;
+         },
          "must agree with the record"},
         {"new game without gender", [](StoryWalkOptions& o) { o.gender.reset(); }, "needs --language"},
     };
@@ -141,7 +155,8 @@ TEST_F(StoryWalkTest, BadInputIsAMessageAndExitTwo) {
 TEST(StoryWalkAnswers, ListsOfZeroAndOne) {
     EXPECT_EQ(StoryWalk::parseAnswers("0,1,1"), (std::vector<int>{0, 1, 1}));
     EXPECT_EQ(StoryWalk::parseAnswers(""), std::vector<int>{});
-    for (const char* bad : {"2", "0,,1", "0, 1", "a", "0,1,"}) EXPECT_EQ(StoryWalk::parseAnswers(bad), std::nullopt) << bad;
+    for (const char* bad : {"2", "0,,1", "0, 1", "a", "0,1,"})
+        EXPECT_EQ(StoryWalk::parseAnswers(bad), std::nullopt) << bad;
 }
 
 } // namespace

@@ -261,7 +261,8 @@ void Instrument::bell(const NoteSpec& n, std::vector<float>& l, std::vector<floa
     size_t count = samplesFor(length, m_Rate);
     l.assign(count, 0.0f);
     double pc = 0.0, pm = 0.0, ps = 0.0;
-    double index0 = 2.4 * n.velocity;
+    // High bells get a gentler index, so their sidebands stay below half the sample rate.
+    double index0 = 2.4 * n.velocity * std::min(1.0, 1500.0 / n.startHz);
     for (size_t i = 0; i < count; ++i) {
         double t = i / m_Rate;
         double hz = hzAt(n, t);

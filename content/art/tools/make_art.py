@@ -14,6 +14,7 @@ rasterises only what really changed.
 import os
 import sys
 
+sys.dont_write_bytecode = True  # keep the source tree free of caches
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import people  # noqa: E402

@@ -691,9 +691,6 @@ def arms(p, pose_name=None, pose=None):
             out.append(limb([cuff_a, w], 50, mix(sleeve_col, "#000000", 0.12)))
         else:
             out.append(limb([s, e, w], 50, p.skin))
-            out.append(polyline([(e[0] + (w[0] - e[0]) * 0.15, e[1] + (w[1] - e[1]) * 0.15),
-                                 (e[0] + (w[0] - e[0]) * 0.55, e[1] + (w[1] - e[1]) * 0.55)],
-                                p.skin_shade, 14, opacity=0.55))
             out.append(sleeve(s, e, sleeve_len, 40, 38, sleeve_col, shade=P.SHIRT_SHADE
                               if sleeve_col == P.SHIRT else mix(sleeve_col, "#000000", 0.15)))
         if p.outfit == "girl_sport" and side == 0:

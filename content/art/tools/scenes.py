@@ -394,13 +394,18 @@ def corridor(doc, time="day"):
             for k in range(1, 6):
                 a, b = at(t0, 0.22 + k * 0.055), at(t1, 0.22 + k * 0.055)
                 doc.add(line(a[0], a[1], b[0], b[1], P.WHITE, 3, opacity=0.7))
-    # floor
-    doc.add(poly([(0, 1500), (vx - 40, vy + 110), (vx + 60, vy + 110), (W, 1240), (W, H), (0, H)], "#E8C9A2"))
+    # grass beside the corridor, then the tiled floor with its joints clipped to it
+    doc.add(poly([(560, 960), (W, 960), (W, 1300), (vx + 60, vy + 110)], "#8CC67F"))
+    doc.add(poly([(700, 1000), (W, 1000), (W, 1040), (700, 1040)], "#79B56E"))
+    floor_pts = [(0, 1500), (vx - 40, vy + 110), (vx + 60, vy + 110), (W, 1240), (W, H), (0, H)]
+    doc.add(poly(floor_pts, "#E8C9A2"))
+    joints = []
     for k in range(1, 12):
         y = vy + 110 + (H - vy - 110) * (k / 12) ** 1.8
-        doc.add(line(0, y, W, y, "#D6B48A", 4))
+        joints.append(line(0, y, W, y, "#D6B48A", 4))
     for k in range(-6, 7):
-        doc.add(line(vx + 10 + k * 20, vy + 110, vx + 10 + k * 200, H, "#D6B48A", 4))
+        joints.append(line(vx + 10 + k * 20, vy + 110, vx + 10 + k * 200, H, "#D6B48A", 4))
+    doc.add(group(joints, clip=doc.clip(poly(floor_pts, "#000"))))
     # pillars on the right
     for t in (0.0, 0.35, 0.6, 0.78, 0.9):
         x = W - t * (W - vx - 60) - 60 * (1 - t)
@@ -741,6 +746,10 @@ def school_gate(doc, time="day"):
     doc.add(tree(40, 980, 1.2), tree(1040, 980, 1.2))
     # the gate: two pillars, an arch with a blank name board, the sliding gate pushed open
     doc.add(rect(0, 920, W, 70, "#8CC67F"))
+    # the paved forecourt inside the gate
+    doc.add(rect(0, 980, W, 200, "#E8D6B6"), rect(0, 980, W, 14, "#D1BE9C"))
+    for k in range(1, 4):
+        doc.add(line(0, 980 + k * 50, W, 980 + k * 50, "#D8C4A2", 3))
     for x in (140, 840):
         doc.add(rect(x, 560, 100, 620, "#F3E2C7", stroke=P.INK, sw=4), rect(x, 560, 30, 620, "#E2CCA8"))
         doc.add(rect(x - 14, 540, 128, 40, P.CORAL_DARK, stroke=P.INK, sw=3))

@@ -82,6 +82,11 @@ def confetti(rng, n, x0, y0, x1, y1):
     return "\n".join(out)
 
 
+def soften(strength=0.2):
+    """A light cream veil over the place, so the figure in front stands out (a shallow focus)."""
+    return rect(0, 0, 1080, 1920, P.CREAM, opacity=strength)
+
+
 def vignette(doc, col="#3A2420", strength=0.35):
     return rect(0, 0, 1080, 1920, doc.radial([(0.55, col, 0), (1, col, strength)], 0.5, 0.4, 0.75))
 
@@ -219,6 +224,7 @@ def night_lights(doc):
 def mita_1(doc):
     rng = Rng(101)
     scenes.classroom(doc)
+    doc.add(soften())
     doc.add(place(doc, "MITA", "NORMAL", 540, 700, 1.45, pose="point",
                   front=people.folder(people.CAST["MITA"])))
     doc.add(sparkles(rng, 8, 100, 400, 980, 1100))
@@ -228,6 +234,7 @@ def mita_1(doc):
 def mita_2(doc):
     rng = Rng(102)
     scenes.library(doc)
+    doc.add(soften())
     doc.add(place(doc, "MITA", "HAPPY", 540, 760, 1.55, pose="point",
                   front=path("M 480,560 L 540,620", None, P.INK, 8) + path("M 470,550 L 484,564", None, P.CORAL, 8)))
     # the table in front, with an open book and notes shared between the two of them
@@ -263,6 +270,7 @@ def mita_4(doc):
 def rika_1(doc):
     rng = Rng(201)
     scenes.basketball_court(doc)
+    doc.add(soften())
     doc.add(place(doc, "RIKA", "HAPPY", 540, 700, 1.4, pose="ball_chest", front=basketball(400, 720, 96)))
     doc.add(sparkles(rng, 10, 80, 300, 1000, 1200))
     for k in range(4):
@@ -301,6 +309,7 @@ def rika_4(doc):
 def agnes_1(doc):
     rng = Rng(301)
     scenes.cafe(doc)
+    doc.add(soften())
     tray = "\n".join([
         ellipse(610, 600, 120, 26, "#C9C3B8", P.INK, 4),
         path("M 560,596 L 600,596 L 596,540 L 564,540 Z", P.WHITE, P.INK, 3),
@@ -317,6 +326,7 @@ def agnes_1(doc):
 def agnes_2(doc):
     rng = Rng(302)
     scenes.canteen(doc)
+    doc.add(soften())
     box = "\n".join([
         rect(320, 700, 160, 120, P.TEAL, rx=14, stroke=P.INK, sw=4),
         rect(320, 690, 160, 30, P.TEAL_DARK, rx=10, stroke=P.INK, sw=3),
@@ -357,9 +367,16 @@ def lena_1(doc):
     rng = Rng(401)
     scenes.computer_lab(doc)
     doc.add(place(doc, "LENA", "SURPRISED", 540, 720, 1.4))
-    # the back of her monitor in the foreground, glowing at the edges
-    doc.add(rect(640, 1160, 420, 300, "#3A3F4E", rx=16, stroke=P.INK, sw=4), rect(820, 1460, 60, 120, "#3A3F4E"))
-    doc.add(rect(640, 1160, 420, 300, "#7FE0D2", rx=16, opacity=0.15))
+    # her desk in the foreground: keyboard, mouse, a can of tea and a sticky note, all in screen light
+    doc.add(rect(0, 1230, 1080, 690, P.WOOD_LIGHT, stroke=P.INK, sw=4), rect(0, 1230, 1080, 30, mix(P.WOOD_LIGHT, "#FFFFFF", 0.3)))
+    doc.add(rect(200, 1300, 560, 150, "#3A3F4E", rx=18, stroke=P.INK, sw=4))
+    for row in range(3):
+        for k in range(11):
+            doc.add(rect(222 + k * 48, 1318 + row * 42, 40, 34, "#5A6070", rx=6))
+    doc.add(ellipse(880, 1380, 46, 64, "#3A3F4E", P.INK, 4), line(880, 1330, 880, 1370, "#7FE0D2", 4))
+    doc.add(rect(80, 1270, 70, 120, P.CORAL, rx=12, stroke=P.INK, sw=3), rect(80, 1300, 70, 30, P.CREAM))
+    doc.add(rect(960, 1260, 90, 90, P.SUN, stroke=P.INK, sw=2, extra='transform="rotate(-8 1005 1305)"'))
+    doc.add(rect(0, 1230, 1080, 690, "#7FE0D2", opacity=0.12))
     doc.add(sparkles(rng, 6, 80, 300, 1000, 900, (P.TEAL_LIGHT, P.WHITE)))
 
 
@@ -377,7 +394,8 @@ def lena_2(doc):
     # screen glow on the left edge and floating pixel hearts
     doc.add(rect(0, 0, 160, 1920, doc.linear([(0, "#7FE0D2", 0.45), (1, "#7FE0D2", 0)], 0, 0, 1, 0)))
     for k in range(6):
-        x, y = rng.uniform(100, 980), rng.uniform(300, 1000)
+        x = rng.uniform(60, 240) if k % 2 == 0 else rng.uniform(820, 1000)
+        y = rng.uniform(300, 1100)
         doc.add(group([rect(dx, dy, 12, 12, P.CORAL) for dx, dy in
                        ((0, 0), (12, 0), (-12, -12), (0, -12), (12, -12), (24, -12), (-12, -24), (24, -24), (6, 12))],
                       transform=f"translate({x:.0f} {y:.0f})", opacity=0.8))
@@ -386,6 +404,7 @@ def lena_2(doc):
 def lena_3(doc):
     rng = Rng(403)
     scenes.computer_lab(doc, "day")
+    doc.add(soften())
     doc.add(scenes.bunting(0, 1080, 160, 60, 14, (P.CORAL, P.SUN, P.TEAL, "#8B6FC6")))
     doc.add(place(doc, "LENA", "HAPPY", 540, 700, 1.3, pose="wave"))
     # her game on a laptop at the booth: a tiny pixel world, no lettering

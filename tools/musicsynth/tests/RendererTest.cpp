@@ -63,15 +63,45 @@ TEST(Renderer, SameSourceSameBytes) {
     EXPECT_NE(first, other);
 }
 
-TEST(Renderer, MusicReachesItsLevelAndLoopsWithoutAClick) {
+TEST(Renderer, MusicReachesItsLevel) {
     Song song = NoteParser::parse(band(120, "3/4", 8, 32000) + "level rms -17 peak -1\n", "level.notes");
-    StereoBuffer audio = Renderer::render(song);
-    AudioStats stats = AudioStats::measure(audio, 32000);
+    AudioStats stats = AudioStats::measure(Renderer::render(song), 32000);
     EXPECT_NEAR(stats.rmsDb, -17.0, 0.1);
     EXPECT_LE(stats.peakDb, -1.0);
     EXPECT_GT(stats.peakDb, -6.0);
-    // The last sample leads into the first no harder than an ordinary step does.
-    EXPECT_LT(stats.seamJump, 8.0 * stats.typicalStep);
+}
+
+TEST(Renderer, LoopSoundsLikeTheMiddleOfTwoPlays) {
+    // Notes ring past the end (long release, echo, room): the loop must carry them over its seam
+    // exactly as if the music had simply gone on. Tonal voices only, as noise is seeded per note.
+    const std::string source = "tempo 120\nreverb size 0.8\necho e. feedback 0.5\n"
+                               "voice a lead release 1.5 echo 0.5 rev 0.5\nvoice b bell ring 3\nvoice c bass\n"
+                               "pattern p: C4 q E4 q G4 q C5 q | B4 h D5 h\n"
+                               "play a: p\nplay b: p+12\nplay c: p-24\n";
+    Song once = NoteParser::parse(source, "loop.notes");
+    StereoBuffer loop = Renderer::mix(once);
+    ASSERT_EQ(loop.frames(), 128000u); // two bars of 4 beats at 0.5 s
+
+    Song twice = once;
+    twice.loop = false;
+    twice.tailSeconds = 0.0;
+    for (Voice& v : twice.voices) {
+        std::vector<NoteEvent> again = v.notes;
+        for (NoteEvent& e : again) e.start += once.lengthBeats;
+        v.notes.insert(v.notes.end(), again.begin(), again.end());
+    }
+    twice.lengthBeats *= 2;
+    StereoBuffer straight = Renderer::mix(twice);
+    ASSERT_GE(straight.frames(), 2 * loop.frames());
+
+    double worst = 0.0;
+    for (size_t i = 0; i < loop.frames(); ++i) {
+        worst = std::max(worst, static_cast<double>(std::abs(loop.left[i] - straight.left[loop.frames() + i])));
+        worst = std::max(worst, static_cast<double>(std::abs(loop.right[i] - straight.right[loop.frames() + i])));
+    }
+    EXPECT_LT(AudioStats::toDb(worst) - AudioStats::toDb(AudioStats::peakOf(loop)), -80.0);
+    // And what rings over the seam is really there: the loop's start is not the bare first play.
+    EXPECT_GT(std::abs(loop.left[1000] - straight.left[1000]), 1e-4);
 }
 
 TEST(LoudnessNormaliser, HoldsTheCeilingOnAPeakyMix) {
