@@ -8,6 +8,7 @@
 // runtime calls once per frame; poll() also hands the frame's changes to the store, so a frame's
 // unlocks reach the disk in one transaction. Reports need a signed-in player and are refused
 // (completion false, logged) otherwise, as the phone's service does.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -84,7 +85,7 @@ private:
     bool signInRefused_ = false;
     std::vector<std::function<void()>> queue_;
     NodeHandle overlay_{};
-    World* overlayWorld_ = nullptr;
+    std::uint64_t overlayWorld_ = 0; // the serial of the world the screen is in
 };
 
 } // namespace tavik

@@ -323,13 +323,19 @@ void StoryEngine::Gameplay_GetInitialEvent() {
                               "saved event " + record.CurrentEventID +
                                   " is not in the script; resuming at its first row");
         }
-        std::unordered_set<std::string> pending(record.UnfinishedRandomEventIds.begin(),
-                                                record.UnfinishedRandomEventIds.end());
+        // Each recorded identifier brings back one row: the day opener, which is the first row
+        // with it. Its Multibranch alternatives share the identifier but were never in the pool.
+        std::unordered_map<std::string, int> pending;
+        for (const auto& id : record.UnfinishedRandomEventIds)
+            ++pending[id];
         std::unordered_set<std::string> cleared(record.ClearedEventIds.begin(), record.ClearedEventIds.end());
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const SemesterItem& row = rows[i];
             const std::string id = row.EventID.value_or("");
-            if (row.EventID && pending.count(id)) gameplay_randomEvent.push_back(row);
+            if (auto it = pending.find(id); row.EventID && it != pending.end() && it->second > 0) {
+                --it->second;
+                gameplay_randomEvent.push_back(row);
+            }
             if (row.isSeparator()) {
                 if (i < resumeIndex) finished.push_back(row);
             } else if (cleared.count(id)) {

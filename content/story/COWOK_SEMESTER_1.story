@@ -38,11 +38,11 @@ bgm: 6
 id: [namaplayer], bangun! Ibu sudah masak nasi goreng spesial hari pertama. Pakai telur dua, lho!
 en: [namaplayer], wake up! I made special first-day fried rice. With TWO eggs!
 ko: [namaplayer], 일어나! 엄마가 첫날 기념 특별 볶음밥 했어. 계란이 무려 두 개야!
-> kes+3 mod+1
+> kes+3 mod+1 aka-1
   id: Sarapan sampai habis
   en: Eat every last grain
   ko: 한 톨도 남기지 않고 먹는다
-> kes-1 aka+1
+> kes-2 aka+1
   id: Bungkus saja, nanti telat!
   en: Wrap it up, I'll be late!
   ko: 싸 갈게요, 늦겠어요!
@@ -87,7 +87,7 @@ bgm: 6
 id: Dan ingat baik-baik: di akhir setiap semester ada ujian. Nilai Akademis kalian harus minimal 75! Seminggu sebelum ujian, sekolah akan mengingatkan kalian. Jadi belajarlah, tapi jangan lupa tidur, makan, berteman, dan menabung.
 en: And remember this well: every semester ends with an exam. Your Academics must be at least 75! A week before the exam, the school will remind you. So study, but don't forget to sleep, eat, make friends and save money.
 ko: 그리고 꼭 기억하세요. 매 학기 말에는 시험이 있습니다. 학업 점수는 최소 75점이어야 해요! 시험 일주일 전에 학교에서 알려 줄 거예요. 열심히 공부하되, 잠도 자고, 밥도 먹고, 친구도 사귀고, 저축도 잊지 마세요.
-> aka+1
+> aka+1 mod-1
   id: "Siap, Bu!"
   en: "Yes, ma'am!"
   ko: "네, 알겠습니다!"
@@ -109,7 +109,7 @@ ko: 다섯 가지? 난 하나밖에 못 지켜. 식욕. 어, 우리 같은 반�
   id: "Siap, bro!"
   en: "Deal, bro!"
   ko: "좋아, 친구!"
-> aka+1
+> aka+1 soc-1
   id: "Asal kamu nggak nyontek PR-ku."
   en: "As long as you don't copy my homework."
   ko: "내 숙제만 베끼지 마."
@@ -127,7 +127,7 @@ ko: 야, 너! 신입생 계주에서 우리 같은 팀이지? 난 박윤숙. 무
   id: Lari sekuat tenaga
   en: Run like the wind
   ko: 전력 질주한다
-> kes+1 soc+1
+> kes+1 soc-1
   id: Jadi penyemangat di pinggir lapangan
   en: Cheer from the sidelines
   ko: 옆에서 열심히 응원한다
@@ -141,11 +141,11 @@ bgm: 6
 id: Saya Mita, calon ketua kelas. Program saya: jadwal piket yang adil, catatan pelajaran bersama, dan tidak ada lagi PR yang "lupa dikumpulkan". Kanca, calon satunya lagi, menjanjikan gorengan gratis tiap Jumat.
 en: I'm Mita, running for class president. My programme: a fair cleaning rota, shared lesson notes, and no more homework that "somehow got forgotten". Kanca, the other candidate, promises free fritters every Friday.
 ko: 반장 후보 심채빈입니다. 제 공약은 공정한 청소 당번표, 수업 노트 공유, 그리고 "깜빡하고 안 낸" 숙제 없애기입니다. 다른 후보인 상도는 매주 금요일 공짜 튀김을 약속했다.
-> aka+2 mod-1
+> aka+2 mod-2
   id: Pilih Mita
   en: Vote for Mita
   ko: 채빈이에게 투표한다
-> mod+2 soc+1 aka-1
+> mod+2 soc+1 aka-2
   id: Pilih Kanca, demi gorengan
   en: Vote for Kanca, for the fritters
   ko: 튀김을 위해 상도에게 투표한다
@@ -159,7 +159,7 @@ bgm: 6
 id: Kue kering, kue kering! Buatan sendiri, lima ribu dapat tiga! ...Oh, hai. Aku Agnes, kita sekelas. Aku lagi nabung buat... ya, buat banyak hal.
 en: Cookies, cookies! Homemade, three for five thousand! ...Oh, hi. I'm Agnes, we're in the same class. I'm saving up for... well, for a lot of things.
 ko: 쿠키 있어요, 쿠키! 직접 구웠어요, 세 개에 오천 루피아! ...아, 안녕. 난 박순덕, 우리 같은 반이야. 뭘 좀... 여러 가지로 모으는 중이야.
-> mon-2 kes+1 mod+2
+> mon-3 kes+1 mod+2
   id: Beli satu paket
   en: Buy a pack
   ko: 한 봉지 산다
@@ -181,7 +181,7 @@ ko: 쉿! 선생님한테 말하지 마. 내가 직접 만든 게임이야. 제�
   id: Coba main
   en: Give it a try
   ko: 해 본다
-> aka+2 mod+1
+> aka+2 mod-2
   id: Tanya cara membuatnya
   en: Ask how she made it
   ko: 어떻게 만들었는지 물어본다
@@ -206,11 +206,11 @@ bgm: 6
 id: PR matematika halaman 40 sampai 45, dikumpulkan besok pagi. Dan jangan ada yang bilang "dimakan kucing", kucing Ibu saja tidak mau makan matematika.
 en: Maths homework, pages 40 to 45, due tomorrow morning. And nobody say "the cat ate it": even my cat won't eat maths.
 ko: 수학 숙제, 40쪽부터 45쪽까지 내일 아침에 제출. 그리고 "고양이가 먹었어요"라는 말은 금지야. 우리 집 고양이도 수학은 안 먹거든.
-> aka+3 kes-1 mod-2
+> aka+3 kes-2 mod-3 soc-1
   id: Kerjakan malam ini sampai beres
   en: Finish it all tonight
   ko: 오늘 밤에 다 끝낸다
-> aka-1 mod+2
+> aka-2 mod+2
   id: Kerjakan besok pagi saja di kelas
   en: Do it tomorrow morning in class
   ko: 내일 아침 교실에서 한다
@@ -223,11 +223,11 @@ bgm: 11
 id: Bro! Anak kelas sebelah nantang futsal sepulang sekolah. Kita kurang satu. Lo jadi kiper aja, cukup berdiri dan jadi lebar.
 en: Bro! The class next door challenged us to futsal after school. We're one short. You can be goalie, just stand there and be wide.
 ko: 야! 옆 반이 방과 후에 풋살 붙재. 한 명이 모자라. 넌 골키퍼 해. 그냥 서서 최대한 넓어지기만 하면 돼.
-> kes+2 soc+2 mod+1 aka-1
+> kes+1 soc+2 mod+1 aka-2 mon-2
   id: Ikut main
   en: Join the match
   ko: 같이 뛴다
-> aka+2 soc-2
+> aka+2 soc-3 mod-1
   id: Pulang dan belajar
   en: Go home and study
   ko: 집에 가서 공부한다
@@ -245,7 +245,7 @@ ko: 이번 주 용돈이야. 전부 군것질에 쓰지 말고, 복사비랑 차
   id: Tabung sebagian
   en: Save part of it
   ko: 일부는 저금한다
-> mon+2 mod+2 kes-1
+> mon+1 mod+2 kes-1
   id: Langsung beli pulsa dan cilok
   en: Spend it on phone credit and snacks
   ko: 바로 휴대폰 요금이랑 간식에 쓴다
@@ -256,11 +256,11 @@ bgm: 6
 id: Jam sebelas malam. Ponsel di tangan, video kucing tidak ada habisnya. Besok masuk jam tujuh.
 en: Eleven at night. Phone in hand, an endless stream of cat videos. School starts at seven tomorrow.
 ko: 밤 열한 시. 손에는 휴대폰, 고양이 영상은 끝이 없다. 내일 등교는 일곱 시.
-> kes+2 mod-1
+> kes+2 mod-1 soc-1
   id: Tidur sekarang
   en: Sleep now
   ko: 지금 잔다
-> mod+2 kes-3
+> mod+2 kes-3 mon-1
   id: Satu video lagi... (sampai jam dua)
   en: Just one more video... (until 2 a.m.)
   ko: 딱 하나만 더... (새벽 두 시까지)
@@ -271,7 +271,7 @@ bgm: 6
 id: Tugas kelompok sejarah. Kelompokmu ada tiga orang: kamu, dan dua orang yang sedang tidur di atas buku.
 en: A group project for history. Your group has three people: you, and two people asleep on their books.
 ko: 역사 조별 과제. 너희 조는 세 명이다. 너, 그리고 책 위에서 자고 있는 두 명.
-> aka+3 kes-1 mod-2
+> aka+3 kes-2 mod-3 soc-1
   id: Kerjakan bagian semua orang
   en: Do everyone's part
   ko: 모두의 몫을 혼자 한다
@@ -290,7 +290,7 @@ ko: 하굣길에 장대비가 쏟아진다. 우산은 집에 두고 왔다. 여�
   id: Terobos hujan sambil bernyanyi
   en: Run through the rain singing
   ko: 노래를 부르며 빗속을 달린다
-> aka+2 mod-1
+> aka+2 mod-2 soc-1
   id: Tunggu reda sambil membaca di perpustakaan
   en: Wait it out reading in the library
   ko: 도서관에서 책을 읽으며 비가 그치길 기다린다
@@ -307,7 +307,7 @@ bgm: 9
 id: Simpan buku kalian. Kuis dadakan! Tenang, cuma sepuluh soal. Sepuluh soal yang sangat, sangat menentukan.
 en: Put your books away. Pop quiz! Relax, it's only ten questions. Ten very, very important questions.
 ko: 책 넣어라. 깜짝 퀴즈다! 걱정 마, 겨우 열 문제야. 아주, 아주 중요한 열 문제.
-> aka+2 mod-1
+> aka+2 mod-3
   id: Jawab dengan tenang
   en: Answer calmly
   ko: 침착하게 푼다
@@ -325,11 +325,11 @@ bgm: 7
 id: Bro... dompet gue ketinggalan. Perut gue bunyinya udah kayak motor mogok. Lo bawa bekal, kan? Kelihatannya enak. Kelihatannya banyak.
 en: Bro... I left my wallet at home. My stomach sounds like a broken motorbike. You brought lunch, right? Looks tasty. Looks like a lot.
 ko: 야... 지갑을 집에 두고 왔어. 배에서 고장 난 오토바이 소리가 나. 너 도시락 싸 왔지? 맛있어 보인다. 양도 많아 보이고.
-> aka+2 soc-1
+> aka+2 soc-2 mod-1
   id: "Maaf, aku mau ke perpustakaan."
   en: "Sorry, I'm off to the library."
   ko: "미안, 나 도서관 가야 해."
-> mon-1 soc+2 mod+1
+> mon-2 soc+2 mod+1
   id: Bagi bekal sama Kanca
   en: Share your lunch with Kanca
   ko: 상도와 도시락을 나눠 먹는다
@@ -353,7 +353,7 @@ bgm: 6
 id: Di perpustakaan kamu dapat kursi dekat jendela. Sunyi, damai, dan dari kejauhan terdengar perut Kanca.
 en: In the library you get a seat by the window. Quiet, peaceful, and somewhere in the distance, Kanca's stomach.
 ko: 도서관 창가 자리를 차지했다. 조용하고 평화롭다. 멀리서 상도의 배꼽시계 소리만 빼면.
-> aka+1
+> aka+1 mod-1
 
 [14.0]
 next: 14.1|14.2
@@ -365,11 +365,11 @@ bgm: 6
 id: [namaplayer], kamu sibuk? Aku harus menyelesaikan poster jadwal piket dan mading kelas sebelum besok. Yang lain sudah pulang semua.
 en: [namaplayer], are you busy? I have to finish the cleaning-rota poster and the class noticeboard before tomorrow. Everyone else has gone home.
 ko: [namaplayer], 바빠? 내일까지 청소 당번표 포스터랑 학급 게시판을 끝내야 하는데, 다른 애들은 다 집에 갔어.
-> kes-1 soc+1
+> kes-2 soc+1 aka-1
   id: "Aku bantu."
   en: "I'll help."
   ko: "내가 도와줄게."
-> mod+1
+> aka+1 soc-1
   id: "Maaf, aku ada urusan."
   en: "Sorry, I've got things to do."
   ko: "미안, 나 볼일이 있어."
@@ -383,7 +383,7 @@ cg: Mita_1
 id: Dua jam kemudian, mading kelas X-3 jadi yang paling rapi se-sekolah. Mita tersenyum lebar untuk pertama kalinya. "Terima kasih. Ternyata kamu bisa diandalkan."
 en: Two hours later, X-3's noticeboard is the neatest in the school. Mita smiles properly for the first time. "Thank you. Turns out you're someone I can count on."
 ko: 두 시간 뒤, 1학년 3반 게시판은 학교에서 제일 깔끔해졌다. 채빈이가 처음으로 활짝 웃는다. "고마워. 너 생각보다 믿음직하구나."
-> mod+2 aka+1
+> mod+2 soc+1
 
 [14.2]
 bg: Classroom
@@ -391,7 +391,7 @@ bgm: 10
 id: Kamu pulang lebih cepat. Dari jendela kelas terlihat Mita masih menggunting kertas warna, sendirian.
 en: You go home early. Through the classroom window you can see Mita still cutting coloured paper, all alone.
 ko: 일찍 집에 간다. 교실 창문 너머로 채빈이가 혼자 색종이를 오리고 있는 게 보인다.
-> mod-1
+> mod-2
 
 ---
 
@@ -404,7 +404,7 @@ bgm: 6
 id: Besok ulangan harian biologi, bab sel. Ingat, mitokondria adalah pembangkit tenaga sel. Itu saja sudah dapat nilai satu.
 en: Tomorrow: biology test, the chapter on cells. Remember, the mitochondria is the powerhouse of the cell. That alone is worth one point.
 ko: 내일 생물 쪽지 시험, 세포 단원이다. 미토콘드리아는 세포의 발전소라는 것만 기억해도 1점은 받는다.
-> aka+3 mod-1 kes-1
+> aka+3 mod-3 kes-2 soc-1
   id: Belajar malam ini
   en: Study tonight
   ko: 오늘 밤 공부한다
@@ -418,11 +418,11 @@ bgm: 7
 id: Akhir pekan. Teman-teman sekelas mengajak nonton film superhero di bioskop. Katanya ada adegan setelah kredit. Katanya juga ada adegan setelah adegan setelah kredit.
 en: The weekend. Classmates invite you to a superhero film at the cinema. Apparently there's a scene after the credits. And a scene after the scene after the credits.
 ko: 주말이다. 반 친구들이 영화관에 히어로 영화를 보러 가자고 한다. 쿠키 영상이 있다더라. 쿠키 영상 뒤에 또 쿠키 영상도 있다더라.
-> mon-3 mod+2 soc+2
+> mon-4 mod+2 soc+2
   id: Ikut nonton
   en: Go with them
   ko: 같이 보러 간다
-> mon+1 soc-1 kes+1
+> mon+1 soc-3 kes+1
   id: Di rumah saja
   en: Stay home
   ko: 집에 있는다
@@ -435,11 +435,11 @@ bgm: 7
 id: Kanca: "Gue nemu warung mie ayam baru. Porsi kuli, harga pelajar. Gas sekarang?"
 en: Kanca: "Found a new chicken noodle stall. Builder-sized bowls, student prices. Go now?"
 ko: 상도: "새로 생긴 닭국수 집 찾았다. 양은 노동자급, 가격은 학생급. 지금 콜?"
-> mon-2 kes+1 mod+2 soc+1
+> mon-3 kes+1 mod+2 soc+1
   id: "Gas!"
   en: "Let's go!"
   ko: "콜!"
-> mon+1 mod-1
+> mon+1 mod-1 soc-1
   id: "Lagi hemat, bro."
   en: "Saving money, bro."
   ko: "나 요즘 아끼는 중이야."
@@ -456,11 +456,11 @@ bgm: 7
 id: [namaplayer]! Aku butuh NPC untuk gameku: penjual cilok yang bijak dan misterius. Wajahmu... cocok sekali. Boleh kupakai?
 en: [namaplayer]! I need an NPC for my game: a wise and mysterious street-snack seller. Your face is... perfect. Can I use it?
 ko: [namaplayer]! 내 게임에 NPC가 필요해. 현명하고 신비로운 떡꼬치 장수. 네 얼굴이... 딱이야. 써도 돼?
-> mod+2 soc+1
+> mod+2 soc+1 aka-1
   id: "Boleh! Jadikan aku legenda."
   en: "Sure! Make me a legend."
   ko: "좋아! 나를 전설로 만들어 줘."
-> mod-1
+> mod-1 aka+1 soc-1
   id: "Jangan, aku malu."
   en: "No way, that's embarrassing."
   ko: "싫어, 부끄러워."
@@ -498,11 +498,11 @@ bgm: 6
 id: Hari Minggu! Ibu mau ke pasar. Kalau kamu bantu bersih-bersih rumah, nanti Ibu tambahi uang jajan. Kalau tidak, ya... Ibu tetap sayang kamu, tapi uang jajannya tidak.
 en: It's Sunday! I'm off to the market. If you help clean the house, I'll add to your pocket money. If not... I still love you, but the pocket money won't.
 ko: 일요일이다! 엄마 시장 간다. 집 청소 도와주면 용돈 더 줄게. 안 도와주면... 엄마는 여전히 널 사랑하지만, 용돈은 아니야.
-> mon+3 kes-1 mod-1
+> mon+3 kes-2 mod-1
   id: Bantu Ibu bersih-bersih
   en: Help Mom clean
   ko: 엄마를 도와 청소한다
-> soc+2 mod+1 mon-1
+> soc+2 mod+1 mon-2
   id: Main ke rumah teman
   en: Go round to a friend's
   ko: 친구 집에 놀러 간다
@@ -517,11 +517,11 @@ bgm: 11
 id: Hei, [namaplayer]! Tim basket kurang satu orang buat latihan tanding. Mau ikut? Jangan takut, bolanya nggak gigit. Aku yang gigit kalau kamu malas.
 en: Hey, [namaplayer]! The basketball team is one short for a practice match. Want in? Don't worry, the ball doesn't bite. I do, if you slack off.
 ko: 야, [namaplayer]! 농구부 연습 경기에 한 명이 모자라. 같이 할래? 걱정 마, 공은 안 물어. 네가 게으름 피우면 내가 물지.
-> kes+2 mod+1 aka-1
+> kes+2 mod+1 aka-2
   id: "Ayo!"
   en: "Let's go!"
   ko: "하자!"
-> mod+1
+> mod+1 soc-1
   id: "Aku nonton saja."
   en: "I'll just watch."
   ko: "난 구경만 할게."
@@ -535,7 +535,7 @@ cg: Rika_1
 id: Kamu jatuh dua kali dan memasukkan satu bola, ke ring tim sendiri. Rika tertawa sampai jongkok, lalu mengulurkan tangan. "Lumayan buat pemula. Besok latihan lagi, ya!"
 en: You fall twice and score one basket, in your own team's hoop. Rika laughs until she's crouching, then holds out her hand. "Not bad for a beginner. Practice again tomorrow, okay?"
 ko: 두 번 넘어지고 한 골을 넣었다. 우리 팀 골대에. 윤숙이는 주저앉을 만큼 웃더니 손을 내밀었다. "초보치고 나쁘지 않아. 내일 또 연습하자!"
-> kes-1 mod+2 soc+2
+> kes-2 mod+2 soc+2
 
 [20.2]
 bg: Basketball_Court
@@ -555,11 +555,11 @@ bgm: 6
 id: Pagi ini giliranmu piket kelas. Sapu ada, pel ada, semangat... belum ada.
 en: It's your turn on the cleaning rota this morning. Broom: check. Mop: check. Motivation: pending.
 ko: 오늘 아침은 네가 청소 당번이다. 빗자루 있음, 대걸레 있음, 의욕... 없음.
-> soc+1 kes-1
+> soc+1 kes-2
   id: Piket dengan serius
   en: Clean properly
   ko: 제대로 청소한다
-> soc-2 mod+1 mon-1
+> soc-2 mod+1 mon-2
   id: Kabur ke kantin
   en: Sneak off to the canteen
   ko: 매점으로 도망간다
@@ -567,7 +567,6 @@ ko: 오늘 아침은 네가 청소 당번이다. 빗자루 있음, 대걸레 있
 [21.0]
 multibranch
 require: Mita_1_1
-interest: 1|0
 character: Mita
 face: Happy
 bg: Classroom
@@ -575,11 +574,11 @@ bgm: 8
 id: Kamu piket hari ini, kan? Ayo, aku bantu biar cepat selesai. Anggap saja balasan untuk mading waktu itu.
 en: You're on cleaning duty today, right? Come on, I'll help so we finish quickly. Call it payback for the noticeboard.
 ko: 오늘 너 청소 당번이지? 빨리 끝나게 내가 도와줄게. 저번 게시판 일 갚는 거라고 생각해.
-> soc+2 kes-1
+> soc+2 kes-2
   id: Bersih-bersih bareng Mita
   en: Clean up with Mita
   ko: 채빈이와 함께 청소한다
-> soc-2 mod+1 mon-1
+> soc-2 mod+1 mon-2
   id: Kabur ke kantin
   en: Sneak off to the canteen
   ko: 매점으로 도망간다
@@ -593,11 +592,11 @@ bgm: 9
 id: Besok presentasi kelompok bahasa Indonesia. Lima menit per orang. Yang cuma bilang "sekian dan terima kasih" akan presentasi ulang.
 en: Tomorrow: group presentations for Indonesian class. Five minutes each. Anyone who only says "that is all, thank you" presents again.
 ko: 내일은 국어 조별 발표다. 한 사람당 5분. "이상입니다, 감사합니다"만 말하는 사람은 다시 발표한다.
-> aka+3 mod-1
+> aka+2 mod-2 kes-2 soc-1
   id: Latihan di depan cermin
   en: Rehearse in front of the mirror
   ko: 거울 앞에서 연습한다
-> aka-1 mod+1 soc+1
+> aka-2 mod+1 soc+1
   id: Improvisasi saja
   en: Improvise
   ko: 즉흥으로 간다
@@ -610,11 +609,11 @@ bgm: 6
 id: Sepulang sekolah kamu lewat Kafe Senja. Di balik meja kasir, memakai celemek: Agnes. "Eh, [namaplayer]! Jangan bilang siapa-siapa aku kerja di sini, ya."
 en: On the way home you pass Cafe Senja. Behind the counter, in an apron: Agnes. "Oh, [namaplayer]! Please don't tell anyone I work here."
 ko: 하굣길에 카페 세냐 앞을 지나는데, 계산대 뒤에 앞치마를 두른 순덕이가 있다. "어, [namaplayer]! 나 여기서 일하는 거 아무한테도 말하지 마."
-> mon-1 mod+1
+> mon-2 mod+1
   id: Pesan es teh dan tersenyum
   en: Order an iced tea and smile
   ko: 아이스티를 주문하고 웃는다
-> soc+1
+> soc+1 mod-1
   id: Janji tutup mulut
   en: Promise to keep quiet
   ko: 비밀을 지키겠다고 약속한다
@@ -625,11 +624,11 @@ bgm: 7
 id: Game online favoritmu baru saja merilis musim baru. Ada kostum kucing. Kostum kucing!
 en: Your favourite online game just launched a new season. There's a cat costume. A CAT costume!
 ko: 제일 좋아하는 온라인 게임에 새 시즌이 열렸다. 고양이 코스튬이 나왔다. 고양이 코스튬이라고!
-> mod+3 kes-3 aka-1
+> mod+3 kes-3 aka-1 mon-2
   id: Main sampai subuh
   en: Play until dawn
   ko: 새벽까지 한다
-> mod+1
+> mod+1 kes-1 soc-1
   id: Main satu jam saja
   en: Play for one hour only
   ko: 딱 한 시간만 한다
@@ -644,11 +643,11 @@ bgm: 7
 id: Bro, nongkrong di taman, yuk. Ada abang-abang jual es kelapa. Gue udah ngecek: kelapanya asli.
 en: Bro, let's hang out at the park. There's a guy selling coconut ice. I checked: the coconuts are real.
 ko: 야, 공원 가서 놀자. 코코넛 빙수 파는 아저씨 있어. 내가 확인했는데, 코코넛 진짜야.
-> soc+2 mod+1 mon-1
+> soc+2 mod+1 mon-2
   id: Ikut nongkrong
   en: Hang out
   ko: 같이 논다
-> kes+2 soc-1
+> kes+2 soc-3
   id: Pulang dan istirahat
   en: Go home and rest
   ko: 집에 가서 쉰다
@@ -667,7 +666,7 @@ ko: 친구! 공원 가자. 코코넛 빙수는 내가 쏜다. 저번 도시락 �
   id: Ikut, ditraktir
   en: Go, he's paying
   ko: 얻어먹으러 간다
-> kes+2 soc-1
+> kes+2 soc-2
   id: Lain kali saja
   en: Maybe next time
   ko: 다음에 하자
@@ -678,11 +677,11 @@ bgm: 10
 id: Kamu bangun dengan kepala berat dan hidung tersumbat. Sepertinya musim flu sudah datang, dan kamu pelanggan pertamanya.
 en: You wake up with a heavy head and a blocked nose. Flu season has arrived, and you're its first customer.
 ko: 머리가 무겁고 코가 꽉 막힌 채 눈을 떴다. 독감 철이 왔고, 네가 첫 손님인 것 같다.
-> kes+3 aka-2
+> kes+3 aka-2 soc-1 mon-2
   id: Istirahat di rumah
   en: Stay home and rest
   ko: 집에서 쉰다
-> aka+1 kes-3
+> aka+1 kes-4
   id: Tetap berangkat sekolah
   en: Go to school anyway
   ko: 그래도 학교에 간다
@@ -699,11 +698,11 @@ bgm: 6
 id: Kafe sedang penuh dan satu pelayan sakit. Agnes berbisik, "Kamu bisa bantu cuci gelas sebentar? Nanti kutraktir kue. Dan bosku kasih uang tip."
 en: The cafe is packed and one waiter is off sick. Agnes whispers, "Could you help wash glasses for a bit? I'll treat you to cake. And my boss gives tips."
 ko: 카페는 손님으로 꽉 찼는데 직원 한 명이 아파서 빠졌다. 순덕이가 속삭인다. "잠깐 컵 설거지 좀 도와줄 수 있어? 케이크 사 줄게. 사장님이 팁도 주셔."
-> kes-2 mon+2
+> kes-2 mon+3
   id: Bantu Agnes
   en: Help Agnes
   ko: 순덕이를 돕는다
-> kes+1
+> kes+1 soc-1
   id: "Maaf, aku harus pulang."
   en: "Sorry, I have to go home."
   ko: "미안, 집에 가야 해."
@@ -739,7 +738,7 @@ bgm: 9
 id: Ujian tengah semester dimulai. Kerjakan dengan jujur. Yang melirik ke kiri dan ke kanan, Ibu anggap sedang senam leher.
 en: The mid-term test begins. Work honestly. Anyone looking left and right, I'll assume is doing neck exercises.
 ko: 중간고사 시작. 정직하게 풀어라. 왼쪽 오른쪽 두리번거리는 사람은 목 운동하는 걸로 간주한다.
-> aka+3 mod-1
+> aka+3 mod-3 kes-1
   id: Kerjakan dengan teliti
   en: Work carefully
   ko: 꼼꼼하게 푼다
@@ -752,7 +751,6 @@ ko: 중간고사 시작. 정직하게 풀어라. 왼쪽 오른쪽 두리번거�
 next: 30.0
 require: Mita_1_1
 fail: 29.5
-interest: 0|1
 character: Mita
 face: Blush
 bg: Library
@@ -787,11 +785,11 @@ bgm: 6
 id: Anak-anak, besok ada bakti sosial membersihkan taman kota. Yang ikut mendapat nilai sikap tambahan... dan nasi kotak!
 en: Students, tomorrow we clean up the city park for community service. Volunteers earn extra conduct marks... and a boxed lunch!
 ko: 여러분, 내일은 시립 공원 청소 봉사활동이 있어요. 참가하면 태도 점수 추가... 그리고 도시락도 줍니다!
-> soc+2 kes-1 aka+1
+> soc+2 kes-2 aka+1
   id: Ikut bakti sosial
   en: Volunteer
   ko: 봉사활동에 참가한다
-> kes+2 soc-1
+> kes+2 soc-2
   id: Tidur di rumah
   en: Sleep in at home
   ko: 집에서 잔다
@@ -827,7 +825,7 @@ bgm: 11
 id: Pelajaran olahraga: lari keliling lapangan sepuluh kali. Yang berhenti harus mengulang dari awal. Yang pura-pura pingsan juga.
 en: PE lesson: ten laps of the field. Anyone who stops starts over. So does anyone who fakes fainting.
 ko: 체육 시간. 운동장 열 바퀴. 멈추는 사람은 처음부터 다시. 기절한 척하는 사람도.
-> kes+3 mod-1
+> kes+3 mod-2
   id: Lari dengan serius
   en: Run properly
   ko: 제대로 뛴다
@@ -839,7 +837,6 @@ ko: 체육 시간. 운동장 열 바퀴. 멈추는 사람은 처음부터 다시
 [32.0]
 multibranch
 require: Rika_1_1
-interest: 1|0
 character: Rika
 face: Happy
 bg: Schoolyard
@@ -847,11 +844,11 @@ bgm: 11
 id: [namaplayer]! Lari keliling lapangan, yuk, balapan. Yang kalah traktir es teh. Aku kasih kamu start duluan, setengah putaran.
 en: [namaplayer]! Let's race the laps. Loser buys the iced tea. I'll give you a head start, half a lap.
 ko: [namaplayer]! 운동장 돌기 시합하자. 지는 사람이 아이스티 사기. 너한테 반 바퀴 먼저 출발하게 해 줄게.
-> kes+2 mod+2 mon-1
+> kes+2 mod+2 mon-2
   id: Terima tantangan Rika
   en: Take Rika on
   ko: 윤숙이의 도전을 받아들인다
-> kes+1 mod+1
+> kes+1 mod+1 soc-1
   id: "Aku jadi jurinya saja."
   en: "I'll be the referee."
   ko: "난 심판 할게."
@@ -864,7 +861,7 @@ bgm: 6
 id: Pelajaran TIK: membuat presentasi tentang "Teknologi di Sekitar Kita". Di komputer sebelah, seseorang diam-diam bermain game.
 en: IT class: make a presentation on "Technology Around Us". At the next computer, someone is secretly playing a game.
 ko: 정보 시간. "우리 주변의 기술"에 대한 발표 자료 만들기. 옆 컴퓨터에서 누군가 몰래 게임을 하고 있다.
-> aka+2 mod-1
+> aka+2 mod-2 soc-1
   id: Kerjakan dengan serius
   en: Work on it properly
   ko: 제대로 만든다
@@ -876,7 +873,6 @@ ko: 정보 시간. "우리 주변의 기술"에 대한 발표 자료 만들기. 
 [33.0]
 multibranch
 require: Lena_1_1
-interest: 1|0
 character: Lena
 face: Happy
 bg: Computer_Lab
@@ -884,11 +880,11 @@ bgm: 7
 id: Psst! Penjual cilok-mu jadi NPC favorit pemain! Ada yang bikin fan art. Ada yang bikin teori. Mau lihat komentar mereka?
 en: Psst! Your snack seller is the players' favourite NPC! Someone drew fan art. Someone wrote a theory. Want to see the comments?
 ko: 쉿! 네 떡꼬치 장수가 플레이어들이 제일 좋아하는 NPC가 됐어! 팬아트 그린 사람도 있고, 이론 세운 사람도 있어. 댓글 볼래?
-> mod+3 aka-1
+> mod+3 aka-2
   id: "Mau lihat!"
   en: "Show me!"
   ko: "보여 줘!"
-> aka+2
+> aka+2 mod-1
   id: "Nanti, lagi pelajaran."
   en: "Later, we're in class."
   ko: "이따가. 지금 수업 중이야."
@@ -901,11 +897,11 @@ bgm: 7
 id: Bro, pinjam duit dua puluh ribu. Besok gue balikin. Sumpah demi mie ayam. Demi semua mie ayam di kota ini.
 en: Bro, lend me twenty thousand. I'll pay you back tomorrow. I swear on chicken noodles. On every chicken noodle in this city.
 ko: 야, 이만 루피아만 빌려줘. 내일 갚을게. 닭국수에 걸고 맹세해. 이 도시의 모든 닭국수에 걸고.
-> mon-3 soc+2
+> mon-4 soc+2
   id: Pinjamkan
   en: Lend it
   ko: 빌려준다
-> soc-1
+> soc-2
   id: "Maaf, aku juga bokek."
   en: "Sorry, I'm broke too."
   ko: "미안, 나도 빈털터리야."
@@ -919,11 +915,11 @@ bgm: 9
 id: Tugas makalah sepuluh halaman, dikumpulkan dua minggu lagi. Huruf ukuran dua belas. Ibu tahu trik huruf ukuran enam belas, jadi jangan coba-coba.
 en: A ten-page paper, due in two weeks. Font size twelve. I know the font-size-sixteen trick, so don't even try.
 ko: 열 쪽짜리 보고서, 2주 뒤 제출. 글자 크기는 12. 16포인트 꼼수는 선생님도 아니까 시도도 하지 마.
-> aka+3 mod-2
+> aka+3 mod-3 soc-1 kes-1
   id: Kerjakan mulai sekarang
   en: Start right away
   ko: 지금 바로 시작한다
-> aka+1 kes-2 mod+1
+> aka+1 kes-3 mod+1
   id: Sistem kebut semalam nanti
   en: Cram it all in one night later
   ko: 나중에 벼락치기한다
@@ -936,11 +932,11 @@ bgm: 6
 id: Harga gorengan di kantin naik lima ratus rupiah. Protes para siswa menggema. Penjualnya tetap tenang dan terus menggoreng.
 en: Fritters at the canteen went up by five hundred rupiah. Student outrage echoes. The seller calmly keeps frying.
 ko: 매점 튀김 값이 오백 루피아 올랐다. 학생들의 항의가 울려 퍼진다. 아주머니는 태연하게 계속 튀김을 튀긴다.
-> mon-2 mod+1 kes+1
+> mon-3 mod+1 kes+1
   id: Tetap beli
   en: Buy some anyway
   ko: 그래도 산다
-> mon+1 mod-1
+> mon+1 mod-1 kes-1 soc-1
   id: Puasa jajan
   en: Boycott snacks
   ko: 군것질을 끊는다
@@ -948,7 +944,6 @@ ko: 매점 튀김 값이 오백 루피아 올랐다. 학생들의 항의가 울�
 [36.0]
 multibranch
 require: Agnes_1_1
-interest: 1|0
 character: Agnes
 face: Happy
 bg: Canteen
@@ -956,7 +951,7 @@ bgm: 8
 id: Aku bawa bekal kebanyakan. Nasi, tempe orek, telur balado. Mau? Anggap saja upah cuci gelas waktu itu.
 en: I packed too much lunch. Rice, sweet fried tempeh, spicy eggs. Want some? Call it your pay for washing glasses.
 ko: 도시락을 너무 많이 싸 왔어. 밥이랑 달달한 템페 볶음이랑 매콤한 달걀. 먹을래? 저번 설거지 품삯이라고 생각해.
-> kes+2 mod+1 mon+1
+> kes+2 mod+1
   id: "Mau!"
   en: "Yes, please!"
   ko: "먹을래!"
@@ -971,11 +966,11 @@ bgm: 6
 id: Tetangga menawarimu kerja sampingan: menjaga warungnya setiap hari Minggu. Upahnya lumayan, bonusnya kerupuk.
 en: A neighbour offers you a side job: minding his shop on Sundays. Decent pay, crackers as a bonus.
 ko: 옆집 아저씨가 일요일마다 가게를 봐 달라고 한다. 돈도 괜찮고, 보너스로 과자도 준다.
-> mon+4 kes-2 soc-1
+> mon+5 kes-2 soc-1
   id: Terima pekerjaannya
   en: Take the job
   ko: 일을 맡는다
-> kes+1 mod+1
+> kes+1 mod+1 mon-1
   id: Tolak dengan sopan
   en: Politely decline
   ko: 정중히 거절한다
@@ -986,11 +981,11 @@ bgm: 8
 id: Malam Minggu. Drama Korea yang semua orang bicarakan baru merilis enam belas episode sekaligus.
 en: Saturday night. The drama everyone is talking about just dropped all sixteen episodes at once.
 ko: 토요일 밤. 다들 이야기하는 드라마가 열여섯 편을 한꺼번에 공개했다.
-> mod+3 kes-2
+> mod+3 kes-3 mon-1
   id: Maraton sampai pagi
   en: Binge until morning
   ko: 아침까지 정주행한다
-> aka+2 mod-1
+> aka+2 mod-2 soc-1
   id: Baca buku pelajaran saja
   en: Read your textbooks instead
   ko: 교과서를 읽는다
@@ -1007,11 +1002,11 @@ bgm: 7
 id: Pentas seni [namasekolah] tinggal sehari lagi! Setiap kelas wajib punya stan. Tahun lalu ada stan ramalan nasib; semua ramalannya "akan lulus". Ibu suka stan itu.
 en: The [namasekolah] arts festival is tomorrow! Every class must have a stall. Last year there was a fortune-telling stall; every fortune said "you will graduate". I liked that stall.
 ko: [namasekolah] 축제가 내일입니다! 반마다 부스를 꼭 하나씩 운영해야 해요. 작년에는 점집 부스가 있었는데 점괘가 전부 "졸업한다"였어요. 선생님은 그 부스가 좋았답니다.
-> soc+2 kes-1 aka-1
+> soc+2 kes-2 aka-1
   id: Daftar jadi panitia
   en: Join the organising team
   ko: 준비 위원이 된다
-> mod+1
+> mod+1 soc-1
   id: Jadi pengunjung saja
   en: Just be a visitor
   ko: 그냥 손님으로 간다
@@ -1027,11 +1022,11 @@ bgm: 7
 id: Gue jualan es buah di stan kelas! Modal gue udah habis buat beli semangka. Bantuin, bro, nanti untungnya kita bagi. Kalau ada untungnya.
 en: I'm selling fruit ice at our class stall! I spent all my money on watermelons. Help me out, bro, we'll split the profit. If there is any.
 ko: 우리 반 부스에서 과일 빙수 판다! 수박 사느라 돈을 다 썼어. 도와줘, 남는 거 있으면 반반. 남는 게 있으면.
-> soc+2 mon+2 kes-1
+> soc+2 mon+2 kes-2
   id: Bantu Kanca berjualan
   en: Help Kanca sell
   ko: 상도의 장사를 돕는다
-> mod+2 mon-2
+> mod+2 mon-3
   id: Keliling festival
   en: Wander the festival
   ko: 축제를 구경하며 돌아다닌다
@@ -1048,11 +1043,11 @@ bgm: 8
 id: Stan kelas kita kekurangan orang, dan uang kembalian selalu salah hitung. Kamu... mau jaga kasir bareng aku? Aku percaya sama kamu.
 en: Our class stall is short of people, and the change keeps coming out wrong. Would you... run the till with me? I trust you.
 ko: 우리 반 부스에 사람이 모자라고 거스름돈 계산이 자꾸 틀려. 나랑... 같이 계산대 볼래? 난 너를 믿어.
-> soc+2 kes-1 aka+1
+> soc+2 kes-2 aka+1
   id: "Tentu, aku bantu."
   en: "Of course I'll help."
   ko: "당연하지, 도와줄게."
-> mod+2 mon-2
+> mod+2 mon-3
   id: "Aku keliling dulu, ya."
   en: "I'll look around first."
   ko: "난 먼저 좀 둘러볼게."
@@ -1069,11 +1064,11 @@ bgm: 11
 id: Ada lomba basket tiga lawan tiga! Hadiahnya piala dari tutup panci yang dicat emas. Satu tim sama aku, ya? Kali ini masukkan ke ring lawan.
 en: There's a three-on-three basketball contest! The trophy is a pot lid painted gold. Team up with me? This time, aim for the other hoop.
 ko: 3대3 농구 대회가 있대! 우승 트로피는 금색으로 칠한 냄비 뚜껑이야. 나랑 한 팀 하자. 이번엔 상대 골대에 넣어.
-> kes+1 mod+2 soc+1
+> kes-1 mod+2 soc+2
   id: "Ayo, kita menangkan tutup panci itu!"
   en: "Let's win that pot lid!"
   ko: "그 냄비 뚜껑, 우리가 가져가자!"
-> mod+1 mon-1
+> mod+1 mon-2
   id: "Aku jadi suporter nomor satu."
   en: "I'll be your number one fan."
   ko: "난 1등 응원단 할게."
@@ -1090,11 +1085,11 @@ bgm: 8
 id: Aku buka stan kue di festival, semua hasilnya buat tabungan kuliah. Aku butuh satu orang yang jago teriak "Kue! Kue!" Kamu kelihatan jago teriak.
 en: I'm running a cake stall at the festival, all of it for my university savings. I need someone good at shouting "Cake! Cake!" You look like a good shouter.
 ko: 축제에서 케이크 부스를 해. 수익은 전부 대학 저금으로 갈 거야. "케이크 있어요!" 하고 잘 외칠 사람이 필요한데, 너 잘 외치게 생겼어.
-> soc+2 mon+1 kes-1
+> soc+2 mon+1 kes-2
   id: "KUE! KUE ENAK!"
   en: "CAKE! DELICIOUS CAKE!"
   ko: "케이크! 맛있는 케이크 있어요!"
-> mod+2 mon-2
+> mod+2 mon-3
   id: Beli kue dan keliling festival
   en: Buy a cake and look around
   ko: 케이크를 사고 구경한다
@@ -1111,11 +1106,11 @@ bgm: 7
 id: Stanku: "Kalahkan Kucing Ninja, menangkan permen!" Aku butuh penguji. Kalau kamu menang, aku harus menambah level. Kalau kalah, aku tertawa.
 en: My stall: "Beat Ninja Cat, win a sweet!" I need a tester. If you win, I have to add more levels. If you lose, I laugh.
 ko: 내 부스는 "닌자 고양이를 이기면 사탕 증정!"이야. 테스터가 필요해. 네가 이기면 레벨을 더 만들어야 하고, 지면 내가 웃을 거야.
-> mod+3 aka-1
+> mod+3 aka-1 kes-1
   id: Jadi penguji game Lena
   en: Be Lena's tester
   ko: 수정이의 테스터가 된다
-> mod+1 mon-1
+> mod+1 mon-2
   id: Main sebentar, lalu keliling
   en: Play a round, then look around
   ko: 한 판만 하고 구경한다
@@ -1127,11 +1122,11 @@ bgm: 8
 id: Malam pentas seni. Lampu-lampu kecil, band kakak kelas yang agak fals, dan tawa di mana-mana. Rasanya [namasekolah] sudah seperti rumah kedua.
 en: Festival night. Fairy lights, a senior band slightly out of tune, and laughter everywhere. [namasekolah] is starting to feel like a second home.
 ko: 축제의 밤. 작은 전구들, 살짝 음이 안 맞는 선배들의 밴드, 그리고 여기저기서 들리는 웃음소리. [namasekolah]가 두 번째 집처럼 느껴진다.
-> mod+2 soc+1 kes-1
+> mod+2 soc+1 kes-2 mon-1
   id: Ikut berjoget di depan panggung
   en: Dance in front of the stage
   ko: 무대 앞에서 춤춘다
-> kes+1 mod+1
+> kes+1 mod+1 soc-1
   id: Duduk menikmati musik
   en: Sit back and enjoy the music
   ko: 앉아서 음악을 즐긴다
@@ -1146,11 +1141,11 @@ bgm: 6
 id: Kamu pulang larut. Ibu menunggu di ruang tamu dengan teh yang sudah dingin. "Bagaimana festivalnya?"
 en: You get home late. Mom is waiting in the living room with a cup of tea gone cold. "How was the festival?"
 ko: 늦게 집에 왔다. 엄마가 다 식은 차를 들고 거실에서 기다리고 계신다. "축제는 어땠니?"
-> mod+2 soc+1
+> mod+2 soc+1 kes-1
   id: Minta maaf dan bercerita
   en: Apologise and tell her everything
   ko: 사과하고 이야기를 들려드린다
-> kes+2 mod-1
+> kes+2 mod-1 soc-1
   id: "Capek, Bu. Aku tidur, ya."
   en: "Tired, Mom. Going to bed."
   ko: "피곤해요, 잘게요."
@@ -1165,7 +1160,7 @@ bgm: 6
 id: Mulai minggu ini ada kelas tambahan sepulang sekolah untuk persiapan ujian. Tidak wajib. Tapi yang ikut, Ibu ingat wajahnya.
 en: From this week there are extra classes after school to prepare for the exam. Not compulsory. But I'll remember the faces of those who come.
 ko: 이번 주부터 방과 후에 시험 대비 보충 수업이 있다. 필수는 아니야. 하지만 오는 사람 얼굴은 선생님이 기억한다.
-> aka+3 mod-1 soc-1
+> aka+3 mod-3 soc-1 kes-1
   id: Ikut kelas tambahan
   en: Attend the extra class
   ko: 보충 수업에 간다
@@ -1182,11 +1177,11 @@ bgm: 7
 id: Bro, lo sadar nggak? Tinggal dua minggu lagi ujian. Gue belum buka buku sama sekali. Buku gue masih ada plastiknya. Wangi toko.
 en: Bro, do you realise? Two weeks until the exam. I haven't opened a single book. Mine are still in their plastic wrap. They smell like the shop.
 ko: 야, 알고 있냐? 시험까지 2주 남았어. 난 아직 책을 한 번도 안 펴 봤어. 비닐도 안 뜯었어. 아직 서점 냄새 나.
-> aka+2 soc+1 mod-1
+> aka+2 soc+1 mod-2
   id: "Belajar bareng mulai besok."
   en: "We study together from tomorrow."
   ko: "내일부터 같이 공부하자."
-> mod+2 aka-1
+> mod+2 aka-2 mon-1
   id: "Santai, masih lama."
   en: "Relax, there's loads of time."
   ko: "느긋하게 해, 아직 멀었어."
@@ -1199,11 +1194,11 @@ bgm: 9
 id: Sudah jam sebelas malam dan kamu masih mengerjakan soal latihan. Soal nomor 27 menatapmu balik.
 en: It's eleven at night and you're still doing practice questions. Question 27 is staring back at you.
 ko: 밤 열한 시인데 아직 연습 문제를 풀고 있다. 27번 문제가 너를 빤히 쳐다본다.
-> aka+3 kes-2
+> aka+3 kes-3 mod-3 soc-1
   id: Lanjut sampai jam satu
   en: Keep going until 1 a.m.
   ko: 새벽 한 시까지 계속한다
-> kes+2
+> kes+2 aka-1
   id: Tidur, besok lagi
   en: Sleep, more tomorrow
   ko: 자고 내일 다시 한다
@@ -1214,11 +1209,11 @@ bgm: 7
 id: Toko sepatu di ujung jalan memasang tulisan besar: DISKON 50%. Sepatu yang kamu incar sejak kelas sembilan ada di etalase.
 en: The shoe shop at the end of the street has a big sign: 50% OFF. The trainers you've wanted since year nine are in the window.
 ko: 길 끝 신발 가게에 커다랗게 "50% 할인"이 붙었다. 중학교 3학년 때부터 갖고 싶던 운동화가 진열장에 있다.
-> mon-4 mod+3
+> mon-5 mod+3
   id: Beli sekarang juga
   en: Buy them right now
   ko: 지금 당장 산다
-> mod-1 mon+1
+> mod-1
   id: Tahan diri
   en: Resist
   ko: 참는다
@@ -1229,11 +1224,11 @@ bgm: 6
 id: Perpustakaan penuh kakak kelas tiga yang belajar untuk ujian nasional. Suasananya begitu serius sampai suara membalik halaman terdengar seperti guntur.
 en: The library is full of final-year students studying for the national exam. It's so serious that turning a page sounds like thunder.
 ko: 도서관은 수능을 준비하는 3학년 선배들로 가득하다. 너무 진지해서 책장 넘기는 소리가 천둥처럼 들린다.
-> aka+2 mod-1
+> aka+2 mod-2 soc-1 kes-1
   id: Cari meja kosong dan belajar
   en: Find a free desk and study
   ko: 빈자리를 찾아 공부한다
-> mod+1 mon-1 kes+1
+> mod+1 mon-2 kes+1
   id: Ke kantin saja
   en: Head to the canteen instead
   ko: 그냥 매점에 간다
@@ -1246,11 +1241,11 @@ bgm: 7
 id: Grup kelas X-3: "Ada yang punya soal latihan ujian tahun lalu?" Kanca: "Ada! Tapi gue belum ngerjain. Siapa yang mau ngerjain bareng di grup?"
 en: X-3 group chat: "Anyone got last year's exam questions?" Kanca: "Me! But I haven't done them. Who wants to do them together here?"
 ko: 1학년 3반 단톡방: "작년 기출 문제 있는 사람?" 상도: "나! 근데 아직 안 풀었어. 여기서 같이 풀 사람?"
-> aka+2 soc+1
+> aka+2 mod-2
   id: Kerjakan bareng di grup
   en: Work through them in the chat
   ko: 단톡방에서 같이 푼다
-> soc+1 mod+1
+> soc+1 mod+1 mon-1
   id: Kirim stiker kucing saja
   en: Just send a cat sticker
   ko: 고양이 이모티콘만 보낸다
@@ -1265,11 +1260,11 @@ bgm: 6
 id: Sebagai ketua kelas, Mita mengumumkan jadwal belajar kelompok untuk persiapan ujian. Ada kolom kosong untuk namamu.
 en: As class president, Mita announces a group study timetable for the exam. There's an empty box for your name.
 ko: 반장인 채빈이가 시험 대비 조별 공부 시간표를 발표한다. 네 이름을 적을 빈칸이 있다.
-> aka+2 soc+1 mod-1
+> aka+2 soc+1 mod-2
   id: Tulis namamu
   en: Sign up
   ko: 이름을 적는다
-> aka+1 soc-1
+> aka+1 soc-2
   id: Belajar sendiri saja
   en: Study alone
   ko: 혼자 공부한다
@@ -1277,7 +1272,6 @@ ko: 반장인 채빈이가 시험 대비 조별 공부 시간표를 발표한다
 [49.0]
 multibranch
 require: Mita_1_1
-interest: 1|0
 character: Mita
 face: Blush
 bg: Classroom
@@ -1285,11 +1279,11 @@ bgm: 8
 id: Aku bikin jadwal belajar... untuk kita berdua. Senin matematika, Rabu fisika, Jumat bahasa Inggris. Jangan telat. Aku benci orang yang telat.
 en: I made a study timetable... for the two of us. Monday maths, Wednesday physics, Friday English. Don't be late. I hate people who are late.
 ko: 공부 계획표 만들었어... 우리 둘을 위한 거야. 월요일 수학, 수요일 물리, 금요일 영어. 늦지 마. 나 늦는 사람 싫어.
-> aka+3 mod+1
+> aka+3 mod+1 kes-1
   id: "Aku tidak akan telat."
   en: "I won't be late."
   ko: "안 늦을게."
-> aka+1 soc-1
+> aka+1 soc-2
   id: "Aku belajar sendiri saja."
   en: "I'll study on my own."
   ko: "난 혼자 할게."
@@ -1307,7 +1301,7 @@ ko: 비타민이랑 용돈 조금, "시험 힘내라고". 밥 꼭 챙겨 먹어.
   id: "Terima kasih, Bu!"
   en: "Thanks, Mom!"
   ko: "고마워요, 엄마!"
-> aka+2 mon+1
+> aka+2 mon-1
   id: Belikan buku latihan soal
   en: Spend it on a practice book
   ko: 문제집을 산다
@@ -1339,11 +1333,11 @@ bgm: 9
 id: Anak-anak, ujian akhir semester tinggal seminggu lagi! Nilai Akademis di bawah 75 artinya kita akan bertemu lebih lama lagi. Ibu sih senang, kalian belum tentu.
 en: Class, the end-of-semester exam is one week away! Academics below 75 means we'll be seeing a lot more of each other. I'd be happy; you might not be.
 ko: 여러분, 학기말 시험이 일주일 남았다! 학업 점수가 75 미만이면 우리가 더 오래 만나게 된다는 뜻이야. 선생님은 좋지만, 너희는 글쎄.
-> aka+2 mod-1
+> aka+2 mod-3
   id: Susun jadwal belajar
   en: Draw up a study plan
   ko: 공부 계획을 세운다
-> mod-2 kes-1
+> mod-2 kes-1 soc-1
   id: Panik dalam hati
   en: Panic quietly
   ko: 속으로 패닉한다
@@ -1355,7 +1349,7 @@ bgm: 9
 id: Jadwal belajar tertempel di dinding kamar. Warna-warni, ambisius, dan sedikit menakutkan. Di pojok bawah tertulis kecil: "istirahat juga belajar".
 en: The study plan is stuck on your bedroom wall. Colourful, ambitious and slightly terrifying. In the bottom corner, small: "resting is studying too".
 ko: 방 벽에 공부 계획표가 붙어 있다. 알록달록하고, 야심 차고, 조금 무섭다. 아래 구석에 작게 쓰여 있다. "쉬는 것도 공부다."
-> aka+3 mod-2 kes-1
+> aka+3 mod-3 kes-2 soc-1
   id: Ikuti jadwal dengan disiplin
   en: Follow the plan to the letter
   ko: 계획표를 철저히 따른다
@@ -1367,7 +1361,6 @@ ko: 방 벽에 공부 계획표가 붙어 있다. 알록달록하고, 야심 차
 next: 55.0
 require: Mita_1_1
 fail: 54.5
-interest: 1|0
 character: Mita
 face: Happy
 bg: Library
@@ -1375,7 +1368,7 @@ bgm: 8
 id: Mau belajar bareng? Aku sudah membuat soal prediksi ujian. Kalau nilaimu bagus, traktir aku es krim. Kalau jelek, aku yang traktir, biar kamu semangat.
 en: Want to study together? I wrote some predicted exam questions. If you do well, you buy me ice cream. If you don't, I'll buy it, to cheer you up.
 ko: 같이 공부할래? 예상 문제를 만들어 왔어. 네 점수가 잘 나오면 아이스크림 사 줘. 못 나오면 힘내라고 내가 사 줄게.
-> aka+3 soc+1
+> aka+3 soc+1 kes-1
   id: "Ayo belajar!"
   en: "Let's study!"
   ko: "공부하자!"
@@ -1393,11 +1386,11 @@ bgm: 7
 id: Bro, ajarin gue bab ini. Gue bayar pakai gorengan. Dua gorengan. Oke, tiga, tapi yang tahu isi nggak termasuk.
 en: Bro, teach me this chapter. I'll pay in fritters. Two fritters. Fine, three, but not the stuffed tofu ones.
 ko: 야, 이 단원 좀 가르쳐 줘. 튀김으로 갚을게. 두 개. 알았어, 세 개. 근데 두부 튀김은 빼고.
-> aka+2 soc+1
+> aka+2 soc+1 kes-1
   id: Ajari Kanca
   en: Teach Kanca
   ko: 상도를 가르친다
-> aka+2 soc-1
+> aka+2 soc-2 kes-1
   id: "Maaf, aku belajar sendiri."
   en: "Sorry, I'm studying alone."
   ko: "미안, 나 혼자 공부할게."
@@ -1411,11 +1404,11 @@ bgm: 11
 id: Belajar terus bikin kepala berasap. Main basket sebentar, yuk! Lima belas menit saja. Otak juga butuh oksigen, kata pelatihku.
 en: All this studying is making my head smoke. Quick game of basketball? Fifteen minutes. The brain needs oxygen too, my coach says.
 ko: 공부만 했더니 머리에서 김이 나. 농구 잠깐 하자! 딱 15분만. 뇌도 산소가 필요하대, 우리 코치님이.
-> kes+2 mod+2 aka-1
+> kes+2 mod+2 aka-1 mon-1
   id: "Ayo, sebentar saja!"
   en: "Sure, just a quick one!"
   ko: "좋아, 잠깐만!"
-> aka+2 mod-1
+> aka+2 mod-2 soc-1
   id: "Aku lanjut belajar."
   en: "I'll keep studying."
   ko: "난 계속 공부할게."
@@ -1429,11 +1422,11 @@ bgm: 6
 id: Kafe dekat rumah punya wifi gratis dan kursi empuk. Harga kopinya tidak empuk.
 en: The cafe near home has free wifi and soft chairs. The coffee prices are not soft.
 ko: 집 근처 카페는 와이파이가 공짜고 의자가 푹신하다. 커피값은 안 푹신하다.
-> aka+2 mon-2 mod+1
+> aka+2 mon-3 mod+1
   id: Belajar di kafe
   en: Study at the cafe
   ko: 카페에서 공부한다
-> aka+2 mod-1
+> aka+2 mod-2 soc-1
   id: Belajar di rumah
   en: Study at home
   ko: 집에서 공부한다
@@ -1442,7 +1435,6 @@ ko: 집 근처 카페는 와이파이가 공짜고 의자가 푹신하다. 커�
 next: 57.0
 multibranch
 require: Agnes_1_1
-interest: 1|0
 character: Agnes
 face: Happy
 bg: Cafe
@@ -1450,11 +1442,11 @@ bgm: 8
 id: Shift-ku selesai jam delapan. Belajar di sini sampai kafe tutup, yuk? Tehnya aku yang bayar. Bosku bilang kamu pelanggan kesayangan.
 en: My shift ends at eight. Want to study here until closing? The tea's on me. My boss says you're his favourite customer.
 ko: 내 근무 여덟 시에 끝나. 카페 닫을 때까지 여기서 같이 공부할래? 차는 내가 살게. 사장님이 너 단골이라고 좋아하셔.
-> aka+2 mod+2
+> aka+2 mod+2 kes-1
   id: "Ayo, kita belajar bareng."
   en: "Let's study together."
   ko: "같이 공부하자."
-> aka+2 mod-1
+> aka+2 mod-2
   id: "Aku belajar di rumah saja."
   en: "I'll study at home."
   ko: "난 집에서 할게."
@@ -1463,7 +1455,6 @@ ko: 내 근무 여덟 시에 끝나. 카페 닫을 때까지 여기서 같이 �
 next: 57.0
 multibranch
 require: Lena_1_1
-interest: 1|0
 character: Lena
 face: Happy
 bg: Chat_-_Chatroom
@@ -1471,11 +1462,11 @@ bgm: 7
 id: Lena: "Aku bikin kuis latihan ujian berbentuk game! Jawaban benar = Kucing Ninja maju satu langkah. Jawaban salah = kucingnya jatuh ke got. Coba, ya?"
 en: Lena: "I turned the exam practice into a game! Right answer = Ninja Cat moves forward. Wrong answer = the cat falls in a ditch. Try it?"
 ko: 수정: "시험 연습 문제로 게임을 만들었어! 정답 = 닌자 고양이 한 칸 전진. 오답 = 고양이가 도랑에 빠짐. 해 볼래?"
-> aka+3 mod+1
+> aka+3 mod+1 kes-1
   id: "Kucing itu tidak akan jatuh!"
   en: "That cat will not fall!"
   ko: "그 고양이는 절대 안 빠져!"
-> aka+2 mod-1
+> aka+2 mod-2
   id: Belajar dari buku saja
   en: Stick to the textbook
   ko: 그냥 교과서로 공부한다
@@ -1493,7 +1484,7 @@ ko: 시험 전 마지막 숙제를 아직 안 했다고? 걱정 마, 난 다 했
   id: Salin PR Kanca
   en: Copy Kanca's homework
   ko: 상도의 숙제를 베낀다
-> aka+3 mod-1
+> aka+3 mod-3 soc-1
   id: Kerjakan sendiri
   en: Do it yourself
   ko: 직접 한다
@@ -1509,7 +1500,7 @@ ko: 시험 전날 밤. 책이 여기저기 펼쳐져 있다. 벽시계 소리가
   id: Tidur cukup
   en: Get a good night's sleep
   ko: 푹 잔다
-> aka+2 kes-3
+> aka+2 kes-4 mod-3
   id: Belajar sampai subuh
   en: Study until dawn
   ko: 새벽까지 공부한다
@@ -1528,7 +1519,7 @@ ko: 아침부터 먹어. 첫날처럼 계란 두 개 올린 볶음밥 했어. �
   id: Peluk Ibu
   en: Hug Mom
   ko: 엄마를 안아 드린다
-> aka+1 kes+1
+> aka+1 kes+1 soc-1
   id: Baca catatan sambil makan
   en: Read your notes while eating
   ko: 먹으면서 노트를 본다

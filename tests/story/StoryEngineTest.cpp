@@ -398,6 +398,33 @@ TEST_F(StoryEngineTest, ResumeShowsTheSameEventAndRebuildsThePool) {
     EXPECT_EQ(callbacks.semesterEnds, 1);
 }
 
+TEST_F(StoryEngineTest, ResumeBringsBackOneRowPerPendingDayEvenWithAlternatives) {
+    const std::string text =
+        script({row({{"EventID", "1.000001"}, {"NextEventID", "1.000002"}}), row({{"EventID", "1.000002"}}),
+                separator(),
+                row({{"EventID", "2.000001"}, {"Multibranch", true}, {"Question", "a"}, {"Requirement", ""}}),
+                row({{"EventID", "2.000001"},
+                     {"Multibranch", true},
+                     {"Question", "b"},
+                     {"Requirement", "Kanca_1_1"}}),
+                row({{"EventID", "3.000001"}}), row({{"EventID", "4.000001"}})});
+    random.seed(1); // a seed whose first draw leaves day 2 in the pool
+    start(text);
+    engine->Gameplay_GetNextEvent(0);
+    engine->Gameplay_GetNextEvent(0); // the random block opens: days 2, 3 and 4
+    ASSERT_EQ(pool().size(), 2u);
+    auto pending = pool();
+    ASSERT_NE(std::find(pending.begin(), pending.end(), "2.000001"), pending.end()) << "the draw took day 2";
+    SaveDataHelper holder2;
+    ASSERT_EQ(holder2.Load(), SaveDataHelper::LoadResult::Loaded);
+    StoryEngine engine2(holder2, random, callbacks);
+    engine2.setScriptPath(engine->scriptPath());
+    ASSERT_TRUE(engine2.StateGameplay_ParseSemesterScript(text));
+    engine2.Gameplay_GetInitialEvent();
+    EXPECT_EQ(engine2.gameplay_randomEvent, engine->gameplay_randomEvent);
+    EXPECT_EQ(engine2.gameplay_activeEvent, engine->gameplay_activeEvent);
+}
+
 TEST_F(StoryEngineTest, ResumeWithAnUnknownEventStartsAtTheFirstRow) {
     log::Capture capture(log::Level::Error);
     record().CurrentEventID = "8.000001";

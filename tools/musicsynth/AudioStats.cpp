@@ -7,12 +7,15 @@
 
 namespace tavik::musicsynth {
 
-double AudioStats::toDb(double linear) { return linear > 1e-10 ? 20.0 * std::log10(linear) : -200.0; }
+double AudioStats::toDb(double linear) {
+    return linear > 1e-10 ? 20.0 * std::log10(linear) : -200.0;
+}
 
 double AudioStats::peakOf(const StereoBuffer& b) {
     double peak = 0.0;
     for (size_t i = 0; i < b.frames(); ++i)
-        peak = std::max({peak, static_cast<double>(std::abs(b.left[i])), static_cast<double>(std::abs(b.right[i]))});
+        peak = std::max(
+            {peak, static_cast<double>(std::abs(b.left[i])), static_cast<double>(std::abs(b.right[i]))});
     return peak;
 }
 
@@ -48,8 +51,8 @@ std::string AudioStats::describe(bool loop) const {
     char text[200];
     int n = std::snprintf(text, sizeof text, "%.2f s  peak %.2f dBFS  rms %.2f dBFS", seconds, peakDb, rmsDb);
     if (loop && n > 0 && static_cast<size_t>(n) < sizeof text)
-        std::snprintf(text + n, sizeof text - static_cast<size_t>(n), "  seam jump %.4f (99%% of steps below %.4f)",
-                      seamJump, typicalStep);
+        std::snprintf(text + n, sizeof text - static_cast<size_t>(n),
+                      "  seam jump %.4f (99%% of steps below %.4f)", seamJump, typicalStep);
     return text;
 }
 

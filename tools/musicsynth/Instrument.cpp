@@ -24,7 +24,9 @@ double polyBlep(double t, double dt) {
     return 0.0;
 }
 
-double saw(double phase, double dt) { return 2.0 * phase - 1.0 - polyBlep(phase, dt); }
+double saw(double phase, double dt) {
+    return 2.0 * phase - 1.0 - polyBlep(phase, dt);
+}
 
 double pulse(double phase, double dt, double width) {
     double v = phase < width ? 1.0 : -1.0;
@@ -33,7 +35,9 @@ double pulse(double phase, double dt, double width) {
     return v;
 }
 
-double triangle(double phase) { return 4.0 * std::abs(phase - 0.5) - 1.0; }
+double triangle(double phase) {
+    return 4.0 * std::abs(phase - 0.5) - 1.0;
+}
 
 void advance(double& phase, double dt) {
     phase += dt;
@@ -69,15 +73,21 @@ struct Svf {
 
 struct OnePole {
     double a = 1.0, y = 0.0;
-    void set(double cutoff, double rate) { a = 1.0 - std::exp(-kTwoPi * std::min(cutoff, rate * 0.49) / rate); }
+    void set(double cutoff, double rate) {
+        a = 1.0 - std::exp(-kTwoPi * std::min(cutoff, rate * 0.49) / rate);
+    }
     double low(double x) { return y += a * (x - y); }
     double high(double x) { return x - low(x); }
 };
 
 // Decay to -60 dB over `seconds`.
-double ringGain(double t, double seconds) { return std::exp(-6.907755 * t / seconds); }
+double ringGain(double t, double seconds) {
+    return std::exp(-6.907755 * t / seconds);
+}
 
-size_t samplesFor(double seconds, double rate) { return static_cast<size_t>(std::ceil(std::max(0.0, seconds) * rate)) + 1; }
+size_t samplesFor(double seconds, double rate) {
+    return static_cast<size_t>(std::ceil(std::max(0.0, seconds) * rate)) + 1;
+}
 
 } // namespace
 
@@ -121,16 +131,34 @@ double Instrument::hzAt(const NoteSpec& note, double t) const {
 
 void Instrument::render(const NoteSpec& note, std::vector<float>& left, std::vector<float>& right) const {
     switch (m_Kind) {
-    case InstrumentKind::Lead: lead(note, left, right); break;
-    case InstrumentKind::Pad: pad(note, left, right); break;
-    case InstrumentKind::Pluck: pluck(note, left, right); break;
-    case InstrumentKind::Bell: bell(note, left, right); break;
-    case InstrumentKind::Keys: keys(note, left, right); break;
-    case InstrumentKind::Bass: bass(note, left, right); break;
+    case InstrumentKind::Lead:
+        lead(note, left, right);
+        break;
+    case InstrumentKind::Pad:
+        pad(note, left, right);
+        break;
+    case InstrumentKind::Pluck:
+        pluck(note, left, right);
+        break;
+    case InstrumentKind::Bell:
+        bell(note, left, right);
+        break;
+    case InstrumentKind::Keys:
+        keys(note, left, right);
+        break;
+    case InstrumentKind::Bass:
+        bass(note, left, right);
+        break;
     case InstrumentKind::Sine:
-    case InstrumentKind::Square: simple(note, left, right); break;
-    case InstrumentKind::Noise: noise(note, left, right); break;
-    case InstrumentKind::Drums: drum(note, left, right); break;
+    case InstrumentKind::Square:
+        simple(note, left, right);
+        break;
+    case InstrumentKind::Noise:
+        noise(note, left, right);
+        break;
+    case InstrumentKind::Drums:
+        drum(note, left, right);
+        break;
     }
 }
 
@@ -226,11 +254,14 @@ void Instrument::pluck(const NoteSpec& n, std::vector<float>& l, std::vector<flo
     Random rnd(n.seed);
     OnePole tone;
     tone.set(brightness * (0.5 + 0.5 * n.velocity), m_Rate);
-    for (size_t i = 0; i < whole; ++i) line[i] = tone.low(rnd.bipolar());
+    for (size_t i = 0; i < whole; ++i)
+        line[i] = tone.low(rnd.bipolar());
     double mean = 0.0;
-    for (double v : line) mean += v;
+    for (double v : line)
+        mean += v;
     mean /= static_cast<double>(whole);
-    for (double& v : line) v -= mean;
+    for (double& v : line)
+        v -= mean;
 
     double previous = 0.0, apIn = 0.0, apOut = 0.0;
     size_t index = 0;
@@ -273,7 +304,8 @@ void Instrument::bell(const NoteSpec& n, std::vector<float>& l, std::vector<floa
         advance(pm, 3.5 * hz / m_Rate);
         advance(ps, 2.76 * hz / m_Rate);
         double fadeOut = std::min(1.0, (count - 1 - i) / (0.01 * m_Rate));
-        l[i] = static_cast<float>(0.4 * n.velocity * ringGain(t, ring) * env.level(t, n.heldSeconds) * fadeOut * y);
+        l[i] = static_cast<float>(0.4 * n.velocity * ringGain(t, ring) * env.level(t, n.heldSeconds) *
+                                  fadeOut * y);
     }
     r = l;
 }

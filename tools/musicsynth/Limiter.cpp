@@ -28,11 +28,13 @@ void Limiter::process(StereoBuffer& buffer) const {
     std::vector<double> ahead(n);
     std::deque<size_t> window;
     for (size_t i = 0; i < n + look; ++i) {
-        while (!window.empty() && needAt(window.back()) >= needAt(i)) window.pop_back();
+        while (!window.empty() && needAt(window.back()) >= needAt(i))
+            window.pop_back();
         window.push_back(i);
         if (i >= look) {
             size_t start = i - look;
-            while (window.front() < start) window.pop_front();
+            while (window.front() < start)
+                window.pop_front();
             ahead[start] = needAt(window.front());
         }
     }
@@ -42,7 +44,8 @@ void Limiter::process(StereoBuffer& buffer) const {
     double g = 1.0;
     if (m_Circular) {
         size_t warm = std::min(n, static_cast<size_t>(2 * m_Rate));
-        for (size_t i = n - warm; i < n; ++i) g = ahead[i] < g ? ahead[i] : g + (ahead[i] - g) * recover;
+        for (size_t i = n - warm; i < n; ++i)
+            g = ahead[i] < g ? ahead[i] : g + (ahead[i] - g) * recover;
     }
     for (size_t i = 0; i < n; ++i) {
         g = ahead[i] < g ? ahead[i] : g + (ahead[i] - g) * recover;
@@ -56,7 +59,8 @@ void Limiter::process(StereoBuffer& buffer) const {
         if (i >= 0) return gain[static_cast<size_t>(i)];
         return m_Circular ? gain[static_cast<size_t>(i + static_cast<long>(n))] : 1.0;
     };
-    for (long k = -static_cast<long>(look); k <= 0; ++k) sum += gainAt(k);
+    for (long k = -static_cast<long>(look); k <= 0; ++k)
+        sum += gainAt(k);
     for (size_t i = 0; i < n; ++i) {
         if (i > 0) sum += gain[i] - gainAt(static_cast<long>(i) - static_cast<long>(look) - 1);
         double smooth = sum / static_cast<double>(look + 1);

@@ -16,7 +16,9 @@ void scale(StereoBuffer& b, double gain) {
     }
 }
 
-double fromDb(double db) { return std::pow(10.0, db / 20.0); }
+double fromDb(double db) {
+    return std::pow(10.0, db / 20.0);
+}
 
 } // namespace
 

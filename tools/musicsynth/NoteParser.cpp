@@ -19,6 +19,7 @@ namespace {
 
 constexpr double kEpsilon = 1e-6;
 constexpr double kMaxSongBeats = 4000.0; // far beyond any loop; stops a typo like *1000 from eating memory
+constexpr double kMaxSeconds = 600.0;
 constexpr double kDefaultVelocity = 0.8;
 
 struct Token {
@@ -60,7 +61,9 @@ struct RawPattern {
     std::optional<Seq> resolved;
 };
 
-bool isSeparator(char c) { return c == '[' || c == ']' || c == '(' || c == ')' || c == '|'; }
+bool isSeparator(char c) {
+    return c == '[' || c == ']' || c == '(' || c == ')' || c == '|';
+}
 
 std::vector<Token> tokenize(std::string_view text, int line) {
     std::vector<Token> out;
@@ -86,6 +89,12 @@ std::vector<Token> tokenize(std::string_view text, int line) {
     }
     flush();
     return out;
+}
+
+// Names may not hold the characters that mean something in a play list (+ - * @ ...).
+bool isName(const std::string& s) {
+    if (s.empty() || !(std::isalpha(static_cast<unsigned char>(s[0])) || s[0] == '_')) return false;
+    return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isalnum(c) || c == '_'; });
 }
 
 std::string lower(std::string s) {
@@ -146,7 +155,8 @@ private:
             std::string_view rest = std::string_view(raw).substr(tokens.front().text.size());
             if (takesBody(b.keyword)) {
                 size_t colon = rest.find(':');
-                if (colon == std::string_view::npos) fail(line, "'" + b.keyword + "' needs a ':' after its name");
+                if (colon == std::string_view::npos)
+                    fail(line, "'" + b.keyword + "' needs a ':' after its name");
                 b.head = std::string(rest.substr(0, colon));
                 std::vector<Token> first = tokenize(rest.substr(colon + 1), line);
                 b.body = first;
@@ -219,13 +229,26 @@ private:
         }
         double base = 0.0;
         switch (part[0]) {
-        case 'w': base = 4.0; break;
-        case 'h': base = 2.0; break;
-        case 'q': base = 1.0; break;
-        case 'e': base = 0.5; break;
-        case 's': base = 0.25; break;
-        case 't': base = 0.125; break;
-        default: return std::nullopt;
+        case 'w':
+            base = 4.0;
+            break;
+        case 'h':
+            base = 2.0;
+            break;
+        case 'q':
+            base = 1.0;
+            break;
+        case 'e':
+            base = 0.5;
+            break;
+        case 's':
+            base = 0.25;
+            break;
+        case 't':
+            base = 0.125;
+            break;
+        default:
+            return std::nullopt;
         }
         std::string suffix = part.substr(1);
         if (suffix.empty()) return base;
@@ -237,7 +260,9 @@ private:
 
     double requireDuration(const Token& t) const {
         std::optional<double> d = duration(t.text);
-        if (!d) fail(t.line, "'" + t.text + "' is not a duration (w h q e s t, with . or 3, or a fraction like 3/8)");
+        if (!d)
+            fail(t.line,
+                 "'" + t.text + "' is not a duration (w h q e s t, with . or 3, or a fraction like 3/8)");
         return *d;
     }
 
@@ -245,14 +270,22 @@ private:
 
     static int letterClass(char c) {
         switch (c) {
-        case 'C': return 0;
-        case 'D': return 2;
-        case 'E': return 4;
-        case 'F': return 5;
-        case 'G': return 7;
-        case 'A': return 9;
-        case 'B': return 11;
-        default: return -1;
+        case 'C':
+            return 0;
+        case 'D':
+            return 2;
+        case 'E':
+            return 4;
+        case 'F':
+            return 5;
+        case 'G':
+            return 7;
+        case 'A':
+            return 9;
+        case 'B':
+            return 11;
+        default:
+            return -1;
         }
     }
 
@@ -315,29 +348,44 @@ private:
         }
         std::string quality = text.substr(pos, colon - pos);
         static const std::map<std::string, std::vector<int>> qualities = {
-            {"", {0, 4, 7}},           {"m", {0, 3, 7}},           {"5", {0, 7}},
-            {"7", {0, 4, 7, 10}},      {"maj7", {0, 4, 7, 11}},    {"m7", {0, 3, 7, 10}},
-            {"6", {0, 4, 7, 9}},       {"m6", {0, 3, 7, 9}},       {"dim", {0, 3, 6}},
-            {"dim7", {0, 3, 6, 9}},    {"m7b5", {0, 3, 6, 10}},    {"aug", {0, 4, 8}},
-            {"sus2", {0, 2, 7}},       {"sus4", {0, 5, 7}},        {"7sus4", {0, 5, 7, 10}},
-            {"add9", {0, 4, 7, 14}},   {"madd9", {0, 3, 7, 14}},   {"9", {0, 4, 7, 10, 14}},
-            {"maj9", {0, 4, 7, 11, 14}}, {"m9", {0, 3, 7, 10, 14}},
+            {"", {0, 4, 7}},
+            {"m", {0, 3, 7}},
+            {"5", {0, 7}},
+            {"7", {0, 4, 7, 10}},
+            {"maj7", {0, 4, 7, 11}},
+            {"m7", {0, 3, 7, 10}},
+            {"6", {0, 4, 7, 9}},
+            {"m6", {0, 3, 7, 9}},
+            {"dim", {0, 3, 6}},
+            {"dim7", {0, 3, 6, 9}},
+            {"m7b5", {0, 3, 6, 10}},
+            {"aug", {0, 4, 8}},
+            {"sus2", {0, 2, 7}},
+            {"sus4", {0, 5, 7}},
+            {"7sus4", {0, 5, 7, 10}},
+            {"add9", {0, 4, 7, 14}},
+            {"madd9", {0, 3, 7, 14}},
+            {"9", {0, 4, 7, 10, 14}},
+            {"maj9", {0, 4, 7, 11, 14}},
+            {"m9", {0, 3, 7, 10, 14}},
         };
         auto q = qualities.find(quality);
         if (q == qualities.end()) fail(line, "unknown chord quality '" + quality + "' in '" + text + "'");
         int octave = 0;
         auto [ptr, ec] = std::from_chars(text.data() + colon + 1, text.data() + text.size(), octave);
         if (ec != std::errc() || ptr != text.data() + text.size() || octave < -1 || octave > 8)
-            fail(line, "a chord symbol ends with ':' and the root's octave, e.g. 'Am7:3', not '" + text + "'");
+            fail(line,
+                 "a chord symbol ends with ':' and the root's octave, e.g. 'Am7:3', not '" + text + "'");
         std::vector<int> notes;
-        for (int interval : q->second) notes.push_back((octave + 1) * 12 + pc + interval);
+        for (int interval : q->second)
+            notes.push_back((octave + 1) * 12 + pc + interval);
         return notes;
     }
 
     static std::optional<Drum> drum(const std::string& text) {
         static const std::map<std::string, Drum> names = {
-            {"kick", Drum::Kick}, {"snare", Drum::Snare}, {"hat", Drum::Hat},         {"ohat", Drum::OpenHat},
-            {"clap", Drum::Clap}, {"rim", Drum::Rim},     {"tom", Drum::Tom},         {"htom", Drum::HighTom},
+            {"kick", Drum::Kick},   {"snare", Drum::Snare},   {"hat", Drum::Hat}, {"ohat", Drum::OpenHat},
+            {"clap", Drum::Clap},   {"rim", Drum::Rim},       {"tom", Drum::Tom}, {"htom", Drum::HighTom},
             {"crash", Drum::Crash}, {"shaker", Drum::Shaker},
         };
         auto it = names.find(text);
@@ -441,17 +489,21 @@ private:
     void voice(const Block& b, const std::vector<Token>& t) {
         if (t.size() < 2) fail(b.line, "usage: voice NAME INSTRUMENT [setting value]...");
         static const std::map<std::string, InstrumentKind> kinds = {
-            {"lead", InstrumentKind::Lead},   {"pad", InstrumentKind::Pad},       {"pluck", InstrumentKind::Pluck},
-            {"bell", InstrumentKind::Bell},   {"keys", InstrumentKind::Keys},     {"bass", InstrumentKind::Bass},
-            {"sine", InstrumentKind::Sine},   {"square", InstrumentKind::Square}, {"noise", InstrumentKind::Noise},
-            {"drums", InstrumentKind::Drums},
+            {"lead", InstrumentKind::Lead},   {"pad", InstrumentKind::Pad},
+            {"pluck", InstrumentKind::Pluck}, {"bell", InstrumentKind::Bell},
+            {"keys", InstrumentKind::Keys},   {"bass", InstrumentKind::Bass},
+            {"sine", InstrumentKind::Sine},   {"square", InstrumentKind::Square},
+            {"noise", InstrumentKind::Noise}, {"drums", InstrumentKind::Drums},
         };
         Voice v;
         v.name = t[0].text;
         v.line = b.line;
+        if (!isName(v.name))
+            fail(b.line, "a voice name is a letter then letters, digits or _, not '" + v.name + "'");
         for (const Voice& other : m_Song.voices)
-            if (other.name == v.name) fail(b.line, "voice '" + v.name + "' is already declared on line " +
-                                                       std::to_string(other.line));
+            if (other.name == v.name)
+                fail(b.line,
+                     "voice '" + v.name + "' is already declared on line " + std::to_string(other.line));
         auto kind = kinds.find(lower(t[1].text));
         if (kind == kinds.end())
             fail(t[1].line, "unknown instrument '" + t[1].text +
@@ -461,14 +513,22 @@ private:
         double transpose = 0, octave = 0;
         std::vector<Token> rest(t.begin() + 2, t.end());
         pairs(b, rest,
-              {{"vol", {&p.volume, 0.0, 2.0}},      {"pan", {&p.pan, -1.0, 1.0}},
-               {"rev", {&p.reverb, 0.0, 1.0}},      {"echo", {&p.echo, 0.0, 1.0}},
-               {"transpose", {&transpose, -36, 36}}, {"octave", {&octave, -3, 3}},
-               {"attack", {&p.attack, 0.0, 5.0}},   {"decay", {&p.decay, 0.0, 10.0}},
-               {"sustain", {&p.sustain, 0.0, 1.0}}, {"release", {&p.release, 0.0, 10.0}},
-               {"cutoff", {&p.cutoff, 40.0, 15000.0}}, {"reso", {&p.resonance, 0.0, 0.95}},
-               {"detune", {&p.detune, 0.0, 100.0}}, {"vibrato", {&p.vibrato, 0.0, 100.0}},
-               {"ring", {&p.ring, 0.05, 20.0}},     {"gate", {&p.gate, 0.05, 1.0}}});
+              {{"vol", {&p.volume, 0.0, 2.0}},
+               {"pan", {&p.pan, -1.0, 1.0}},
+               {"rev", {&p.reverb, 0.0, 1.0}},
+               {"echo", {&p.echo, 0.0, 1.0}},
+               {"transpose", {&transpose, -36, 36}},
+               {"octave", {&octave, -3, 3}},
+               {"attack", {&p.attack, 0.0, 5.0}},
+               {"decay", {&p.decay, 0.0, 10.0}},
+               {"sustain", {&p.sustain, 0.0, 1.0}},
+               {"release", {&p.release, 0.0, 10.0}},
+               {"cutoff", {&p.cutoff, 40.0, 15000.0}},
+               {"reso", {&p.resonance, 0.0, 0.95}},
+               {"detune", {&p.detune, 0.0, 100.0}},
+               {"vibrato", {&p.vibrato, 0.0, 100.0}},
+               {"ring", {&p.ring, 0.05, 20.0}},
+               {"gate", {&p.gate, 0.05, 1.0}}});
         if (transpose != std::floor(transpose) || octave != std::floor(octave))
             fail(b.line, "transpose and octave are whole numbers");
         p.transpose = static_cast<int>(transpose) + 12 * static_cast<int>(octave);
@@ -481,10 +541,11 @@ private:
         std::vector<Token> head = headTokens(b);
         bool grid = b.keyword == "drums";
         if (head.size() != (grid ? 2u : 1u))
-            fail(b.line, grid ? "usage: drums NAME STEP: then one row per drum" : "usage: pattern NAME: notes...");
+            fail(b.line,
+                 grid ? "usage: drums NAME STEP: then one row per drum" : "usage: pattern NAME: notes...");
         const std::string& name = head[0].text;
-        if (name.empty() || !(std::isalpha(static_cast<unsigned char>(name[0])) || name[0] == '_'))
-            fail(b.line, "a pattern name starts with a letter, not '" + name + "'");
+        if (!isName(name))
+            fail(b.line, "a pattern name is a letter then letters, digits or _, not '" + name + "'");
         if (m_Patterns.count(name))
             fail(b.line, "pattern '" + name + "' is already defined on line " +
                              std::to_string(m_Patterns[name].block.line));
@@ -517,7 +578,9 @@ private:
         int firstRow = 0;
         for (const std::vector<Token>& row : b.rows) {
             std::optional<Drum> d = drum(row[0].text);
-            if (!d) fail(row[0].line, "'" + row[0].text + "' is not a drum (kick snare hat ohat clap rim tom htom crash shaker)");
+            if (!d)
+                fail(row[0].line, "'" + row[0].text +
+                                      "' is not a drum (kick snare hat ohat clap rim tom htom crash shaker)");
             std::string cells;
             for (size_t i = 1; i < row.size(); ++i) {
                 if (row[i].text == "|") continue;
@@ -527,14 +590,17 @@ private:
                 steps = cells.size();
                 firstRow = row[0].line;
             } else if (cells.size() != steps) {
-                fail(row[0].line, "this row has " + std::to_string(cells.size()) + " steps, the row on line " +
-                                      std::to_string(firstRow) + " has " + std::to_string(steps));
+                fail(row[0].line, "this row has " + std::to_string(cells.size()) +
+                                      " steps, the row on line " + std::to_string(firstRow) + " has " +
+                                      std::to_string(steps));
             }
             for (size_t i = 0; i < cells.size(); ++i) {
                 char c = cells[i];
                 if (c == '.' || c == '-') continue;
                 double velocity = c == 'x' ? kDefaultVelocity : c == 'X' ? 1.0 : c == 'o' ? 0.45 : -1.0;
-                if (velocity < 0) fail(row[0].line, std::string("a drum step is x, X (accent), o (soft) or '.', not '") + c + "'");
+                if (velocity < 0)
+                    fail(row[0].line,
+                         std::string("a drum step is x, X (accent), o (soft) or '.', not '") + c + "'");
                 NoteEvent e;
                 e.start = i * step;
                 e.length = step;
@@ -595,7 +661,10 @@ private:
             if (t.text[0] == '*') {
                 if (!last) fail(t.line, "'" + t.text + "' repeats nothing");
                 int n = repeatCount(t);
-                for (int i = 1; i < n; ++i) out.append(*last);
+                for (int i = 1; i < n; ++i) {
+                    out.append(*last);
+                    if (out.length > kMaxSongBeats) fail(t.line, "this pattern is far too long");
+                }
                 continue;
             }
             if (t.text == "|") {
@@ -603,15 +672,16 @@ private:
                 double bars = at / m_Song.beatsPerBar;
                 if (std::abs(bars - std::round(bars)) > kEpsilon) {
                     std::ostringstream msg;
-                    msg << "bar line after " << at << " beats, which is not a whole number of " << m_Song.beatsPerBar
-                        << "-beat bars";
+                    msg << "bar line after " << at << " beats, which is not a whole number of "
+                        << m_Song.beatsPerBar << "-beat bars";
                     fail(t.line, msg.str());
                 }
                 continue;
             }
             if (t.text == "(") {
                 Seq group = patternSeq(tokens, pos, state, base + out.length);
-                if (pos >= tokens.size() || tokens[pos].text != ")") fail(t.line, "'(' without a matching ')'");
+                if (pos >= tokens.size() || tokens[pos].text != ")")
+                    fail(t.line, "'(' without a matching ')'");
                 ++pos;
                 out.append(group);
                 last = group;
@@ -696,7 +766,8 @@ private:
             }
             if (pitches.empty()) fail(t.line, "an empty chord");
             if (pos < tokens.size() && (tokens[pos].text == "!" || tokens[pos].text == "?")) {
-                velocity = tokens[pos].text == "!" ? std::min(1.0, state.velocity * 1.25) : state.velocity * 0.55;
+                velocity =
+                    tokens[pos].text == "!" ? std::min(1.0, state.velocity * 1.25) : state.velocity * 0.55;
                 ++pos;
             }
         } else if (text == "r") {
@@ -705,7 +776,8 @@ private:
         } else if (text.find(':') != std::string::npos) {
             std::optional<std::vector<int>> chord = chordSymbol(text, t.line);
             if (!chord) fail(t.line, "'" + t.text + "' is not a chord symbol (like Am7:3)");
-            for (int m : *chord) pitches.push_back({m, m});
+            for (int m : *chord)
+                pitches.push_back({m, m});
         } else {
             size_t arrow = text.find('>');
             std::optional<int> from = note(text.substr(0, arrow));
@@ -790,7 +862,8 @@ private:
             if (t.text == "|") continue;
             if (t.text == "(") {
                 Seq group = playSeq(tokens, pos, v);
-                if (pos >= tokens.size() || tokens[pos].text != ")") fail(t.line, "'(' without a matching ')'");
+                if (pos >= tokens.size() || tokens[pos].text != ")")
+                    fail(t.line, "'(' without a matching ')'");
                 ++pos;
                 out.append(group);
                 last = group;
@@ -821,13 +894,16 @@ private:
     // --- whole song -------------------------------------------------------------------------------
 
     void finish() {
-        if (m_Song.voices.empty()) fail(std::max(1, lastLine()), "no voices: declare one with 'voice NAME INSTRUMENT'");
+        if (m_Song.voices.empty())
+            fail(std::max(1, lastLine()), "no voices: declare one with 'voice NAME INSTRUMENT'");
         double longest = 0.0;
         for (const Voice& v : m_Song.voices) {
             if (v.playLine == 0) fail(v.line, "voice '" + v.name + "' is never played");
             longest = std::max(longest, v.lengthBeats);
         }
         m_Song.lengthBeats = longest;
+        if (longest * m_Song.secondsPerBeat() > kMaxSeconds)
+            fail(m_Song.voices.front().playLine, "the music lasts over ten minutes");
         if (!m_Song.loop) return;
         for (const Voice& v : m_Song.voices) {
             if (std::abs(v.lengthBeats - longest) > kEpsilon) {

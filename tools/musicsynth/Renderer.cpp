@@ -17,7 +17,8 @@ constexpr double kLoopTailSeconds = 8.0; // long enough for the room and the ech
 void addInto(std::vector<float>& bus, size_t at, const std::vector<float>& block, double gain) {
     if (gain == 0.0) return;
     if (bus.size() < at + block.size()) bus.resize(at + block.size(), 0.0f);
-    for (size_t i = 0; i < block.size(); ++i) bus[at + i] += static_cast<float>(block[i] * gain);
+    for (size_t i = 0; i < block.size(); ++i)
+        bus[at + i] += static_cast<float>(block[i] * gain);
 }
 
 void addBuffer(StereoBuffer& into, const StereoBuffer& from, double gain) {
@@ -129,7 +130,8 @@ StereoBuffer Renderer::render(const Song& song) {
         // An effect ends where it falls below -70 dBFS, with a 10 ms fade so it never ends on a step.
         const float quiet = 3.2e-4f;
         size_t end = out.frames();
-        while (end > 0 && std::abs(out.left[end - 1]) < quiet && std::abs(out.right[end - 1]) < quiet) --end;
+        while (end > 0 && std::abs(out.left[end - 1]) < quiet && std::abs(out.right[end - 1]) < quiet)
+            --end;
         size_t fade = static_cast<size_t>(0.01 * song.sampleRate);
         end = std::min(out.frames(), end + fade);
         out.resize(end);

@@ -43,8 +43,10 @@ std::vector<float> side(const std::vector<float>& in, int rate, double size, dou
     double scale = rate / 44100.0;
     Comb combs[8];
     AllPass passes[4];
-    for (int i = 0; i < 8; ++i) combs[i].line.assign(static_cast<size_t>((kCombs[i] + spread) * scale), 0.0);
-    for (int i = 0; i < 4; ++i) passes[i].line.assign(static_cast<size_t>((kAllPasses[i] + spread) * scale), 0.0);
+    for (int i = 0; i < 8; ++i)
+        combs[i].line.assign(static_cast<size_t>((kCombs[i] + spread) * scale), 0.0);
+    for (int i = 0; i < 4; ++i)
+        passes[i].line.assign(static_cast<size_t>((kAllPasses[i] + spread) * scale), 0.0);
     double feedback = 0.7 + 0.28 * size;
     size_t preDelay = static_cast<size_t>(0.012 * rate);
     // Keep the low end out of the room so that bass and kick stay dry and clear.
@@ -56,8 +58,10 @@ std::vector<float> side(const std::vector<float>& in, int rate, double size, dou
         hpState += hpA * (x - hpState);
         x = (x - hpState) * 0.03;
         double y = 0.0;
-        for (Comb& c : combs) y += c.tick(x, feedback, damp);
-        for (AllPass& a : passes) y = a.tick(y);
+        for (Comb& c : combs)
+            y += c.tick(x, feedback, damp);
+        for (AllPass& a : passes)
+            y = a.tick(y);
         out[i] = static_cast<float>(y);
     }
     return out;
@@ -70,7 +74,8 @@ Reverb::Reverb(int sampleRate, double size, double damp) : m_Rate(sampleRate), m
 StereoBuffer Reverb::process(const StereoBuffer& send) const {
     StereoBuffer out;
     std::vector<float> mono(send.frames());
-    for (size_t i = 0; i < mono.size(); ++i) mono[i] = 0.5f * (send.left[i] + send.right[i]);
+    for (size_t i = 0; i < mono.size(); ++i)
+        mono[i] = 0.5f * (send.left[i] + send.right[i]);
     out.left = side(mono, m_Rate, m_Size, m_Damp * 0.6, 0);
     out.right = side(mono, m_Rate, m_Size, m_Damp * 0.6, kStereoSpread);
     return out;

@@ -44,7 +44,8 @@ int main(int argc, char** argv) {
     if (check ? files.empty() : files.size() != 2) return usage();
     try {
         if (check) {
-            for (const std::string& f : files) NoteParser::parseFile(f);
+            for (const std::string& f : files)
+                NoteParser::parseFile(f);
             return 0;
         }
         Song song = NoteParser::parseFile(files[0]);
@@ -55,7 +56,9 @@ int main(int argc, char** argv) {
         }
         StereoBuffer audio = Renderer::render(song);
         WavWriter::write(files[1], audio, song.sampleRate);
-        if (stats) std::cout << files[1] << ": " << AudioStats::measure(audio, song.sampleRate).describe(song.loop) << "\n";
+        if (stats)
+            std::cout << files[1] << ": " << AudioStats::measure(audio, song.sampleRate).describe(song.loop)
+                      << "\n";
         return 0;
     } catch (const NoteError& e) {
         std::cerr << e.what() << "\n";

@@ -1,5 +1,5 @@
-#include "NoteError.h"
 #include "NoteParser.h"
+#include "NoteError.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,9 @@ namespace {
 
 const char* kHeader = "tempo 120\nvoice lead lead\n";
 
-Song parseBody(const std::string& body) { return NoteParser::parse(std::string(kHeader) + body, "song.notes"); }
+Song parseBody(const std::string& body) {
+    return NoteParser::parse(std::string(kHeader) + body, "song.notes");
+}
 
 } // namespace
 
@@ -53,7 +55,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadSource{"voice a lead\n  C4 q\n", 2, "indented line"},
         BadSource{"voice a lead\npattern p: Cxx:3 w\nplay a: p\n", 2, "unknown chord quality"},
         BadSource{"voice a lead\nvoice b pad\npattern p: C4 w\nplay a: p\n", 2, "never played"},
-        BadSource{"voice a kazoo\n", 1, "unknown instrument 'kazoo'"}));
+        BadSource{"voice a kazoo\n", 1, "unknown instrument 'kazoo'"},
+        BadSource{"voice a lead\npattern a+b: C4 w\nplay a: a+b\n", 2, "a pattern name is"},
+        BadSource{"tempo 20\nvoice a lead\npattern p: C4 w\nplay a: p*200\n", 4, "over ten minutes"}));
 
 TEST(NoteParser, DurationsChordsHoldsAndRepeats) {
     Song song = parseBody("pattern p: C4 q. D4 e [E4 G4] h | ~ q F#4 e3 Bb3 *2 (A4 s B4 s)*2 r q\n"

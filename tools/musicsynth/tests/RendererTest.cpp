@@ -1,8 +1,8 @@
+#include "Renderer.h"
 #include "AudioStats.h"
 #include "LoudnessNormaliser.h"
 #include "NoteParser.h"
 #include "Random.h"
-#include "Renderer.h"
 #include "WavWriter.h"
 
 #include <gtest/gtest.h>
@@ -49,14 +49,16 @@ TEST_P(RendererLength, MatchesTempoAndBars) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RendererLength,
-                         testing::Values(LengthCase{120, "3/4", 4, 32000, 192000},  // 12 beats of 0.5 s
-                                         LengthCase{90, "6/8", 3, 44100, 264600},   // 9 beats of 2/3 s
+                         testing::Values(LengthCase{120, "3/4", 4, 32000, 192000},   // 12 beats of 0.5 s
+                                         LengthCase{90, "6/8", 3, 44100, 264600},    // 9 beats of 2/3 s
                                          LengthCase{100, "3/4", 5, 32000, 288000})); // 15 beats of 0.6 s
 
 TEST(Renderer, SameSourceSameBytes) {
     std::string source = band(110, "3/4", 2, 32000);
-    std::vector<uint8_t> first = WavWriter::encode(Renderer::render(NoteParser::parse(source, "a.notes")), 32000);
-    std::vector<uint8_t> second = WavWriter::encode(Renderer::render(NoteParser::parse(source, "a.notes")), 32000);
+    std::vector<uint8_t> first =
+        WavWriter::encode(Renderer::render(NoteParser::parse(source, "a.notes")), 32000);
+    std::vector<uint8_t> second =
+        WavWriter::encode(Renderer::render(NoteParser::parse(source, "a.notes")), 32000);
     EXPECT_EQ(first, second);
     std::vector<uint8_t> other =
         WavWriter::encode(Renderer::render(NoteParser::parse(band(111, "3/4", 2, 32000), "a.notes")), 32000);
@@ -74,10 +76,11 @@ TEST(Renderer, MusicReachesItsLevel) {
 TEST(Renderer, LoopSoundsLikeTheMiddleOfTwoPlays) {
     // Notes ring past the end (long release, echo, room): the loop must carry them over its seam
     // exactly as if the music had simply gone on. Tonal voices only, as noise is seeded per note.
-    const std::string source = "tempo 120\nreverb size 0.8\necho e. feedback 0.5\n"
-                               "voice a lead release 1.5 echo 0.5 rev 0.5\nvoice b bell ring 3\nvoice c bass\n"
-                               "pattern p: C4 q E4 q G4 q C5 q | B4 h D5 h\n"
-                               "play a: p\nplay b: p+12\nplay c: p-24\n";
+    const std::string source =
+        "tempo 120\nreverb size 0.8\necho e. feedback 0.5\n"
+        "voice a lead release 1.5 echo 0.5 rev 0.5\nvoice b bell ring 3\nvoice c bass\n"
+        "pattern p: C4 q E4 q G4 q C5 q | B4 h D5 h\n"
+        "play a: p\nplay b: p+12\nplay c: p-24\n";
     Song once = NoteParser::parse(source, "loop.notes");
     StereoBuffer loop = Renderer::mix(once);
     ASSERT_EQ(loop.frames(), 128000u); // two bars of 4 beats at 0.5 s
@@ -87,7 +90,8 @@ TEST(Renderer, LoopSoundsLikeTheMiddleOfTwoPlays) {
     twice.tailSeconds = 0.0;
     for (Voice& v : twice.voices) {
         std::vector<NoteEvent> again = v.notes;
-        for (NoteEvent& e : again) e.start += once.lengthBeats;
+        for (NoteEvent& e : again)
+            e.start += once.lengthBeats;
         v.notes.insert(v.notes.end(), again.begin(), again.end());
     }
     twice.lengthBeats *= 2;
@@ -96,8 +100,10 @@ TEST(Renderer, LoopSoundsLikeTheMiddleOfTwoPlays) {
 
     double worst = 0.0;
     for (size_t i = 0; i < loop.frames(); ++i) {
-        worst = std::max(worst, static_cast<double>(std::abs(loop.left[i] - straight.left[loop.frames() + i])));
-        worst = std::max(worst, static_cast<double>(std::abs(loop.right[i] - straight.right[loop.frames() + i])));
+        worst =
+            std::max(worst, static_cast<double>(std::abs(loop.left[i] - straight.left[loop.frames() + i])));
+        worst =
+            std::max(worst, static_cast<double>(std::abs(loop.right[i] - straight.right[loop.frames() + i])));
     }
     EXPECT_LT(AudioStats::toDb(worst) - AudioStats::toDb(AudioStats::peakOf(loop)), -80.0);
     // And what rings over the seam is really there: the loop's start is not the bare first play.
@@ -122,7 +128,8 @@ TEST(LoudnessNormaliser, HoldsTheCeilingOnAPeakyMix) {
 
 TEST(LoudnessNormaliser, EffectsGoToTheirPeak) {
     StereoBuffer buffer(1000);
-    for (size_t i = 0; i < buffer.frames(); ++i) buffer.left[i] = buffer.right[i] = 0.1f * std::sin(0.05 * i);
+    for (size_t i = 0; i < buffer.frames(); ++i)
+        buffer.left[i] = buffer.right[i] = 0.1f * std::sin(0.05 * i);
     LoudnessNormaliser::apply(buffer, {false, 0.0, -3.0}, 32000, false);
     EXPECT_NEAR(AudioStats::toDb(AudioStats::peakOf(buffer)), -3.0, 0.02);
 }

@@ -12,8 +12,12 @@ namespace {
 uint32_t read32(const std::vector<uint8_t>& b, size_t at) {
     return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<uint32_t>(b[at + 3]) << 24);
 }
-uint16_t read16(const std::vector<uint8_t>& b, size_t at) { return static_cast<uint16_t>(b[at] | (b[at + 1] << 8)); }
-int16_t sampleAt(const std::vector<uint8_t>& b, size_t index) { return static_cast<int16_t>(read16(b, 44 + 2 * index)); }
+uint16_t read16(const std::vector<uint8_t>& b, size_t at) {
+    return static_cast<uint16_t>(b[at] | (b[at + 1] << 8));
+}
+int16_t sampleAt(const std::vector<uint8_t>& b, size_t index) {
+    return static_cast<int16_t>(read16(b, 44 + 2 * index));
+}
 
 } // namespace
 
@@ -24,8 +28,8 @@ TEST(WavWriter, HeaderDescribes16BitStereoPcm) {
     EXPECT_EQ(std::string(wav.begin(), wav.begin() + 4), "RIFF");
     EXPECT_EQ(read32(wav, 4), 36u + 4000u);
     EXPECT_EQ(std::string(wav.begin() + 8, wav.begin() + 16), "WAVEfmt ");
-    EXPECT_EQ(read16(wav, 20), 1);  // PCM
-    EXPECT_EQ(read16(wav, 22), 2);  // channels
+    EXPECT_EQ(read16(wav, 20), 1); // PCM
+    EXPECT_EQ(read16(wav, 22), 2); // channels
     EXPECT_EQ(read32(wav, 24), 32000u);
     EXPECT_EQ(read32(wav, 28), 32000u * 4u);
     EXPECT_EQ(read16(wav, 32), 4);
@@ -43,6 +47,6 @@ TEST(WavWriter, InterleavesRoundsAndClamps) {
     EXPECT_EQ(sampleAt(wav, 1), -8192);
     EXPECT_EQ(sampleAt(wav, 2), -32767);
     EXPECT_EQ(sampleAt(wav, 3), 32767);
-    EXPECT_EQ(sampleAt(wav, 4), 32767);  // over full scale: clamped, not wrapped
+    EXPECT_EQ(sampleAt(wav, 4), 32767); // over full scale: clamped, not wrapped
     EXPECT_EQ(sampleAt(wav, 5), -32768);
 }

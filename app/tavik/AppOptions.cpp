@@ -1,0 +1,96 @@
+#include "AppOptions.h"
+
+#include <charconv>
+
+namespace tavik {
+
+const char* const kAppUsage = R"(Usage: tavik [options]
+
+  --assets DIR       the packaged asset folder (default: the one installed with the game)
+  --data-dir DIR     where preferences, screenshots and the log file live
+                     (default: $XDG_DATA_HOME/tavik, or ~/.local/share/tavik)
+  --headless         no window and no sound: the runtime's deterministic backend
+  --frames N         quit after N frames (headless runs 60 frames unless told)
+  --screenshot FILE  save the last frame as a PNG before quitting (needs the window)
+  --window WxH       the window's size in pixels (default 540x960, portrait)
+  --fullscreen       start in fullscreen
+  --seed N           seed of the random source (default: from the clock)
+  --log-level LEVEL  debug, info, warning, error or off (default info)
+  --help             this text
+)";
+
+namespace {
+template <typename N> bool number(const std::string& text, N& out) {
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && ptr == text.data() + text.size();
+}
+} // namespace
+
+std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, std::string& error) {
+    AppOptions o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](const char* name) -> const std::string* {
+            if (i + 1 >= args.size()) {
+                error = std::string(name) + " needs a value";
+                return nullptr;
+            }
+            return &args[++i];
+        };
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (a == "--assets" || a == "--data-dir" || a == "--screenshot") {
+            const std::string* v = value(a.c_str());
+            if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = a + " needs a non-empty value";
+                return std::nullopt;
+            }
+            (a == "--assets" ? o.assets : a == "--data-dir" ? o.dataDir : o.screenshot) = *v;
+        } else if (a == "--frames") {
+            const std::string* v = value("--frames");
+            long n = 0;
+            if (!v || !number(*v, n) || n < 0) {
+                if (error.empty()) error = "--frames needs a whole number of 0 or more";
+                return std::nullopt;
+            }
+            o.frames = n;
+        } else if (a == "--seed") {
+            const std::string* v = value("--seed");
+            std::uint64_t n = 0;
+            if (!v || !number(*v, n)) {
+                if (error.empty()) error = "--seed needs a whole number";
+                return std::nullopt;
+            }
+            o.seed = n;
+        } else if (a == "--window") {
+            const std::string* v = value("--window");
+            if (!v) return std::nullopt;
+            auto x = v->find('x');
+            int w = 0, h = 0;
+            if (x == std::string::npos || !number(v->substr(0, x), w) || !number(v->substr(x + 1), h) || w < 90 ||
+                h < 160 || w > 16384 || h > 16384) {
+                error = "--window needs WIDTHxHEIGHT, for example 540x960";
+                return std::nullopt;
+            }
+            o.windowWidth = w;
+            o.windowHeight = h;
+        } else if (a == "--log-level") {
+            const std::string* v = value("--log-level");
+            if (!v || !log::parseLevel(*v, o.logLevel)) {
+                if (error.empty()) error = "--log-level is debug, info, warning, error or off";
+                return std::nullopt;
+            }
+        } else {
+            error = "unknown option " + a;
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+} // namespace tavik

@@ -1,0 +1,30 @@
+#pragma once
+// The command line of the game.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Log.h"
+
+namespace tavik {
+
+struct AppOptions {
+    std::string assets;     // empty: the packaged asset folder found next to the program
+    std::string dataDir;    // empty: $XDG_DATA_HOME/tavik or ~/.local/share/tavik
+    bool headless = false;
+    std::optional<long> frames;
+    std::string screenshot;
+    int windowWidth = 540, windowHeight = 960;
+    bool fullscreen = false;
+    std::optional<std::uint64_t> seed;
+    log::Level logLevel = log::Level::Info;
+    bool help = false;
+};
+
+extern const char* const kAppUsage;
+
+// Parses argv[1..]; none and the reason when an option is unknown or its value is bad.
+std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, std::string& error);
+
+} // namespace tavik

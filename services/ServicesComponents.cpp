@@ -1,0 +1,16 @@
+#include "services/ServicesComponents.h"
+
+#include "platform/ComponentRegistry.h"
+#include "services/AchievementsOverlay.h"
+#include "services/SocialManager.h"
+#include "services/mobileStoreSocialController.h"
+
+namespace tavik {
+
+void registerServicesComponents(ComponentRegistry& r) {
+    r.add<mobileStoreSocialController>("mobileStoreSocialController");
+    r.add<mobileStoreSocial::SocialManager>("SocialManager");
+    r.add<AchievementsOverlay>("AchievementsOverlay");
+}
+
+} // namespace tavik
