@@ -21,7 +21,8 @@ struct Ticker : Component {
         }
     }
     Task waitLoop() {
-        for (;;) co_await waitSeconds(0.25);
+        for (;;)
+            co_await waitSeconds(0.25);
     }
 
 protected:
@@ -30,7 +31,8 @@ protected:
 
 AnimatorController pulse(NodeHandle target) {
     AnimatorController c;
-    AnimationTrack alpha{target, TrackProperty::Alpha, {AnimationKey{0, {0}, 1, nullptr}, AnimationKey{1, {1}, 1, nullptr}}};
+    AnimationTrack alpha{
+        target, TrackProperty::Alpha, {AnimationKey{0, {0}, 1, nullptr}, AnimationKey{1, {1}, 1, nullptr}}};
     AnimationTrack move{target,
                         TrackProperty::Position,
                         {AnimationKey{0, {0, 0}, 2, nullptr}, AnimationKey{0.5f, {10, 20}, 2, nullptr},
@@ -54,8 +56,10 @@ void BM_Frame500Nodes100Tasks10Animators(benchmark::State& state) {
         ++made;
         for (int i = 0; i < 39; ++i, ++made) {
             Node& n = w.createNode({.name = "Item", .parent = p.handle()});
-            if (i % 2) n.addComponent<RichLabel>().setText("<b>Day</b> 12");
-            else n.addComponent<Image>();
+            if (i % 2)
+                n.addComponent<RichLabel>().setText("<b>Day</b> 12");
+            else
+                n.addComponent<Image>();
             if (i % 4 == 0) tickers.push_back(&n.addComponent<Ticker>());
         }
     }
@@ -69,11 +73,15 @@ void BM_Frame500Nodes100Tasks10Animators(benchmark::State& state) {
     }
     rt.runFrames(2);
     if (w.nodeCount() != 500 || w.tasks().count() != 100) state.SkipWithError("wrong set-up");
-    for (auto _ : state) rt.frame(1.0 / 60.0);
+    for (auto _ : state)
+        rt.frame(1.0 / 60.0);
     state.counters["nodes"] = static_cast<double>(w.nodeCount());
     state.counters["tasks"] = static_cast<double>(w.tasks().count());
 }
-BENCHMARK(BM_Frame500Nodes100Tasks10Animators)->Repetitions(9)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Frame500Nodes100Tasks10Animators)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace tavik

@@ -27,7 +27,9 @@ int Animator::resolveState(std::string_view name) const {
     return -1;
 }
 
-bool Animator::hasState(std::string_view state) const { return resolveState(state) >= 0; }
+bool Animator::hasState(std::string_view state) const {
+    return resolveState(state) >= 0;
+}
 
 std::string_view Animator::currentState() const {
     if (state_ < 0 || state_ >= static_cast<int>(controller_.states.size())) return {};
@@ -117,12 +119,24 @@ bool Animator::takeTransition() {
         for (const AnimatorCondition& c : t.conditions) {
             float v = controller_.parameters[c.parameter].value;
             switch (c.mode) {
-            case AnimatorCondition::Mode::If: ok &= v != 0; break;
-            case AnimatorCondition::Mode::IfNot: ok &= v == 0; break;
-            case AnimatorCondition::Mode::Greater: ok &= v > c.threshold; break;
-            case AnimatorCondition::Mode::Less: ok &= v < c.threshold; break;
-            case AnimatorCondition::Mode::Equals: ok &= v == c.threshold; break;
-            case AnimatorCondition::Mode::NotEqual: ok &= v != c.threshold; break;
+            case AnimatorCondition::Mode::If:
+                ok &= v != 0;
+                break;
+            case AnimatorCondition::Mode::IfNot:
+                ok &= v == 0;
+                break;
+            case AnimatorCondition::Mode::Greater:
+                ok &= v > c.threshold;
+                break;
+            case AnimatorCondition::Mode::Less:
+                ok &= v < c.threshold;
+                break;
+            case AnimatorCondition::Mode::Equals:
+                ok &= v == c.threshold;
+                break;
+            case AnimatorCondition::Mode::NotEqual:
+                ok &= v != c.threshold;
+                break;
             }
         }
         if (!ok) continue;
@@ -164,7 +178,9 @@ void sample(const AnimationTrack& track, float t, const AnimationKey*& a, const 
     }
     a = b = &keys.back();
 }
-float mix(const AnimationKey* a, const AnimationKey* b, float f, int i) { return lerp(a->value[i], b->value[i], f); }
+float mix(const AnimationKey* a, const AnimationKey* b, float f, int i) {
+    return lerp(a->value[i], b->value[i], f);
+}
 } // namespace
 
 void Animator::applyPose(const AnimatorState& state, float t) {
@@ -175,7 +191,9 @@ void Animator::applyPose(const AnimatorState& state, float t) {
         float f;
         sample(track, t, a, b, f);
         switch (track.property) {
-        case TrackProperty::Active: n->setActive(a->value[0] != 0 && !(f >= 1 && b->value[0] == 0)); break;
+        case TrackProperty::Active:
+            n->setActive(a->value[0] != 0 && !(f >= 1 && b->value[0] == 0));
+            break;
         case TrackProperty::Position: {
             Vec3 p = n->rect().position;
             p.x = mix(a, b, f, 0);
@@ -190,8 +208,9 @@ void Animator::applyPose(const AnimatorState& state, float t) {
             break;
         }
         case TrackProperty::Rotation: {
-            Vec3 r = a->count == 1 ? Vec3{0, 0, mix(a, b, f, 0)}
-                                   : Vec3{mix(a, b, f, 0), mix(a, b, f, 1), a->count > 2 ? mix(a, b, f, 2) : 0};
+            Vec3 r = a->count == 1
+                         ? Vec3{0, 0, mix(a, b, f, 0)}
+                         : Vec3{mix(a, b, f, 0), mix(a, b, f, 1), a->count > 2 ? mix(a, b, f, 2) : 0};
             n->setRotation(r);
             break;
         }

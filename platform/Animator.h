@@ -59,8 +59,8 @@ private:
     float speed_ = 1;
     int state_ = 0;
     float time_ = 0;
-    bool fresh_ = true;     // no update since the state was entered
-    bool settled_ = false;  // a finished state whose last pose is applied
+    bool fresh_ = true;    // no update since the state was entered
+    bool settled_ = false; // a finished state whose last pose is applied
     bool playedWhileOff_ = false;
     std::uint32_t playSerial_ = 0;
 };

@@ -22,7 +22,8 @@ int AnimatorController::parameterIndex(std::string_view name) const {
 
 namespace {
 
-bool onlyKeys(const json::Value& v, std::initializer_list<const char*> keys, const char* what, SceneContext& ctx) {
+bool onlyKeys(const json::Value& v, std::initializer_list<const char*> keys, const char* what,
+              SceneContext& ctx) {
     if (!v.is_object()) return ctx.fail(std::string(what) + " must be an object");
     for (auto& [key, value] : v.items())
         if (std::find_if(keys.begin(), keys.end(), [&](const char* k) { return key == k; }) == keys.end())
@@ -35,9 +36,9 @@ bool readProperty(const json::Value& v, TrackProperty& out, int& count, SceneCon
         const char* name;
         TrackProperty property;
         int count;
-    } table[] = {{"active", TrackProperty::Active, 1},     {"position", TrackProperty::Position, 3},
-                 {"scale", TrackProperty::Scale, 3},       {"rotation", TrackProperty::Rotation, 3},
-                 {"color", TrackProperty::Color, 4},       {"alpha", TrackProperty::Alpha, 1},
+    } table[] = {{"active", TrackProperty::Active, 1}, {"position", TrackProperty::Position, 3},
+                 {"scale", TrackProperty::Scale, 3},   {"rotation", TrackProperty::Rotation, 3},
+                 {"color", TrackProperty::Color, 4},   {"alpha", TrackProperty::Alpha, 1},
                  {"sprite", TrackProperty::Sprite, 0}};
     for (auto& row : table)
         if (v == row.name) {
@@ -64,7 +65,8 @@ bool readKey(const json::Value& v, TrackProperty property, int count, AnimationK
     // Vectors may leave out z (position, scale: 2 values) and alpha (colour: 3 values).
     std::size_t given = v.size() - 1;
     std::size_t least = count == 1 ? 1 : count == 4 ? 3 : 2;
-    if (given < least || given > static_cast<std::size_t>(count)) return ctx.fail("a key has the wrong number of values");
+    if (given < least || given > static_cast<std::size_t>(count))
+        return ctx.fail("a key has the wrong number of values");
     key.count = static_cast<int>(given);
     for (std::size_t i = 0; i < given; ++i) {
         if (!v[i + 1].is_number()) return ctx.fail("a key's values must be numbers");
@@ -89,7 +91,8 @@ bool readState(const json::Value& v, AnimatorState& state, SceneContext& ctx) {
             AnimationTrack track;
             std::string path = t.value("node", "");
             Node* target = ctx.currentNode().find(path);
-            if (!target) return ctx.fail("state \"" + state.name + "\": no node \"" + path + "\" below the animator");
+            if (!target)
+                return ctx.fail("state \"" + state.name + "\": no node \"" + path + "\" below the animator");
             track.target = target->handle();
             int count = 1;
             if (!readProperty(t.value("property", json::Value()), track.property, count, ctx)) return false;
@@ -97,7 +100,8 @@ bool readState(const json::Value& v, AnimatorState& state, SceneContext& ctx) {
                 return ctx.fail("state \"" + state.name + "\": a track needs keys");
             for (auto& k : t["keys"]) {
                 AnimationKey key;
-                if (!readKey(k, track.property, count, key, ctx)) return ctx.fail("state \"" + state.name + "\"");
+                if (!readKey(k, track.property, count, key, ctx))
+                    return ctx.fail("state \"" + state.name + "\"");
                 track.keys.push_back(key);
             }
             std::stable_sort(track.keys.begin(), track.keys.end(),
@@ -109,15 +113,18 @@ bool readState(const json::Value& v, AnimatorState& state, SceneContext& ctx) {
     if (v.contains("events")) {
         if (!v["events"].is_array()) return ctx.fail("events must be an array");
         for (auto& e : v["events"]) {
-            if (!onlyKeys(e, {"time", "operation", "component", "argument", "node"}, "an event", ctx)) return false;
+            if (!onlyKeys(e, {"time", "operation", "component", "argument", "node"}, "an event", ctx))
+                return false;
             AnimationEvent event;
-            if (!e.contains("time") || !readField(e["time"], event.time, ctx)) return ctx.fail("an event needs a time");
+            if (!e.contains("time") || !readField(e["time"], event.time, ctx))
+                return ctx.fail("an event needs a time");
             json::Value b = e;
             b.erase("time");
             if (!b.contains("component") && b.contains("operation") && b["operation"].is_string()) {
                 // Like a message to the node: the first component that has the operation.
                 Node* target = &ctx.currentNode();
-                if (b.contains("node") && b["node"].is_string()) target = ctx.resolve(b["node"].get<std::string>());
+                if (b.contains("node") && b["node"].is_string())
+                    target = ctx.resolve(b["node"].get<std::string>());
                 const std::string op = b["operation"].get<std::string>();
                 if (target)
                     for (auto& c : target->components())
@@ -126,9 +133,11 @@ bool readState(const json::Value& v, AnimatorState& state, SceneContext& ctx) {
                             break;
                         }
                 if (!b.contains("component"))
-                    return ctx.fail("state \"" + state.name + "\": no component on the node has operation \"" + op + "\"");
+                    return ctx.fail("state \"" + state.name +
+                                    "\": no component on the node has operation \"" + op + "\"");
             }
-            if (!readBindingFor(b, ArgKind::None, event.binding, ctx)) return ctx.fail("state \"" + state.name + "\"");
+            if (!readBindingFor(b, ArgKind::None, event.binding, ctx))
+                return ctx.fail("state \"" + state.name + "\"");
             last = std::max(last, event.time);
             state.events.push_back(std::move(event));
         }
@@ -144,16 +153,24 @@ bool readParameter(const json::Value& v, AnimatorParameter& p, SceneContext& ctx
     if (!v.contains("name") || !v["name"].is_string()) return ctx.fail("a parameter needs a name");
     p.name = v["name"].get<std::string>();
     std::string type = v.value("type", "");
-    if (type == "float") p.type = ParameterType::Float;
-    else if (type == "int") p.type = ParameterType::Int;
-    else if (type == "bool") p.type = ParameterType::Bool;
-    else if (type == "trigger") p.type = ParameterType::Trigger;
-    else return ctx.fail("parameter \"" + p.name + "\": type is float, int, bool or trigger");
+    if (type == "float")
+        p.type = ParameterType::Float;
+    else if (type == "int")
+        p.type = ParameterType::Int;
+    else if (type == "bool")
+        p.type = ParameterType::Bool;
+    else if (type == "trigger")
+        p.type = ParameterType::Trigger;
+    else
+        return ctx.fail("parameter \"" + p.name + "\": type is float, int, bool or trigger");
     if (v.contains("default")) {
         const auto& d = v["default"];
-        if (d.is_boolean()) p.initial = d.get<bool>() ? 1.0f : 0.0f;
-        else if (d.is_number()) p.initial = d.get<float>();
-        else return ctx.fail("parameter \"" + p.name + "\": bad default");
+        if (d.is_boolean())
+            p.initial = d.get<bool>() ? 1.0f : 0.0f;
+        else if (d.is_number())
+            p.initial = d.get<float>();
+        else
+            return ctx.fail("parameter \"" + p.name + "\": bad default");
     }
     p.value = p.initial;
     return true;
@@ -164,7 +181,8 @@ bool readTransition(const json::Value& v, AnimatorController& c, AnimatorTransit
     std::string from = v.value("from", "Any"), to = v.value("to", "");
     t.from = from == "Any" ? -1 : c.stateIndex(from);
     t.to = c.stateIndex(to);
-    if (from != "Any" && t.from < 0) return ctx.fail("a transition comes from an unknown state \"" + from + "\"");
+    if (from != "Any" && t.from < 0)
+        return ctx.fail("a transition comes from an unknown state \"" + from + "\"");
     if (t.to < 0) return ctx.fail("a transition goes to an unknown state \"" + to + "\"");
     if (v.contains("exitTime")) {
         float e = 0;
@@ -178,12 +196,16 @@ bool readTransition(const json::Value& v, AnimatorController& c, AnimatorTransit
             AnimatorCondition cond;
             std::string name = cv.value("parameter", "");
             cond.parameter = c.parameterIndex(name);
-            if (cond.parameter < 0) return ctx.fail("a condition names an unknown parameter \"" + name + "\"");
+            if (cond.parameter < 0)
+                return ctx.fail("a condition names an unknown parameter \"" + name + "\"");
             std::string mode = cv.value("mode", "if");
             static const std::pair<const char*, AnimatorCondition::Mode> modes[] = {
-                {"if", AnimatorCondition::Mode::If},           {"ifNot", AnimatorCondition::Mode::IfNot},
-                {"greater", AnimatorCondition::Mode::Greater}, {"less", AnimatorCondition::Mode::Less},
-                {"equals", AnimatorCondition::Mode::Equals},   {"notEqual", AnimatorCondition::Mode::NotEqual}};
+                {"if", AnimatorCondition::Mode::If},
+                {"ifNot", AnimatorCondition::Mode::IfNot},
+                {"greater", AnimatorCondition::Mode::Greater},
+                {"less", AnimatorCondition::Mode::Less},
+                {"equals", AnimatorCondition::Mode::Equals},
+                {"notEqual", AnimatorCondition::Mode::NotEqual}};
             bool found = false;
             for (auto& [n, m] : modes)
                 if (mode == n) {

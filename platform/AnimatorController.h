@@ -20,11 +20,11 @@ struct AnimationKey {
     float time = 0;
     float value[4] = {0, 0, 0, 0}; // as many as the property has (active: 0 or 1)
     int count = 1;
-    SpritePtr sprite;              // Sprite tracks
+    SpritePtr sprite; // Sprite tracks
 };
 
 struct AnimationTrack {
-    NodeHandle target;             // the animator's node or a node below it
+    NodeHandle target; // the animator's node or a node below it
     TrackProperty property = TrackProperty::Alpha;
     std::vector<AnimationKey> keys; // by time
 };
@@ -36,7 +36,7 @@ struct AnimationEvent {
 
 struct AnimatorState {
     std::string name;
-    float length = 0;   // seconds; the last key or event when not given
+    float length = 0; // seconds; the last key or event when not given
     float speed = 1;
     bool loop = false;
     std::vector<AnimationTrack> tracks;

@@ -13,8 +13,10 @@ template <typename Map> auto cached(Map& map, std::string_view path) -> typename
     return it == map.end() ? nullptr : it->second;
 }
 void missing(const char* kind, std::string_view path) {
-    if (isSafeAssetPath(path)) log::error("missing ", kind, " \"", path, "\"");
-    else log::error("refused ", kind, " path \"", path, "\"");
+    if (isSafeAssetPath(path))
+        log::error("missing ", kind, " \"", path, "\"");
+    else
+        log::error("refused ", kind, " path \"", path, "\"");
 }
 std::string lastSegment(std::string_view path) {
     auto slash = path.rfind('/');
@@ -57,7 +59,8 @@ SpritePtr AssetLibrary::sprite(std::string_view path) {
         if (!atlasPtr) return nullptr;
         sprite = atlasPtr->sprite(path.substr(hash + 1));
         if (!sprite) {
-            log::error("sprite atlas \"", path.substr(0, hash), "\" has no sprite \"", path.substr(hash + 1), "\"");
+            log::error("sprite atlas \"", path.substr(0, hash), "\" has no sprite \"", path.substr(hash + 1),
+                       "\"");
             return nullptr;
         }
     } else {
@@ -89,7 +92,8 @@ SpriteAtlasPtr AssetLibrary::atlas(std::string_view path) {
     std::string err;
     auto value = json::parse(text, &err);
     if (!value || !value->is_object() || !(*value)["sprites"].is_object()) {
-        log::contentError(file->string(), 0, "not a sprite atlas: " + (err.empty() ? "no \"sprites\" object" : err));
+        log::contentError(file->string(), 0,
+                          "not a sprite atlas: " + (err.empty() ? "no \"sprites\" object" : err));
         return nullptr;
     }
     auto atlasValue = std::make_shared<SpriteAtlas>();
@@ -102,8 +106,9 @@ SpriteAtlasPtr AssetLibrary::atlas(std::string_view path) {
             return nullptr;
         }
         atlasValue->sprites.emplace(
-            name, std::make_shared<Sprite>(Sprite{name, tex, RectF{r[0].get<float>(), r[1].get<float>(),
-                                                                   r[2].get<float>(), r[3].get<float>()}}));
+            name, std::make_shared<Sprite>(Sprite{
+                      name, tex,
+                      RectF{r[0].get<float>(), r[1].get<float>(), r[2].get<float>(), r[3].get<float>()}}));
     }
     atlases_.emplace(std::string(path), atlasValue);
     return atlasValue;
@@ -127,8 +132,9 @@ AudioClipPtr AssetLibrary::audioClip(std::string_view path) {
         log::error("sound \"", path, "\" is not a WAV or Ogg file");
         return nullptr;
     }
-    auto clip = std::make_shared<AudioClip>(
-        AudioClip{std::string(path), lastSegment(path), found, info->length, info->sampleRate, info->channels, nullptr});
+    auto clip =
+        std::make_shared<AudioClip>(AudioClip{std::string(path), lastSegment(path), found, info->length,
+                                              info->sampleRate, info->channels, nullptr});
     clips_.emplace(std::string(path), clip);
     return clip;
 }
@@ -200,7 +206,8 @@ std::size_t AssetLibrary::releaseUnused() {
 }
 
 std::size_t AssetLibrary::cachedCount() const {
-    return textures_.size() + sprites_.size() + atlases_.size() + clips_.size() + fonts_.size() + materials_.size();
+    return textures_.size() + sprites_.size() + atlases_.size() + clips_.size() + fonts_.size() +
+           materials_.size();
 }
 
 } // namespace tavik

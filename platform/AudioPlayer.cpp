@@ -48,7 +48,9 @@ void AudioPlayer::activated() {
     if (playOnActivate_) play();
 }
 
-void AudioPlayer::deactivated() { stop(); }
+void AudioPlayer::deactivated() {
+    stop();
+}
 
 void AudioPlayer::advance(double dt) {
     if (!playing_ || paused_ || !clip_) return;

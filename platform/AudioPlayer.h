@@ -22,7 +22,7 @@ public:
     void setVolume(float volume); // clamped to 0..1
     bool loop() const { return loop_; }
     void setLoop(bool loop) { loop_ = loop; }
-    void play();  // from the start
+    void play(); // from the start
     void pause();
     void resume();
     void stop();

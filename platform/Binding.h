@@ -28,7 +28,8 @@ struct Bindings {
     ArgKind supplies = ArgKind::None; // what the source passes to bindings without an argument
     std::vector<Binding> list;
     void invoke(const Argument& supplied = {}) const {
-        for (const Binding& b : list) b.invoke(supplied);
+        for (const Binding& b : list)
+            b.invoke(supplied);
     }
     bool empty() const { return list.empty(); }
 };

@@ -17,14 +17,17 @@ void Button::setPressed(bool pressed) {
     markDirty();
 }
 
-bool Button::hitTest(Vec2 canvasPoint) const { return node().canvasRect().contains(canvasPoint); }
+bool Button::hitTest(Vec2 canvasPoint) const {
+    return node().canvasRect().contains(canvasPoint);
+}
 
 bool Button::click() {
     if (!canClick()) return false;
     onClick_.invoke();
     // careful: a listener may clear the list (a screen rebinding its buttons)
     auto listeners = listeners_;
-    for (auto& listener : listeners) listener();
+    for (auto& listener : listeners)
+        listener();
     return true;
 }
 

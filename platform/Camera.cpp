@@ -11,7 +11,8 @@ Camera* Camera::main() {
     World* world = services().world;
     if (!world) return nullptr;
     std::vector<Camera*> cameras;
-    for (Node* root : world->roots()) root->getComponentsInChildren(cameras);
+    for (Node* root : world->roots())
+        root->getComponentsInChildren(cameras);
     Camera* first = nullptr;
     for (Camera* c : cameras) {
         if (!c->isActive()) continue;

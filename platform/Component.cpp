@@ -13,9 +13,15 @@ Task delayedTask(double seconds, std::function<void()> operation) {
 }
 } // namespace
 
-NodeHandle Component::nodeHandle() const { return node_->handle(); }
-World& Component::world() const { return node_->world(); }
-void Component::markDirty() const { node_->world().markDirty(); }
+NodeHandle Component::nodeHandle() const {
+    return node_->handle();
+}
+World& Component::world() const {
+    return node_->world();
+}
+void Component::markDirty() const {
+    node_->world().markDirty();
+}
 
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -30,7 +36,8 @@ void Component::setEnabled(bool enabled) {
 
 TaskHandle Component::startTask(Task task) {
     if (!active_) {
-        log::warning("a task was started on an inactive component of node \"", node_->path(), "\"; it does not run");
+        log::warning("a task was started on an inactive component of node \"", node_->path(),
+                     "\"; it does not run");
         return {};
     }
     return world().tasks().start(std::move(task), this);
@@ -40,10 +47,14 @@ TaskHandle Component::delayedCall(double seconds, std::function<void()> operatio
     return startTask(delayedTask(seconds, std::move(operation)));
 }
 
-void Component::stopTask(TaskHandle task) { world().tasks().stop(task); }
+void Component::stopTask(TaskHandle task) {
+    world().tasks().stop(task);
+}
 void Component::stopAllTasks() {
     if (hasTasks_) world().tasks().stopOwnedBy(this);
 }
-bool Component::taskRunning(TaskHandle task) const { return world().tasks().running(task); }
+bool Component::taskRunning(TaskHandle task) const {
+    return world().tasks().running(task);
+}
 
 } // namespace tavik

@@ -4,11 +4,16 @@ namespace tavik {
 
 const char* argKindName(ArgKind kind) {
     switch (kind) {
-    case ArgKind::None: return "no argument";
-    case ArgKind::Int: return "an integer";
-    case ArgKind::Float: return "a number";
-    case ArgKind::Bool: return "a bool";
-    case ArgKind::Text: return "a text";
+    case ArgKind::None:
+        return "no argument";
+    case ArgKind::Int:
+        return "an integer";
+    case ArgKind::Float:
+        return "a number";
+    case ArgKind::Bool:
+        return "a bool";
+    case ArgKind::Text:
+        return "a text";
     }
     return "?";
 }
@@ -56,7 +61,8 @@ const ComponentType* ComponentRegistry::find(std::type_index type) const {
 
 std::vector<std::string> ComponentRegistry::names() const {
     std::vector<std::string> out;
-    for (auto& t : types_) out.push_back(t.name);
+    for (auto& t : types_)
+        out.push_back(t.name);
     return out;
 }
 

@@ -55,8 +55,7 @@ public:
 
     // The member may belong to a base of T (a graphic's colour).
     template <typename F, typename B>
-        requires std::is_base_of_v<B, T>
-    TypeBuilder& field(const char* name, F B::*member) {
+    requires std::is_base_of_v<B, T> TypeBuilder& field(const char* name, F B::*member) {
         type_->fields.push_back({name, [member](Component& c, const json::Value& v, SceneContext& ctx) {
                                      return readField(v, static_cast<T&>(c).*member, ctx);
                                  }});
@@ -110,7 +109,7 @@ public:
         ComponentType& type = entry(name, typeid(T));
         type.create = [] { return std::unique_ptr<Component>(new T()); };
         TypeBuilder<T> builder(type);
-        if constexpr (requires(TypeBuilder<T>& b) { T::describe(b); }) T::describe(builder);
+        if constexpr (requires(TypeBuilder<T> & b) { T::describe(b); }) T::describe(builder);
         return builder;
     }
     const ComponentType* find(std::string_view name) const;

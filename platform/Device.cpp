@@ -9,10 +9,14 @@ namespace tavik {
 
 const char* platformName(PlatformKind kind) {
     switch (kind) {
-    case PlatformKind::Headless: return "headless";
-    case PlatformKind::Desktop: return "desktop";
-    case PlatformKind::Android: return "android";
-    case PlatformKind::Ios: return "ios";
+    case PlatformKind::Headless:
+        return "headless";
+    case PlatformKind::Desktop:
+        return "desktop";
+    case PlatformKind::Android:
+        return "android";
+    case PlatformKind::Ios:
+        return "ios";
     }
     return "?";
 }
@@ -39,9 +43,12 @@ bool isWebAddress(std::string_view url) {
             if (std::tolower(static_cast<unsigned char>(url[i])) != p[i]) return false;
         return true;
     };
-    if (startsWith("https://")) prefix = 8;
-    else if (startsWith("http://")) prefix = 7;
-    else return false;
+    if (startsWith("https://"))
+        prefix = 8;
+    else if (startsWith("http://"))
+        prefix = 7;
+    else
+        return false;
     if (url.size() > 2048 || url.size() == prefix) return false;
     if (url[prefix] == '/' || url[prefix] == '?' || url[prefix] == '#') return false;
     for (char c : url) {

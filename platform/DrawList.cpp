@@ -23,18 +23,21 @@ void walk(Node& node, bool ui, std::vector<DrawItem>& out, std::vector<Node*>* c
     }
     for (auto& c : node.components())
         if (c->isActive() && drawable(*c)) out.push_back(DrawItem{c.get(), ui});
-    for (Node* child : node.children()) walk(*child, ui, out, canvases);
+    for (Node* child : node.children())
+        walk(*child, ui, out, canvases);
 }
 } // namespace
 
 std::vector<DrawItem> collectDrawList(World& world) {
     std::vector<DrawItem> out;
     std::vector<Node*> canvases;
-    for (Node* root : world.roots()) walk(*root, false, out, &canvases);
+    for (Node* root : world.roots())
+        walk(*root, false, out, &canvases);
     std::stable_sort(canvases.begin(), canvases.end(), [](Node* a, Node* b) {
         return a->getComponent<Canvas>()->sortOrder() < b->getComponent<Canvas>()->sortOrder();
     });
-    for (Node* canvas : canvases) walk(*canvas, true, out, nullptr);
+    for (Node* canvas : canvases)
+        walk(*canvas, true, out, nullptr);
     return out;
 }
 

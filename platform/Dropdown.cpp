@@ -26,7 +26,8 @@ void Dropdown::setValue(int value) {
     if (value_ == before) return;
     onValueChanged_.invoke(Argument{value_});
     auto listeners = listeners_;
-    for (auto& l : listeners) l(value_);
+    for (auto& l : listeners)
+        l(value_);
 }
 
 void Dropdown::setExpanded(bool expanded) {

@@ -14,7 +14,7 @@ public:
     virtual void signIn(Done done) = 0;
     virtual void signOut() = 0;
     virtual bool authenticated() const = 0;
-    virtual std::string playerId() const = 0; // empty unless signed in
+    virtual std::string playerId() const = 0;                                  // empty unless signed in
     virtual void unlock(const std::string& achievementId, Done done = {}) = 0; // progress 100
     virtual void increment(const std::string& achievementId, int steps, Done done = {}) = 0;
     virtual void reportProgress(const std::string& achievementId, double percent, Done done = {}) = 0;

@@ -26,8 +26,14 @@ struct RectF {
     friend bool operator==(const RectF&, const RectF&) = default;
 };
 
-inline float lerp(float a, float b, float t) { return a + (b - a) * t; }
-inline bool isFinite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
-inline bool isFinite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+inline float lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+inline bool isFinite(Vec2 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
+inline bool isFinite(Vec3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 } // namespace tavik

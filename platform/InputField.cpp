@@ -5,10 +5,13 @@
 namespace tavik {
 
 namespace {
-bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool isContinuation(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
 int codePoints(std::string_view s) {
     int n = 0;
-    for (unsigned char c : s) n += !isContinuation(c);
+    for (unsigned char c : s)
+        n += !isContinuation(c);
     return n;
 }
 // The byte offset of code point `index` (clamped to the end).
@@ -28,7 +31,8 @@ void InputField::changed() {
     markDirty();
     onValueChanged_.invoke(Argument{text_});
     auto listeners = listeners_;
-    for (auto& l : listeners) l(text_);
+    for (auto& l : listeners)
+        l(text_);
 }
 
 void InputField::setTextWithoutNotify(std::string text) {
@@ -95,7 +99,9 @@ void InputField::endEdit() {
     onEndEdit_.invoke(Argument{text_});
 }
 
-void InputField::deactivated() { endEdit(); }
+void InputField::deactivated() {
+    endEdit();
+}
 
 void InputField::setFont(FontPtr font) {
     font_ = std::move(font);

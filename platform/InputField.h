@@ -40,7 +40,9 @@ public:
     void setFont(FontPtr font);
     float fontSize() const { return fontSize_; }
     Color textColor() const { return color_; }
-    void onChanged(std::function<void(const std::string&)> listener) { listeners_.push_back(std::move(listener)); }
+    void onChanged(std::function<void(const std::string&)> listener) {
+        listeners_.push_back(std::move(listener));
+    }
 
 protected:
     void deactivated() override;

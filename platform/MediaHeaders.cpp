@@ -14,10 +14,13 @@ std::uint32_t be32(const unsigned char* p) {
 std::uint32_t le32(const unsigned char* p) {
     return (std::uint32_t(p[3]) << 24) | (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[1]) << 8) | p[0];
 }
-std::uint16_t le16(const unsigned char* p) { return std::uint16_t(p[0] | (p[1] << 8)); }
+std::uint16_t le16(const unsigned char* p) {
+    return std::uint16_t(p[0] | (p[1] << 8));
+}
 std::uint64_t le64(const unsigned char* p) {
     std::uint64_t v = 0;
-    for (int i = 7; i >= 0; --i) v = (v << 8) | p[i];
+    for (int i = 7; i >= 0; --i)
+        v = (v << 8) | p[i];
     return v;
 }
 bool readAt(std::ifstream& in, std::streamoff offset, unsigned char* out, std::size_t n) {
@@ -72,7 +75,8 @@ std::optional<SoundInfo> readOggInfo(const std::filesystem::path& file) {
     if (!in) return std::nullopt;
     std::streamoff fileSize = in.tellg();
     unsigned char page[27 + 255 + 19];
-    if (fileSize < 28 || !readAt(in, 0, page, std::min<std::streamoff>(sizeof page, fileSize))) return std::nullopt;
+    if (fileSize < 28 || !readAt(in, 0, page, std::min<std::streamoff>(sizeof page, fileSize)))
+        return std::nullopt;
     if (std::memcmp(page, "OggS", 4) != 0) return std::nullopt;
     std::size_t segments = page[26];
     const unsigned char* packet = page + 27 + segments;

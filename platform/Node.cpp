@@ -46,7 +46,8 @@ bool Node::setParent(Node* parent, int index) {
 
 void World::setSceneOfSubtree(Node& node, int scene) {
     node.scene_ = scene;
-    for (Node* child : node.children_) setSceneOfSubtree(*child, scene);
+    for (Node* child : node.children_)
+        setSceneOfSubtree(*child, scene);
 }
 
 int Node::siblingIndex() const {
@@ -83,11 +84,14 @@ Node* Node::findDescendant(std::string_view name) const {
 
 std::string Node::path() const {
     std::string out = name_;
-    for (const Node* p = parent_; p; p = p->parent_) out = p->name_ + "/" + out;
+    for (const Node* p = parent_; p; p = p->parent_)
+        out = p->name_ + "/" + out;
     return out;
 }
 
-void Node::rectChanged() { world_->markDirty(); }
+void Node::rectChanged() {
+    world_->markDirty();
+}
 void Node::setRect(const RectTransform& rect) {
     rect_ = rect;
     rectChanged();
@@ -147,21 +151,27 @@ RectF Node::canvasRect() const {
 Vec3 Node::worldPosition() const {
     Vec3 pos = rect_.position;
     for (const Node* p = parent_; p; p = p->parent_) {
-        pos = Vec3{pos.x * p->rect_.scale.x + p->rect_.position.x, pos.y * p->rect_.scale.y + p->rect_.position.y,
+        pos = Vec3{pos.x * p->rect_.scale.x + p->rect_.position.x,
+                   pos.y * p->rect_.scale.y + p->rect_.position.y,
                    pos.z * p->rect_.scale.z + p->rect_.position.z};
     }
     return pos;
 }
 
-void Node::destroy() { world_->destroy(*this); }
+void Node::destroy() {
+    world_->destroy(*this);
+}
 
 void Node::markSurvive() {
     Node* root = this;
-    while (root->parent_) root = root->parent_;
+    while (root->parent_)
+        root = root->parent_;
     world_->setSceneOfSubtree(*root, World::kSurvivorScene);
 }
 
-bool Node::survives() const { return scene_ == World::kSurvivorScene; }
+bool Node::survives() const {
+    return scene_ == World::kSurvivorScene;
+}
 
 void Node::attach(std::unique_ptr<Component> component) {
     Component& c = *component;

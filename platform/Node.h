@@ -99,7 +99,8 @@ public:
     template <typename T> void getComponentsInChildren(std::vector<T*>& out) const {
         for (auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
-        for (Node* child : children_) child->getComponentsInChildren(out);
+        for (Node* child : children_)
+            child->getComponentsInChildren(out);
     }
 
 private:
@@ -122,8 +123,12 @@ private:
     RectTransform rect_;
 };
 
-template <typename T> T* Component::getComponent() const { return node_->getComponent<T>(); }
-template <typename T> T* Component::getComponentInParent() const { return node_->getComponentInParent<T>(); }
+template <typename T> T* Component::getComponent() const {
+    return node_->getComponent<T>();
+}
+template <typename T> T* Component::getComponentInParent() const {
+    return node_->getComponentInParent<T>();
+}
 template <typename T> T* Component::getComponentInChildren() const {
     return node_->getComponentInChildren<T>();
 }

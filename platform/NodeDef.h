@@ -11,10 +11,10 @@ namespace tavik {
 
 struct NodeDef {
     std::string name = "Node";
-    NodeHandle parent{};   // null: a root of the world's current scene
-    bool active = true;    // the node's own active flag
+    NodeHandle parent{}; // null: a root of the world's current scene
+    bool active = true;  // the node's own active flag
     RectTransform rect{};
-    int scene = -1;        // -1: the parent's scene, or the world's current scene for a root
+    int scene = -1; // -1: the parent's scene, or the world's current scene for a root
 };
 
 } // namespace tavik

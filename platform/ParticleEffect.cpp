@@ -54,7 +54,8 @@ void ParticleEffect::advance(double dtSeconds) {
         emitDebt_ -= 1.0f;
         if (static_cast<int>(particles_.size()) >= maxParticles_) continue;
         float angle = random_.unit() * 6.2831853f;
-        particles_.push_back(Particle{origin, Vec3{std::cos(angle) * speed_, std::sin(angle) * speed_, 0}, 0});
+        particles_.push_back(
+            Particle{origin, Vec3{std::cos(angle) * speed_, std::sin(angle) * speed_, 0}, 0});
     }
 }
 

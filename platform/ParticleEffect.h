@@ -23,7 +23,8 @@ public:
     static void describe(TypeBuilder<ParticleEffect>& t) {
         t.field("lifetime", &ParticleEffect::lifetime_).field("speed", &ParticleEffect::speed_);
         t.field("rate", &ParticleEffect::rate_).field("fade", &ParticleEffect::fade_);
-        t.field("maxParticles", &ParticleEffect::maxParticles_).field("playOnActivate", &ParticleEffect::playOnActivate_);
+        t.field("maxParticles", &ParticleEffect::maxParticles_)
+            .field("playOnActivate", &ParticleEffect::playOnActivate_);
         t.field("duration", &ParticleEffect::duration_).field("sprite", &ParticleEffect::sprite_);
         t.field("color", &ParticleEffect::color_).field("size", &ParticleEffect::size_);
         t.operation("Play", &ParticleEffect::play).operation("Stop", &ParticleEffect::stop);

@@ -31,7 +31,9 @@ void RichLabel::setAlignment(TextAlign align) {
     markDirty();
 }
 
-float RichLabel::preferredHeight(float width) const { return preferredHeight(text_, width); }
+float RichLabel::preferredHeight(float width) const {
+    return preferredHeight(text_, width);
+}
 
 float RichLabel::preferredHeight(const std::string& text, float width) const {
     if (width < 0) width = node().canvasRect().width;

@@ -16,7 +16,9 @@ namespace tavik {
 class RichLabel : public Graphic {
 public:
     static void describe(TypeBuilder<RichLabel>& t) {
-        t.field("text", &RichLabel::text_).field("color", &RichLabel::color_).field("font", &RichLabel::font_);
+        t.field("text", &RichLabel::text_)
+            .field("color", &RichLabel::color_)
+            .field("font", &RichLabel::font_);
         t.field("fontMaterial", &RichLabel::material_).field("fontSize", &RichLabel::fontSize_);
         t.field("lineSpacing", &RichLabel::lineSpacing_).field("wrap", &RichLabel::wrap_);
         t.field("alignment", &RichLabel::align_).field("verticalAlignment", &RichLabel::valign_);

@@ -29,7 +29,8 @@ std::vector<TextRun> parseRichText(std::string_view markup) {
 
 std::string plainText(std::string_view markup) {
     std::string out;
-    for (auto& run : parseRichText(markup)) out += run.text;
+    for (auto& run : parseRichText(markup))
+        out += run.text;
     return out;
 }
 

@@ -21,7 +21,8 @@ Runtime::Runtime(const RuntimeParts& parts) : parts_(parts), previous_(services(
     registerPlatformComponents(ComponentRegistry::global());
     world_ = std::make_unique<World>();
     assets_ = std::make_unique<AssetLibrary>(*parts.resources);
-    scenes_ = std::make_unique<SceneManager>(*world_, *assets_, *parts.resources, ComponentRegistry::global());
+    scenes_ =
+        std::make_unique<SceneManager>(*world_, *assets_, *parts.resources, ComponentRegistry::global());
     Services& s = services();
     s.prefs = parts.prefs;
     s.resources = parts.resources;
@@ -47,7 +48,9 @@ Runtime::~Runtime() {
     services() = previous_;
 }
 
-bool Runtime::quitRequested() const { return parts_.device && parts_.device->quitRequested(); }
+bool Runtime::quitRequested() const {
+    return parts_.device && parts_.device->quitRequested();
+}
 
 bool Runtime::queueClick(const std::string& nodePath) {
     queuedClicks_.push_back(nodePath);
@@ -62,8 +65,10 @@ void Runtime::runQueuedClicks() {
     for (const std::string& path : clicks) {
         Node* node = world_->find(path);
         Button* button = node ? node->getComponent<Button>() : nullptr;
-        if (!button) log::warning("scripted click: no button at \"", path, "\"");
-        else if (!button->click()) log::info("scripted click: button \"", path, "\" is inactive or not interactable");
+        if (!button)
+            log::warning("scripted click: no button at \"", path, "\"");
+        else if (!button->click())
+            log::info("scripted click: button \"", path, "\" is inactive or not interactable");
     }
 }
 
@@ -81,7 +86,8 @@ void Runtime::dispatchPointer() {
         }
         if (hit) {
             if (auto* field = hit->getComponentInParent<InputField>()) field->focus();
-            if (auto* dropdown = hit->getComponentInParent<Dropdown>()) dropdown->setExpanded(!dropdown->expanded());
+            if (auto* dropdown = hit->getComponentInParent<Dropdown>())
+                dropdown->setExpanded(!dropdown->expanded());
             Button* button = hit->getComponentInParent<Button>();
             if (button && button->canClick()) {
                 button->setPressed(true);
@@ -92,7 +98,8 @@ void Runtime::dispatchPointer() {
         if (Camera* camera = Camera::main()) {
             Vec3 w = camera->screenToWorld(p);
             std::vector<TapArea*> areas;
-            for (Node* root : world_->roots()) root->getComponentsInChildren(areas);
+            for (Node* root : world_->roots())
+                root->getComponentsInChildren(areas);
             for (auto it = areas.rbegin(); it != areas.rend(); ++it)
                 if ((*it)->isActive() && (*it)->contains(w)) {
                     (*it)->tap();

@@ -12,13 +12,15 @@ bool floats(const json::Value& v, float* out, std::size_t minCount, std::size_t 
         return ctx.fail("expected an array of " + std::to_string(minCount) +
                         (minCount == maxCount ? "" : " to " + std::to_string(maxCount)) + " numbers");
     for (std::size_t i = 0; i < v.size(); ++i) {
-        if (!v[i].is_number() || !std::isfinite(v[i].get<double>())) return ctx.fail("expected finite numbers");
+        if (!v[i].is_number() || !std::isfinite(v[i].get<double>()))
+            return ctx.fail("expected finite numbers");
         out[i] = v[i].get<float>();
     }
     return true;
 }
 
-template <typename P, typename Load> bool assetField(const json::Value& v, P& out, SceneContext& ctx, Load load) {
+template <typename P, typename Load>
+bool assetField(const json::Value& v, P& out, SceneContext& ctx, Load load) {
     if (v.is_null()) {
         out = nullptr;
         return true;
@@ -126,7 +128,8 @@ bool readField(const json::Value& v, MaterialPtr& out, SceneContext& ctx) {
 namespace {
 bool readArgument(const json::Value& v, ArgKind kind, Argument& out, SceneContext& ctx) {
     switch (kind) {
-    case ArgKind::None: return ctx.fail("the operation takes no argument");
+    case ArgKind::None:
+        return ctx.fail("the operation takes no argument");
     case ArgKind::Int:
         if (!v.is_number_integer()) return ctx.fail("the operation takes an integer argument");
         out = v.get<int>();
@@ -148,7 +151,8 @@ bool readArgument(const json::Value& v, ArgKind kind, Argument& out, SceneContex
 }
 
 bool readBinding(const json::Value& v, ArgKind supplies, Binding& out, SceneContext& ctx) {
-    if (!v.is_object()) return ctx.fail("a binding is an object {\"node\", \"component\", \"operation\", \"argument\"}");
+    if (!v.is_object())
+        return ctx.fail("a binding is an object {\"node\", \"component\", \"operation\", \"argument\"}");
     for (auto& [key, value] : v.items())
         if (key != "node" && key != "component" && key != "operation" && key != "argument")
             return ctx.fail("a binding has no key \"" + key + "\"");
@@ -166,7 +170,8 @@ bool readBinding(const json::Value& v, ArgKind supplies, Binding& out, SceneCont
     const ComponentType* type = ctx.registry().find(typeName);
     if (!type) return ctx.fail("no component type \"" + typeName + "\"");
     bool onNode = false;
-    for (auto& c : node->components()) onNode |= c->type() == type;
+    for (auto& c : node->components())
+        onNode |= c->type() == type;
     if (!onNode) return ctx.fail("node \"" + node->path() + "\" has no " + typeName);
     const OperationInfo* operation = type->operation(opName);
     if (!operation) return ctx.fail("no operation \"" + opName + "\" on " + typeName);

@@ -44,7 +44,8 @@ template <typename T> bool readField(const json::Value& v, CompRef<T>& out, Scen
     }
     Node* n = resolveNodeField(v, ctx);
     if (!n) return false;
-    if (!n->getComponent<T>()) return ctx.fail("node \"" + n->path() + "\" has no component of the referenced type");
+    if (!n->getComponent<T>())
+        return ctx.fail("node \"" + n->path() + "\" has no component of the referenced type");
     out = CompRef<T>{&ctx.world(), n->handle()};
     return true;
 }

@@ -21,7 +21,8 @@ struct PendingComponent {
 
 class Builder final : public SceneContext {
 public:
-    Builder(std::string_view scene, World& world, AssetLibrary& assets, const ComponentRegistry& registry, int sceneId)
+    Builder(std::string_view scene, World& world, AssetLibrary& assets, const ComponentRegistry& registry,
+            int sceneId)
         : scene_(scene), world_(world), assets_(assets), registry_(registry), sceneId_(sceneId) {}
 
     bool fail(std::string reason) override {
@@ -45,9 +46,10 @@ public:
 
     std::string message() const {
         std::string reason;
-        for (auto it = reasons_.rbegin(); it != reasons_.rend(); ++it) reason += (reason.empty() ? "" : ": ") + *it;
-        return "scene \"" + scene_ + "\", node \"" + (current_ ? current_->path() : std::string("-")) + "\", field \"" +
-               field_ + "\": " + reason;
+        for (auto it = reasons_.rbegin(); it != reasons_.rend(); ++it)
+            reason += (reason.empty() ? "" : ": ") + *it;
+        return "scene \"" + scene_ + "\", node \"" + (current_ ? current_->path() : std::string("-")) +
+               "\", field \"" + field_ + "\": " + reason;
     }
 
     bool nodes(const json::Value& list, Node* parent) {
@@ -55,7 +57,8 @@ public:
         for (const auto& def : list) {
             if (!def.is_object()) return failField("children", "a node is an object");
             for (auto& [key, value] : def.items())
-                if (key != "name" && key != "active" && key != "rect" && key != "components" && key != "children")
+                if (key != "name" && key != "active" && key != "rect" && key != "components" &&
+                    key != "children")
                     return failField(key, "a node has no key \"" + key + "\"");
             auto name = def.find("name");
             if (name == def.end() || !name->is_string() || name->get_ref<const std::string&>().empty() ||
@@ -89,15 +92,23 @@ public:
         for (auto& [key, value] : v.items()) {
             field_ = "rect." + key;
             bool ok = false;
-            if (key == "position") ok = readField(value, r.position, *this);
-            else if (key == "anchorMin") ok = readField(value, r.anchorMin, *this);
-            else if (key == "anchorMax") ok = readField(value, r.anchorMax, *this);
-            else if (key == "size") ok = readField(value, r.sizeDelta, *this);
-            else if (key == "pivot") ok = readField(value, r.pivot, *this);
-            else if (key == "scale") ok = readField(value, r.scale, *this);
+            if (key == "position")
+                ok = readField(value, r.position, *this);
+            else if (key == "anchorMin")
+                ok = readField(value, r.anchorMin, *this);
+            else if (key == "anchorMax")
+                ok = readField(value, r.anchorMax, *this);
+            else if (key == "size")
+                ok = readField(value, r.sizeDelta, *this);
+            else if (key == "pivot")
+                ok = readField(value, r.pivot, *this);
+            else if (key == "scale")
+                ok = readField(value, r.scale, *this);
             else if (key == "rotation") {
-                if (value.is_number()) ok = readField(value, r.rotation.z, *this);
-                else ok = readField(value, r.rotation, *this);
+                if (value.is_number())
+                    ok = readField(value, r.rotation.z, *this);
+                else
+                    ok = readField(value, r.rotation, *this);
             } else {
                 ok = fail("a rect has position, anchorMin, anchorMax, size, pivot, scale and rotation");
             }
@@ -115,7 +126,8 @@ public:
             if (!list->is_array()) return failField("components", "expected an array");
             for (const auto& def : *list) {
                 auto type = def.is_object() ? def.find("type") : def.end();
-                if (type == def.end() || !type->is_string()) return failField("type", "a component needs a \"type\"");
+                if (type == def.end() || !type->is_string())
+                    return failField("type", "a component needs a \"type\"");
                 const ComponentType* t = registry_.find(type->get<std::string>());
                 if (!t) return failField("type", "no component type \"" + type->get<std::string>() + "\"");
                 Component& c = b.node->addComponent(t->create(), t);
@@ -174,16 +186,20 @@ SceneLoader::Result SceneLoader::build(std::string_view sceneName, std::string_v
         ok = builder.fail("a scene file is an object with \"nodes\"");
     } else {
         for (auto& [key, value] : doc->items())
-            if (key != "nodes") return {false, "scene \"" + std::string(sceneName) + "\": unknown key \"" + key + "\"", {}};
+            if (key != "nodes")
+                return {false, "scene \"" + std::string(sceneName) + "\": unknown key \"" + key + "\"", {}};
         ok = builder.nodes((*doc)["nodes"], nullptr) && builder.components() && builder.fields();
     }
     if (!ok) {
         result.error = builder.message();
-        for (Node* root : builder.roots_) world_->dropDetached(*root);
+        for (Node* root : builder.roots_)
+            world_->dropDetached(*root);
         return result;
     }
-    for (Node* root : builder.roots_) result.roots.push_back(root->handle());
-    for (Node* root : builder.roots_) world_->attachRoot(*root);
+    for (Node* root : builder.roots_)
+        result.roots.push_back(root->handle());
+    for (Node* root : builder.roots_)
+        world_->attachRoot(*root);
     result.ok = true;
     return result;
 }

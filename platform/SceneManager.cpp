@@ -24,7 +24,9 @@ SceneOp SceneManager::unloadAsync(std::string_view name) {
     return op;
 }
 
-bool SceneManager::isLoaded(std::string_view name) const { return sceneId(name) >= 0; }
+bool SceneManager::isLoaded(std::string_view name) const {
+    return sceneId(name) >= 0;
+}
 
 int SceneManager::sceneId(std::string_view name) const {
     for (auto& s : loaded_)
@@ -44,7 +46,8 @@ Node* SceneManager::firstRoot(std::string_view name) const {
 
 std::vector<std::string> SceneManager::loadedScenes() const {
     std::vector<std::string> out;
-    for (auto& s : loaded_) out.push_back(s.name);
+    for (auto& s : loaded_)
+        out.push_back(s.name);
     return out;
 }
 
@@ -100,7 +103,8 @@ void SceneManager::perform(const SceneOp& op) {
         op->done_ = true;
         return;
     }
-    for (Node* root : world_->sceneRoots(id)) world_->destroy(*root);
+    for (Node* root : world_->sceneRoots(id))
+        world_->destroy(*root);
     std::erase_if(loaded_, [&](const Loaded& s) { return s.id == id; });
     op->ok_ = true;
     unloading_.push_back(op); // done once the destruction has run at the end of this frame
@@ -110,11 +114,13 @@ void SceneManager::processRequests() {
     // careful: components created by a load may ask for more loads; those wait a frame
     std::deque<SceneOp> now;
     now.swap(requests_);
-    for (auto& op : now) perform(op);
+    for (auto& op : now)
+        perform(op);
 }
 
 void SceneManager::finishFrame() {
-    for (auto& op : unloading_) op->done_ = true;
+    for (auto& op : unloading_)
+        op->done_ = true;
     unloading_.clear();
 }
 

@@ -14,6 +14,8 @@ ScopedTestServices::ScopedTestServices(std::filesystem::path assetRoot, std::uin
     services().random = &random;
 }
 
-ScopedTestServices::~ScopedTestServices() { services() = previous_; }
+ScopedTestServices::~ScopedTestServices() {
+    services() = previous_;
+}
 
 } // namespace tavik

@@ -16,7 +16,8 @@ void TapArea::tap() {
     if (!isActive()) return;
     onTap_.invoke();
     auto listeners = listeners_;
-    for (auto& l : listeners) l();
+    for (auto& l : listeners)
+        l();
 }
 
 } // namespace tavik

@@ -24,8 +24,8 @@ class TaskScheduler;
 struct TaskWait {
     enum class Kind : std::uint8_t { Frame, Seconds, Until };
     Kind kind = Kind::Frame;
-    double resumeAt = 0;        // Seconds: the clock time to resume at
-    std::uint64_t frame = 0;    // the frame in which the task suspended
+    double resumeAt = 0;     // Seconds: the clock time to resume at
+    std::uint64_t frame = 0; // the frame in which the task suspended
     std::function<bool()> until;
 };
 
@@ -89,8 +89,14 @@ struct WaitUntil {
     void await_resume() const noexcept {}
 };
 
-inline WaitFrame waitFrame() { return {}; }
-inline WaitSeconds waitSeconds(double seconds) { return {seconds}; }
-inline WaitUntil waitUntil(std::function<bool()> predicate) { return {std::move(predicate)}; }
+inline WaitFrame waitFrame() {
+    return {};
+}
+inline WaitSeconds waitSeconds(double seconds) {
+    return {seconds};
+}
+inline WaitUntil waitUntil(std::function<bool()> predicate) {
+    return {std::move(predicate)};
+}
 
 } // namespace tavik

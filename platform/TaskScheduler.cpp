@@ -81,9 +81,15 @@ void TaskScheduler::run() {
         if (wait.frame >= frame_) continue; // started or suspended in this very frame
         bool due = false;
         switch (wait.kind) {
-        case TaskWait::Kind::Frame: due = true; break;
-        case TaskWait::Kind::Seconds: due = now_ + kTimeSlack >= wait.resumeAt; break;
-        case TaskWait::Kind::Until: due = !wait.until || wait.until(); break;
+        case TaskWait::Kind::Frame:
+            due = true;
+            break;
+        case TaskWait::Kind::Seconds:
+            due = now_ + kTimeSlack >= wait.resumeAt;
+            break;
+        case TaskWait::Kind::Until:
+            due = !wait.until || wait.until();
+            break;
         }
         if (due && slots_[i].handle && !slots_[i].stopRequested) resume(i);
     }

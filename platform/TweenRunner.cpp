@@ -7,7 +7,8 @@
 
 namespace tavik {
 
-TweenHandle TweenRunner::alpha(Graphic& graphic, float target, float seconds, std::function<void()> onComplete) {
+TweenHandle TweenRunner::alpha(Graphic& graphic, float target, float seconds,
+                               std::function<void()> onComplete) {
     std::uint32_t id = nextId_++;
     items_.push_back(Item{id, graphic.nodeHandle(), &graphic, graphic.alpha(), target, seconds, 0.0f,
                           std::move(onComplete)});

@@ -26,8 +26,8 @@ std::string checkedName(std::string name) {
 
 RectTransform checkedRect(const RectTransform& rect, const std::string& name) {
     RectTransform r = rect;
-    bool ok = isFinite(r.position) && isFinite(r.anchorMin) && isFinite(r.anchorMax) && isFinite(r.sizeDelta) &&
-              isFinite(r.pivot) && isFinite(r.scale) && isFinite(r.rotation);
+    bool ok = isFinite(r.position) && isFinite(r.anchorMin) && isFinite(r.anchorMax) &&
+              isFinite(r.sizeDelta) && isFinite(r.pivot) && isFinite(r.scale) && isFinite(r.rotation);
     if (!ok) {
         log::warning("node \"", name, "\" was defined with a number that is not finite; its rect is reset");
         r = RectTransform{};
@@ -44,9 +44,11 @@ World::~World() {
     // Hooks run as for any destruction, so that listeners unsubscribe; children first.
     tearingDown_ = true;
     std::vector<Node*> roots = roots_;
-    for (auto it = roots.rbegin(); it != roots.rend(); ++it) destroy(**it);
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it)
+        destroy(**it);
     endFrame();
-    for (auto& slot : slots_) slot.node.reset(); // detached roots never attached
+    for (auto& slot : slots_)
+        slot.node.reset(); // detached roots never attached
 }
 
 Node& World::allocate(const NodeDef& def) {
@@ -71,7 +73,8 @@ Node& World::allocate(const NodeDef& def) {
 
 Node& World::createNode(const NodeDef& def) {
     Node* parent = get(def.parent);
-    if (!def.parent.isNull() && !parent) log::warning("node \"", def.name, "\" was given a stale parent; it is made a root");
+    if (!def.parent.isNull() && !parent)
+        log::warning("node \"", def.name, "\" was given a stale parent; it is made a root");
     Node& node = allocate(def);
     if (parent) {
         node.scene_ = parent->scene_;
@@ -163,7 +166,8 @@ void World::setCanvasSize(Vec2 size) {
 // ---- lifecycle -----------------------------------------------------------------------------
 
 void World::applyActivation(Node& node, bool parentIsActive) {
-    bool now = parentIsActive && node.activeSelf_ && !node.detached_ && !(node.destroyPending_ && tearingDown_);
+    bool now =
+        parentIsActive && node.activeSelf_ && !node.detached_ && !(node.destroyPending_ && tearingDown_);
     if (now == node.activeInHierarchy_) return;
     markDirty();
     node.activeInHierarchy_ = now;
@@ -178,7 +182,8 @@ void World::applyActivation(Node& node, bool parentIsActive) {
         std::vector<Node*> children = node.children_;
         for (auto it = children.rbegin(); it != children.rend(); ++it)
             if ((*it)->parent_ == &node) applyActivation(**it, false);
-        for (std::size_t i = node.components_.size(); i-- > 0;) deactivateComponent(*node.components_[i]);
+        for (std::size_t i = node.components_.size(); i-- > 0;)
+            deactivateComponent(*node.components_[i]);
     }
 }
 
@@ -205,7 +210,8 @@ void World::deactivateComponent(Component& c) {
 
 void World::callDestroyed(Node& node) {
     std::vector<Node*> children = node.children_;
-    for (auto it = children.rbegin(); it != children.rend(); ++it) callDestroyed(**it);
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        callDestroyed(**it);
     for (std::size_t i = node.components_.size(); i-- > 0;) {
         Component& c = *node.components_[i];
         if (c.destroyed_) continue;
@@ -226,7 +232,8 @@ void World::unlink(Node& node) {
 
 void World::freeSubtree(Node& node) {
     std::vector<Node*> children = node.children_;
-    for (Node* child : children) freeSubtree(*child);
+    for (Node* child : children)
+        freeSubtree(*child);
     for (auto& c : node.components_)
         if (c->hasTasks_) tasks_.stopOwnedBy(c.get());
     Slot& slot = slots_[node.handle_.index];
@@ -262,18 +269,22 @@ void World::endFrame() {
 
 // ---- frame ---------------------------------------------------------------------------------
 
-void World::beginFrame(double now, std::uint64_t frame) { tasks_.setClock(now, frame); }
+void World::beginFrame(double now, std::uint64_t frame) {
+    tasks_.setClock(now, frame);
+}
 
 void World::collectActive(Node& node) {
     if (!node.activeInHierarchy_ || node.destroyPending_) return;
     for (auto& c : node.components_)
         if (c->active_) tickList_.push_back(c.get());
-    for (Node* child : node.children_) collectActive(*child);
+    for (Node* child : node.children_)
+        collectActive(*child);
 }
 
 void World::tick() {
     tickList_.clear();
-    for (Node* root : roots_) collectActive(*root);
+    for (Node* root : roots_)
+        collectActive(*root);
     // A list of pointers is safe for the frame: components are freed only in endFrame.
     for (std::size_t i = 0; i < tickList_.size(); ++i) {
         Component& c = *tickList_[i];

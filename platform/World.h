@@ -70,10 +70,10 @@ public:
 
     // The frame phases, in the order the runtime calls them.
     void beginFrame(double now, std::uint64_t frame);
-    void tick();                  // beforeFirstTick, then tick, of the active components
+    void tick(); // beforeFirstTick, then tick, of the active components
     void runTasks() { tasks_.run(); }
-    void advance(double dt);      // animators, particles, audio players, then the tweens
-    void endFrame();              // carries out the destructions of the frame
+    void advance(double dt); // animators, particles, audio players, then the tweens
+    void endFrame();         // carries out the destructions of the frame
     std::size_t pendingDestructions() const { return destroyQueue_.size(); }
 
     // The backend redraws only when something it draws changed since it last looked.

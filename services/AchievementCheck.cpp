@@ -14,7 +14,8 @@ std::vector<std::string_view> splitAtSlash(std::string_view text) {
     std::size_t start = 0;
     while (true) {
         std::size_t slash = text.find('/', start);
-        parts.push_back(text.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start));
+        parts.push_back(
+            text.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start));
         if (slash == std::string_view::npos) break;
         start = slash + 1;
     }
@@ -22,8 +23,8 @@ std::vector<std::string_view> splitAtSlash(std::string_view text) {
 }
 
 // Awards one position: its title, its reports, and the mark.
-void award(AchievementOutcome& out, int position, std::string title, int unlock,
-           const AchievementStep* steps, int stepCount) {
+void award(AchievementOutcome& out, int position, std::string title, int unlock, const AchievementStep* steps,
+           int stepCount) {
     out.actions.push_back({AchievementAction::Kind::Title, std::move(title), -1, 0});
     if (unlock >= 0) out.actions.push_back({AchievementAction::Kind::Unlock, {}, unlock, 0});
     for (int i = 0; i < stepCount; ++i)

@@ -35,8 +35,8 @@ public:
 
     // loveInterest: the record holder's GetLoveInterest(). flags: the record's achievementList; a
     // shorter one (a damaged record) is padded with "0" so that every position can be awarded.
-    static AchievementOutcome evaluate(std::string_view eventName, const std::optional<std::string>& loveInterest,
-                                       std::string flags);
+    static AchievementOutcome evaluate(std::string_view eventName,
+                                       const std::optional<std::string>& loveInterest, std::string flags);
 };
 
 } // namespace tavik::mobileStoreSocial

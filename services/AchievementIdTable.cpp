@@ -82,7 +82,8 @@ AchievementIdTable AchievementIdTable::fromJson(std::string_view text, std::stri
     auto value = json::parse(text, &parseError);
     if (!value || !value->is_object()) {
         log::contentError(assetPath, 0,
-                          value ? "achievement identifiers must be a JSON object" : "unreadable JSON: " + parseError);
+                          value ? "achievement identifiers must be a JSON object"
+                                : "unreadable JSON: " + parseError);
         return table;
     }
     for (const auto& [name, id] : value->items()) {

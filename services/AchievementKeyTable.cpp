@@ -30,8 +30,12 @@ constexpr std::array<AchievementKeyEntry, AchievementKeyTable::COUNT> kEntries =
     unlockOnly("1/5/0", achievement_orientation, "MOS"),
     {"new/1", achievement_deja_vu, "Deja vu", achievement_deja_vu, {anotherTime, learnRepeat30}, 2},
     // The logged title of this one is followed by the flag string.
-    {"new/2", achievement_another_time_another_chance, "another time, another change: ", -1,
-     {anotherTime, learnRepeat30}, 2},
+    {"new/2",
+     achievement_another_time_another_chance,
+     "another time, another change: ",
+     -1,
+     {anotherTime, learnRepeat30},
+     2},
     {"new/3", achievement_learngraduaterepeat, "Learn.Graduate.Repeat", -1, {learnRepeat40, {}}, 1},
     unlockOnly("end", achievement_kelulusan, "Kelulusan"),
     unlockAndStep("Mita_4", achievement_promised_girl, "Promised Girl", loveTheory),
@@ -93,13 +97,16 @@ int AchievementKeyTable::entryNumber(std::string_view key) {
     // Built once, on the first lookup, and kept for the process.
     static const std::unordered_map<std::string, int> lookup = [] {
         std::unordered_map<std::string, int> map;
-        for (int i = 0; i < COUNT; ++i) map.emplace(std::string(kEntries[i].key), i);
+        for (int i = 0; i < COUNT; ++i)
+            map.emplace(std::string(kEntries[i].key), i);
         return map;
     }();
     auto it = lookup.find(std::string(key));
     return it == lookup.end() ? -1 : it->second;
 }
 
-const std::array<LadderRung, 5>& AchievementKeyTable::ladder() { return kLadder; }
+const std::array<LadderRung, 5>& AchievementKeyTable::ladder() {
+    return kLadder;
+}
 
 } // namespace tavik::mobileStoreSocial

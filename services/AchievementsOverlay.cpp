@@ -60,7 +60,8 @@ FontPtr screenFont() {
 }
 
 Node& child(Node& parent, const char* name, const RectTransform& rect, bool active = true) {
-    return parent.world().createNode({.name = name, .parent = parent.handle(), .active = active, .rect = rect});
+    return parent.world().createNode(
+        {.name = name, .parent = parent.handle(), .active = active, .rect = rect});
 }
 
 Label& label(Node& parent, const char* name, const RectTransform& rect, std::string text, float size,
@@ -79,7 +80,8 @@ Image& image(Node& node, Color color) {
     return i;
 }
 
-Button& button(Node& parent, const char* name, const RectTransform& rect, const char* caption, const FontPtr& font) {
+Button& button(Node& parent, const char* name, const RectTransform& rect, const char* caption,
+               const FontPtr& font) {
     Node& node = child(parent, name, rect);
     image(node, kButton);
     label(node, "Label", stretched({16, 16}), caption, 40, font);
@@ -112,10 +114,12 @@ void AchievementsOverlay::build() {
     label(root, "Header", rectAt({0.5f, 1}, {0, -110}, {kRowWidth, 90}), "Achievements", 64, font);
     label(root, "Summary", rectAt({0.5f, 1}, {0, -190}, {kRowWidth, 50}), "", 36, font, kTextLocked);
     float listHeight = ROWS_PER_PAGE * kRowPitch;
-    Node& list = child(root, "List", rectAt({0.5f, 1}, {0, -kListTop - listHeight / 2}, {kRowWidth, listHeight}));
+    Node& list =
+        child(root, "List", rectAt({0.5f, 1}, {0, -kListTop - listHeight / 2}, {kRowWidth, listHeight}));
     for (int i = 0; i < static_cast<int>(rows_.size()); ++i) {
         float y = -((i % ROWS_PER_PAGE) * kRowPitch + kRowHeight / 2);
-        Node& row = child(list, rowName(i).c_str(), rectAt({0.5f, 1}, {0, y}, {kRowWidth, kRowHeight}), false);
+        Node& row =
+            child(list, rowName(i).c_str(), rectAt({0.5f, 1}, {0, y}, {kRowWidth, kRowHeight}), false);
         image(row, kRowLocked);
         label(row, "Title", rectAt({0, 1}, {24, -16}, {680, 56}, {0, 1}), "", 40, font);
         label(row, "Status", rectAt({1, 1}, {-24, -16}, {220, 56}, {1, 1}), "", 34, font);
@@ -129,9 +133,12 @@ void AchievementsOverlay::build() {
     label(root, "Page", rectAt({0.5f, 0}, {0, 110}, {240, 70}), "", 40, font);
     button(root, "Previous", rectAt({0.5f, 0}, {-330, 110}, {240, 110}), "Previous", font)
         .addListener([this] { showPage(page_ - 1); });
-    button(root, "Next", rectAt({0.5f, 0}, {330, 110}, {240, 110}), "Next", font)
-        .addListener([this] { showPage(page_ + 1); });
-    button(root, "Close", rectAt({1, 1}, {-110, -110}, {180, 90}), "Close", font).addListener([this] { close(); });
+    button(root, "Next", rectAt({0.5f, 0}, {330, 110}, {240, 110}), "Next", font).addListener([this] {
+        showPage(page_ + 1);
+    });
+    button(root, "Close", rectAt({1, 1}, {-110, -110}, {180, 90}), "Close", font).addListener([this] {
+        close();
+    });
     built_ = true;
     refresh();
 }
@@ -186,7 +193,8 @@ void AchievementsOverlay::refresh() {
         }
         if (Node* n = row->find("Steps")) n->getComponent<Label>()->setText(stepsText(r));
         if (Node* fill = row->find("StepsBar/Fill")) {
-            float fraction = r.totalSteps > 0 ? std::clamp(float(r.steps) / float(r.totalSteps), 0.0f, 1.0f) : 0;
+            float fraction =
+                r.totalSteps > 0 ? std::clamp(float(r.steps) / float(r.totalSteps), 0.0f, 1.0f) : 0;
             RectTransform rect = fill->rect();
             rect.sizeDelta.x = kBarWidth * fraction;
             fill->setRect(rect);

@@ -27,6 +27,8 @@ const AchievementIdTable& GPGSIds::table() {
     return *table;
 }
 
-void GPGSIds::use(AchievementIdTable ids) { loaded() = std::move(ids); }
+void GPGSIds::use(AchievementIdTable ids) {
+    loaded() = std::move(ids);
+}
 
 } // namespace tavik

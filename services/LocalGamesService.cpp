@@ -10,13 +10,18 @@
 #include "platform/SqlitePreferenceStore.h"
 #include "platform/World.h"
 #include "services/AchievementsOverlay.h"
+#include "services/GPGSIds.h"
 
 namespace tavik {
 
 namespace {
 
-std::string unlockedKey(std::string_view id) { return "unlocked/" + std::string(id); }
-std::string stepsKey(std::string_view id) { return "steps/" + std::string(id); }
+std::string unlockedKey(std::string_view id) {
+    return "unlocked/" + std::string(id);
+}
+std::string stepsKey(std::string_view id) {
+    return "steps/" + std::string(id);
+}
 
 // A new installation's player: "local-" and 16 hexadecimal digits from the system's entropy
 // (the game's own random source stays untouched: its draws are the story's).
@@ -25,7 +30,8 @@ std::string newPlayerId() {
     std::uint64_t value = (std::uint64_t(entropy()) << 32) ^ entropy();
     static constexpr char digits[] = "0123456789abcdef";
     std::string id = "local-";
-    for (int shift = 60; shift >= 0; shift -= 4) id += digits[(value >> shift) & 0xf];
+    for (int shift = 60; shift >= 0; shift -= 4)
+        id += digits[(value >> shift) & 0xf];
     return id;
 }
 
@@ -39,7 +45,8 @@ int readSteps(const std::optional<std::string>& text, int total) {
 
 } // namespace
 
-LocalGamesService::LocalGamesService(std::unique_ptr<PreferenceStore> store, std::vector<LocalAchievement> catalogue)
+LocalGamesService::LocalGamesService(std::unique_ptr<PreferenceStore> store,
+                                     std::vector<LocalAchievement> catalogue)
     : store_(std::move(store)), catalogue_(std::move(catalogue)) {
     if (!store_) store_ = std::make_unique<MemoryPreferenceStore>();
     for (const LocalAchievement& a : catalogue_) {
@@ -65,15 +72,25 @@ std::unique_ptr<LocalGamesService> LocalGamesService::open(const std::filesystem
                                                std::move(catalogue));
 }
 
+std::unique_ptr<LocalGamesService> LocalGamesService::openForGame(const std::filesystem::path& dataDir,
+                                                                  const ResourceLoader& resources) {
+    AchievementIdTable ids = AchievementIdTable::load(resources, GPGSIds::ASSET_PATH);
+    auto service = open(dataDir, LocalAchievementCatalogue::build(ids));
+    GPGSIds::use(std::move(ids));
+    return service;
+}
+
 LocalGamesService::~LocalGamesService() {
-    if (store_) store_->flush();
+    if (store_) store_->flush(); // an orderly exit leaves every report on the disk
 }
 
 void LocalGamesService::signIn(Done done) {
     later([this, done = std::move(done)] {
         signedIn_ = !signInRefused_;
-        if (signedIn_) log::info("games service: ", playerId_, " signed in");
-        else log::info("games service: sign-in refused");
+        if (signedIn_)
+            log::info("games service: ", playerId_, " signed in");
+        else
+            log::info("games service: sign-in refused");
         answer(done, signedIn_);
     });
 }
@@ -83,7 +100,9 @@ void LocalGamesService::signOut() {
     signedIn_ = false;
 }
 
-std::string LocalGamesService::playerId() const { return signedIn_ ? playerId_ : std::string(); }
+std::string LocalGamesService::playerId() const {
+    return signedIn_ ? playerId_ : std::string();
+}
 
 const LocalAchievement* LocalGamesService::find(const std::string& achievementId) const {
     for (const LocalAchievement& a : catalogue_)
@@ -103,7 +122,9 @@ void LocalGamesService::answer(Done done, bool ok) {
 bool LocalGamesService::acceptReport(const char* what, const std::string& achievementId, const Done& done,
                                      const LocalAchievement*& definition) {
     definition = find(achievementId);
-    const char* refusal = !signedIn_ ? "no player is signed in" : !definition ? "no such achievement" : nullptr;
+    const char* refusal = !signedIn_    ? "no player is signed in"
+                          : !definition ? "no such achievement"
+                                        : nullptr;
     if (!refusal) return true;
     log::warning("games service: ", what, " of \"", achievementId, "\" refused: ", refusal);
     later([done] {
@@ -147,8 +168,8 @@ void LocalGamesService::increment(const std::string& achievementId, int steps, D
     const LocalAchievement* a = nullptr;
     if (!acceptReport("increment", achievementId, done, a)) return;
     if (a->totalSteps <= 0 || steps <= 0) {
-        log::warning("games service: increment of \"", achievementId, "\" by ", steps,
-                     " refused: ", a->totalSteps <= 0 ? "it is not counted in steps" : "steps must be positive");
+        log::warning("games service: increment of \"", achievementId, "\" by ", steps, " refused: ",
+                     a->totalSteps <= 0 ? "it is not counted in steps" : "steps must be positive");
         later([done] {
             if (done) done(false);
         });
@@ -213,7 +234,8 @@ void LocalGamesService::showAchievements() {
 void LocalGamesService::poll(double) {
     std::vector<std::function<void()>> due;
     due.swap(queue_);
-    for (auto& fn : due) fn();
+    for (auto& fn : due)
+        fn();
     store_->endFrame();
 }
 

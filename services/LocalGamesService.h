@@ -23,6 +23,7 @@
 
 namespace tavik {
 
+class ResourceLoader;
 class World;
 
 class LocalGamesService final : public GamesService {
@@ -36,6 +37,11 @@ public:
     // The durable service: DATADIR/games.db (the folder is created when missing).
     static std::unique_ptr<LocalGamesService> open(const std::filesystem::path& dataDir,
                                                    std::vector<LocalAchievement> catalogue);
+    // The game's service: reads the achievement identifiers from the asset folder once, hands
+    // them to GPGSIds (so the game uses the very same table) and opens DATADIR/games.db with the
+    // game's catalogue. For the backend to call before its Runtime starts.
+    static std::unique_ptr<LocalGamesService> openForGame(const std::filesystem::path& dataDir,
+                                                          const ResourceLoader& resources);
     ~LocalGamesService() override;
 
     // ---- GamesService ----

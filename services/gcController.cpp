@@ -22,9 +22,13 @@ const AchievementIdTable& gcController::ids() {
     return *table;
 }
 
-void gcController::use(AchievementIdTable table) { loadedIds() = std::move(table); }
+void gcController::use(AchievementIdTable table) {
+    loadedIds() = std::move(table);
+}
 
-void gcController::startGC() { log::info("gcController: starting the games service"); }
+void gcController::startGC() {
+    log::info("gcController: starting the games service");
+}
 
 void gcController::SignIn(CallBack callBack) {
     SocialContext::setIsLogin(2);
@@ -71,13 +75,19 @@ void gcController::checkAchievement(std::string_view eventName) {
         log::error("gcController: no player record attached; achievement key \"", eventName, "\" dropped");
         return;
     }
-    AchievementOutcome outcome =
-        AchievementCheck::evaluate(eventName, record->GetLoveInterest(), record->CurrentSaveData.achievementList);
+    AchievementOutcome outcome = AchievementCheck::evaluate(eventName, record->GetLoveInterest(),
+                                                            record->CurrentSaveData.achievementList);
     for (const AchievementAction& action : outcome.actions) {
         switch (action.kind) {
-        case AchievementAction::Kind::Title: log::info(action.title); break;
-        case AchievementAction::Kind::Unlock: UnlockAchievement(ids().at(action.constant)); break;
-        case AchievementAction::Kind::Step: ProgressAchievement(ids().at(action.constant), action.percent); break;
+        case AchievementAction::Kind::Title:
+            log::info(action.title);
+            break;
+        case AchievementAction::Kind::Unlock:
+            UnlockAchievement(ids().at(action.constant));
+            break;
+        case AchievementAction::Kind::Step:
+            ProgressAchievement(ids().at(action.constant), action.percent);
+            break;
         }
     }
     record->CurrentSaveData.achievementList = std::move(outcome.flags);
@@ -91,8 +101,10 @@ void gcController::UnlockAchievement(const std::string& achId) {
         return;
     }
     games->reportProgress(achId, 100.0, [achId](bool success) {
-        if (success) log::info("ios achievement ", achId, " done");
-        else log::warning("Failed to report achievement");
+        if (success)
+            log::info("ios achievement ", achId, " done");
+        else
+            log::warning("Failed to report achievement");
     });
 }
 
@@ -103,8 +115,10 @@ void gcController::ProgressAchievement(const std::string& achId, int count) {
         return;
     }
     games->reportProgress(achId, count, [achId](bool success) {
-        if (success) log::info("ios achievement report ", achId, " done");
-        else log::warning("Failed to report achievement");
+        if (success)
+            log::info("ios achievement report ", achId, " done");
+        else
+            log::warning("Failed to report achievement");
     });
 }
 

@@ -30,6 +30,10 @@ public:
     static std::string getIDGC();
     static void checkAchievement(std::string_view eventName);
     static void checkAchievement(const std::optional<std::string>& eventName);
+    // A literal key; a null pointer is a missing key.
+    static void checkAchievement(const char* eventName) {
+        if (eventName) checkAchievement(std::string_view(eventName));
+    }
     static void UnlockAchievement(const std::string& achId);
     // Reports count as the achievement's percent progress.
     static void ProgressAchievement(const std::string& achId, int count);

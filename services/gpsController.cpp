@@ -65,13 +65,19 @@ void gpsController::checkAchievement(std::string_view eventName) {
         log::error("gpsController: no player record attached; achievement key \"", eventName, "\" dropped");
         return;
     }
-    AchievementOutcome outcome =
-        AchievementCheck::evaluate(eventName, record->GetLoveInterest(), record->CurrentSaveData.achievementList);
+    AchievementOutcome outcome = AchievementCheck::evaluate(eventName, record->GetLoveInterest(),
+                                                            record->CurrentSaveData.achievementList);
     for (const AchievementAction& action : outcome.actions) {
         switch (action.kind) {
-        case AchievementAction::Kind::Title: log::info(action.title); break;
-        case AchievementAction::Kind::Unlock: UnlockAchievement(GPGSIds::at(action.constant)); break;
-        case AchievementAction::Kind::Step: ProgressAchievement(GPGSIds::at(action.constant), 1); break;
+        case AchievementAction::Kind::Title:
+            log::info(action.title);
+            break;
+        case AchievementAction::Kind::Unlock:
+            UnlockAchievement(GPGSIds::at(action.constant));
+            break;
+        case AchievementAction::Kind::Step:
+            ProgressAchievement(GPGSIds::at(action.constant), 1);
+            break;
         }
     }
     record->CurrentSaveData.achievementList = std::move(outcome.flags);
@@ -85,8 +91,10 @@ void gpsController::UnlockAchievement(const std::string& achId) {
         return;
     }
     SocialContext::games()->unlock(achId, [achId](bool success) {
-        if (success) log::info("achievement ", achId, " done");
-        else log::warning("achievement ", achId, " was not reported");
+        if (success)
+            log::info("achievement ", achId, " done");
+        else
+            log::warning("achievement ", achId, " was not reported");
     });
 }
 
@@ -98,8 +106,10 @@ void gpsController::ProgressAchievement(const std::string& achId, int count) {
         return;
     }
     games->increment(achId, count, [achId, count](bool success) {
-        if (success) log::info("achievement: ", achId, ",progress: ", count);
-        else log::warning("achievement: ", achId, ",progress: ", count, " was not reported");
+        if (success)
+            log::info("achievement: ", achId, ",progress: ", count);
+        else
+            log::warning("achievement: ", achId, ",progress: ", count, " was not reported");
     });
 }
 

@@ -26,6 +26,10 @@ public:
     static void checkAchievement(std::string_view eventName);
     // A missing key does nothing at all (nothing is saved either).
     static void checkAchievement(const std::optional<std::string>& eventName);
+    // A literal key; a null pointer is a missing key.
+    static void checkAchievement(const char* eventName) {
+        if (eventName) checkAchievement(std::string_view(eventName));
+    }
     // Reported only for a signed-in player.
     static void UnlockAchievement(const std::string& achId);
     // Asked of the service signed in or not.

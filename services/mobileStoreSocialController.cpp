@@ -38,12 +38,24 @@ AchievementReporter& mobileStoreSocialController::reporter() {
     return forwarding;
 }
 
-void mobileStoreSocialController::init() { gpsController::startGPS(); }
-void mobileStoreSocialController::SignIn(CallBack callBack) { gpsController::SignIn(std::move(callBack)); }
-void mobileStoreSocialController::SignOut(CallBack callBack) { gpsController::SignOut(std::move(callBack)); }
-bool mobileStoreSocialController::authenticated() const { return gpsController::authenticated(); }
-void mobileStoreSocialController::showAchievementUI() { gpsController::showAchievementUI(); }
-std::string mobileStoreSocialController::getIDSocial() const { return gpsController::getIDGPS(); }
+void mobileStoreSocialController::init() {
+    gpsController::startGPS();
+}
+void mobileStoreSocialController::SignIn(CallBack callBack) {
+    gpsController::SignIn(std::move(callBack));
+}
+void mobileStoreSocialController::SignOut(CallBack callBack) {
+    gpsController::SignOut(std::move(callBack));
+}
+bool mobileStoreSocialController::authenticated() const {
+    return gpsController::authenticated();
+}
+void mobileStoreSocialController::showAchievementUI() {
+    gpsController::showAchievementUI();
+}
+std::string mobileStoreSocialController::getIDSocial() const {
+    return gpsController::getIDGPS();
+}
 void mobileStoreSocialController::checkAchievement(const std::string& eventName) {
     gpsController::checkAchievement(std::string_view(eventName));
 }

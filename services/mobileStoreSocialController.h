@@ -38,6 +38,10 @@ public:
     void checkAchievement(const std::string& eventName) override;
     // A missing key does nothing at all.
     void checkAchievement(const std::optional<std::string>& eventName);
+    // A literal key; a null pointer is a missing key.
+    void checkAchievement(const char* eventName) {
+        if (eventName) checkAchievement(std::string(eventName));
+    }
     void UnlockAchievement(const std::string& achId);
     void ProgressAchievement(const std::string& achId, int count);
 };

@@ -1,7 +1,6 @@
 #include "story/StoryEngine.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "platform/AssetPath.h"
 #include "platform/Log.h"
@@ -328,7 +327,12 @@ void StoryEngine::Gameplay_GetInitialEvent() {
         std::unordered_map<std::string, int> pending;
         for (const auto& id : record.UnfinishedRandomEventIds)
             ++pending[id];
-        std::unordered_set<std::string> cleared(record.ClearedEventIds.begin(), record.ClearedEventIds.end());
+        // Every consumed row left its identifier once; rows that share one (the alternatives of a
+        // day opener still in the pool) are consumed one by one, so as many rows of an
+        // identifier go as it was recorded, in script order.
+        std::unordered_map<std::string, int> cleared;
+        for (const auto& id : record.ClearedEventIds)
+            ++cleared[id];
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const SemesterItem& row = rows[i];
             const std::string id = row.EventID.value_or("");
@@ -338,7 +342,8 @@ void StoryEngine::Gameplay_GetInitialEvent() {
             }
             if (row.isSeparator()) {
                 if (i < resumeIndex) finished.push_back(row);
-            } else if (cleared.count(id)) {
+            } else if (auto it = cleared.find(id); it != cleared.end() && it->second > 0) {
+                --it->second;
                 finished.push_back(row);
             }
         }

@@ -72,8 +72,8 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
             if (!v) return std::nullopt;
             auto x = v->find('x');
             int w = 0, h = 0;
-            if (x == std::string::npos || !number(v->substr(0, x), w) || !number(v->substr(x + 1), h) || w < 90 ||
-                h < 160 || w > 16384 || h > 16384) {
+            if (x == std::string::npos || !number(v->substr(0, x), w) || !number(v->substr(x + 1), h) ||
+                w < 90 || h < 160 || w > 16384 || h > 16384) {
                 error = "--window needs WIDTHxHEIGHT, for example 540x960";
                 return std::nullopt;
             }

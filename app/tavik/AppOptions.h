@@ -10,8 +10,8 @@
 namespace tavik {
 
 struct AppOptions {
-    std::string assets;     // empty: the packaged asset folder found next to the program
-    std::string dataDir;    // empty: $XDG_DATA_HOME/tavik or ~/.local/share/tavik
+    std::string assets;  // empty: the packaged asset folder found next to the program
+    std::string dataDir; // empty: $XDG_DATA_HOME/tavik or ~/.local/share/tavik
     bool headless = false;
     std::optional<long> frames;
     std::string screenshot;

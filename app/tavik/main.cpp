@@ -69,15 +69,18 @@ int main(int argc, char** argv) {
     if (!fs::is_directory(assets, ec)) log::warning("the asset folder ", assets.string(), " does not exist");
 
     auto prefs = openPreferenceStore(dataDir);
-    std::uint64_t seed = options->seed ? *options->seed
-                                       : static_cast<std::uint64_t>(
-                                             std::chrono::steady_clock::now().time_since_epoch().count());
+    std::uint64_t seed =
+        options->seed
+            ? *options->seed
+            : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     long frames = options->frames.value_or(60);
     log::info("tavik starting headless: assets ", assets.string(), ", data ", dataDir.string(), ", ", frames,
               " frames");
     {
-        HeadlessRuntime runtime({.assetRoot = assets, .dataDir = dataDir, .seed = seed, .prefs = prefs.get()});
-        for (long i = 0; i < frames && !runtime.quitRequested(); ++i) runtime.frame(runtime.frameTime());
+        HeadlessRuntime runtime(
+            {.assetRoot = assets, .dataDir = dataDir, .seed = seed, .prefs = prefs.get()});
+        for (long i = 0; i < frames && !runtime.quitRequested(); ++i)
+            runtime.frame(runtime.frameTime());
         log::info("tavik ran ", runtime.clock().frame, " frames");
     }
     prefs->flush();

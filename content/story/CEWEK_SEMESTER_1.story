@@ -50,7 +50,7 @@ ko: 야! 너도 신입생이지? 난 정소희. 반 배정표 찾느라 한참 �
   ko: 웃는다: "나도 아직 못 찾았어."
 > soc+1 aka+1
   id: Tunjuk papan di belakangnya
-  en: Point at the board behind him
+  en: Point at the board behind her
   ko: 그의 뒤에 있는 게시판을 가리킨다
 
 [1.3]

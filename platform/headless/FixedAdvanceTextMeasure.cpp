@@ -10,12 +10,14 @@ std::uint32_t decode(const std::string& s, std::size_t& i) {
     unsigned char c = static_cast<unsigned char>(s[i++]);
     int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
     std::uint32_t cp = extra == 0 ? c : (c & (0x3F >> extra));
-    for (; extra > 0 && i < s.size(); --extra) cp = (cp << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
+    for (; extra > 0 && i < s.size(); --extra)
+        cp = (cp << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
     return cp;
 }
 } // namespace
 
-Vec2 FixedAdvanceTextMeasure::measure(const std::vector<TextRun>& runs, const TextStyle& style, float maxWidth) const {
+Vec2 FixedAdvanceTextMeasure::measure(const std::vector<TextRun>& runs, const TextStyle& style,
+                                      float maxWidth) const {
     const float size = style.fontSize;
     float lineWidth = 0, widest = 0, wordWidth = 0;
     int lines = 1;

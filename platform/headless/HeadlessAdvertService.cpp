@@ -28,7 +28,8 @@ void HeadlessAdvertService::poll(double dt) {
     if (initialized_) sinceReady_ += dt;
     std::vector<std::function<void()>> due;
     due.swap(queue_);
-    for (auto& fn : due) fn();
+    for (auto& fn : due)
+        fn();
 }
 
 } // namespace tavik

@@ -9,7 +9,9 @@ void HeadlessGamesService::signIn(Done done) {
     });
 }
 
-void HeadlessGamesService::unlock(const std::string& id, Done done) { reportProgress(id, 100.0, std::move(done)); }
+void HeadlessGamesService::unlock(const std::string& id, Done done) {
+    reportProgress(id, 100.0, std::move(done));
+}
 
 void HeadlessGamesService::increment(const std::string& id, int steps, Done done) {
     steps_[id] += steps;
@@ -39,7 +41,8 @@ double HeadlessGamesService::progress(const std::string& id) const {
 void HeadlessGamesService::poll(double) {
     std::vector<std::function<void()>> due;
     due.swap(queue_);
-    for (auto& fn : due) fn();
+    for (auto& fn : due)
+        fn();
 }
 
 } // namespace tavik

@@ -34,7 +34,8 @@ HeadlessRuntime::HeadlessRuntime(HeadlessOptions options)
       frameTime_(options.frameTime > 0 ? options.frameTime : 1.0 / 60.0) {}
 
 void HeadlessRuntime::runFrames(int frames) {
-    for (int i = 0; i < frames; ++i) frame(frameTime_);
+    for (int i = 0; i < frames; ++i)
+        frame(frameTime_);
 }
 
 void HeadlessRuntime::runSeconds(double seconds) {

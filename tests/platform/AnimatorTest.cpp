@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "TestComponents.h"
-#include "platform/Log.h"
 #include "platform/Animator.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Image.h"
+#include "platform/Log.h"
 #include "platform/headless/HeadlessRuntime.h"
 
 namespace tavik {
@@ -25,10 +25,12 @@ struct Animators : ::testing::Test {
         test::registerTestComponents();
         const ComponentType* type = ComponentRegistry::global().find("Probe");
         auto mark = [&](float t, std::string text) {
-            return AnimationEvent{t, Binding{&rt.world(), node.handle(), type, type->operation("Mark"), Argument{text}}};
+            return AnimationEvent{
+                t, Binding{&rt.world(), node.handle(), type, type->operation("Mark"), Argument{text}}};
         };
         AnimatorController c;
-        c.parameters = {{"open", ParameterType::Trigger}, {"pass", ParameterType::Bool}, {"level", ParameterType::Int}};
+        c.parameters = {
+            {"open", ParameterType::Trigger}, {"pass", ParameterType::Bool}, {"level", ParameterType::Int}};
         AnimatorState idle{"Idle", 1, 1, true, {}, {}};
         AnimationTrack fade{node.handle(), TrackProperty::Alpha, {}};
         fade.keys = {AnimationKey{0, {0}, 1, nullptr}, AnimationKey{0.5f, {1}, 1, nullptr}};
@@ -38,9 +40,11 @@ struct Animators : ::testing::Test {
         c.states = {idle, show, hidden, pass};
         AnimatorTransition open{0, 1, {{0, AnimatorCondition::Mode::If, 0}}, std::nullopt};
         AnimatorTransition end{1, 2, {}, 1.0f};
-        AnimatorTransition toPass{-1, 3,
-                                  {{1, AnimatorCondition::Mode::If, 0}, {2, AnimatorCondition::Mode::Greater, 2}},
-                                  std::nullopt};
+        AnimatorTransition toPass{
+            -1,
+            3,
+            {{1, AnimatorCondition::Mode::If, 0}, {2, AnimatorCondition::Mode::Greater, 2}},
+            std::nullopt};
         c.transitions = {open, end, toPass};
         animator.setController(c);
     }
@@ -70,7 +74,8 @@ TEST_F(Animators, TriggersExitTimesTracksAndEvents) {
     animator.setTrigger("open");
     rt.runFrames(1);
     EXPECT_EQ(animator.currentState(), "Show");
-    EXPECT_EQ(probe.marks, (std::vector<std::string>{"start"})) << "an event at time 0 fires on the first update";
+    EXPECT_EQ(probe.marks, (std::vector<std::string>{"start"}))
+        << "an event at time 0 fires on the first update";
     EXPECT_NEAR(image.alpha(), (1.0f / 60) / 0.5f, 1e-4);
     rt.runFrames(29); // 30 frames = 0.5 s
     EXPECT_EQ(probe.marks, (std::vector<std::string>{"start", "end"}));

@@ -11,10 +11,11 @@ using test::Recorder;
 using Log = std::vector<std::string>;
 
 struct Lifecycle : ::testing::Test {
+    Log log; // outlives the runtime, whose teardown still records
     HeadlessRuntime rt;
-    Log log;
     Node& node(const char* name, Node* parent = nullptr, bool active = true) {
-        return rt.world().createNode({.name = name, .parent = parent ? parent->handle() : NodeHandle{}, .active = active});
+        return rt.world().createNode(
+            {.name = name, .parent = parent ? parent->handle() : NodeHandle{}, .active = active});
     }
 };
 
@@ -53,7 +54,8 @@ TEST_F(Lifecycle, ActivationGoesTopDownAndDeactivationInReverseChildOrder) {
     Node& a = node("A", &p);
     Node& b = node("B", &p);
     Node& a1 = node("A1", &a);
-    for (Node* n : {&p, &a, &b, &a1}) n->addComponent<Recorder>(&log);
+    for (Node* n : {&p, &a, &b, &a1})
+        n->addComponent<Recorder>(&log);
     p.setActive(true);
     EXPECT_EQ(log, (Log{"P:created", "P:activated", "A:created", "A:activated", "A1:created", "A1:activated",
                         "B:created", "B:activated"}));
@@ -74,15 +76,16 @@ TEST_F(Lifecycle, ChangesDuringTheTickWalkDoNotDisturbIt) {
     log.clear();
     ra.onTick = [&](Recorder& self) {
         if (!self.node().world().find("B")) return;
-        b.destroy();                                      // later in the walk: skipped this frame
-        node("New").addComponent<Recorder>(&log);         // first ticks next frame
+        b.destroy();                              // later in the walk: skipped this frame
+        node("New").addComponent<Recorder>(&log); // first ticks next frame
         self.onTick = nullptr;
     };
     rt.runFrames(1);
     EXPECT_EQ(log, (Log{"A:tick", "New:created", "New:activated", "B:deactivated", "B:destroyed"}));
     log.clear();
     rt.runFrames(1);
-    EXPECT_EQ(log, (Log{"A:tick", "New:beforeFirstTick", "New:tick"}));
+    EXPECT_EQ(log, (Log{"New:beforeFirstTick", "A:tick", "New:tick"}))
+        << "every beforeFirstTick precedes the ticks";
 }
 
 TEST_F(Lifecycle, HandlesDetectDestroyedNodesEvenWhenTheSlotIsReused) {

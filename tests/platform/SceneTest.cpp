@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "TestComponents.h"
-#include "platform/Log.h"
 #include "platform/Animator.h"
 #include "platform/Button.h"
+#include "platform/Log.h"
 #include "platform/headless/HeadlessRuntime.h"
 
 namespace tavik {

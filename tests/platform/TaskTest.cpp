@@ -107,7 +107,8 @@ TEST_F(Tasks, TasksEndWithTheirComponent) {
 }
 
 TEST_F(Tasks, HundredsOfTasksRunTogether) {
-    for (int i = 0; i < 500; ++i) owner.startTask(owner.everyFrame(10));
+    for (int i = 0; i < 500; ++i)
+        owner.startTask(owner.everyFrame(10));
     EXPECT_EQ(rt.world().tasks().count(), 500u);
     rt.runFrames(10);
     EXPECT_EQ(owner.resumed, 5000);

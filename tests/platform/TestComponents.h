@@ -12,7 +12,8 @@ namespace tavik::test {
 
 class Recorder : public Component {
 public:
-    explicit Recorder(std::vector<std::string>* log = nullptr, std::string tag = "") : log_(log), tag_(std::move(tag)) {}
+    explicit Recorder(std::vector<std::string>* log = nullptr, std::string tag = "")
+        : log_(log), tag_(std::move(tag)) {}
     std::function<void(Recorder&)> onTick;
 
 protected:
@@ -67,6 +68,8 @@ public:
     int pings = 0;
 };
 
-inline void registerTestComponents() { ComponentRegistry::global().add<Probe>("Probe"); }
+inline void registerTestComponents() {
+    ComponentRegistry::global().add<Probe>("Probe");
+}
 
 } // namespace tavik::test

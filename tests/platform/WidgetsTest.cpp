@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TestComponents.h"
-#include "platform/Log.h"
+#include "platform/AudioPlayer.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
@@ -10,6 +10,7 @@
 #include "platform/Image.h"
 #include "platform/InputField.h"
 #include "platform/LayerRenderer.h"
+#include "platform/Log.h"
 #include "platform/ParticleEffect.h"
 #include "platform/RichLabel.h"
 #include "platform/TapArea.h"
@@ -195,6 +196,33 @@ TEST_F(Widgets, ParticlesAreSimulated) {
     fx.stop();
     rt.runFrames(31);
     EXPECT_EQ(fx.particleCount(), 0u);
+}
+
+} // namespace
+} // namespace tavik
+
+namespace tavik {
+namespace {
+
+TEST(AudioPlayers, AdvanceByFrameTimeAndStopAtTheEndUnlessLooping) {
+    HeadlessRuntime rt{{.assetRoot = TAVIK_TEST_DATA}};
+    AudioPlayer& player = rt.world().createNode({.name = "Sound"}).addComponent<AudioPlayer>();
+    player.setClip(rt.assets().audioClip("Sounds/SFX/click")); // 0.5 s
+    for (bool loop : {false, true}) {
+        player.setLoop(loop);
+        player.play();
+        rt.runFrames(15);
+        EXPECT_TRUE(player.isPlaying());
+        EXPECT_NEAR(player.time(), 0.25, 1e-9);
+        player.pause();
+        rt.runFrames(60);
+        EXPECT_FALSE(player.isPlaying());
+        EXPECT_NEAR(player.time(), 0.25, 1e-9);
+        player.resume();
+        rt.runFrames(16);
+        EXPECT_EQ(player.isPlaying(), loop) << loop;
+        player.stop();
+    }
 }
 
 } // namespace

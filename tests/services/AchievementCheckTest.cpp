@@ -17,7 +17,8 @@ const std::string kFresh(50, '0');
 
 std::string withMarks(std::initializer_list<int> positions) {
     std::string flags = kFresh;
-    for (int p : positions) flags[p] = '1';
+    for (int p : positions)
+        flags[p] = '1';
     return flags;
 }
 
@@ -60,7 +61,8 @@ TEST(AchievementKeyTable, FortyFourEntriesInTheirFixedOrder) {
         }
     }
     // Every position is awarded by exactly one key or rung, but the two counted ones.
-    for (const auto& rung : AchievementKeyTable::ladder()) positions.insert(rung.position);
+    for (const auto& rung : AchievementKeyTable::ladder())
+        positions.insert(rung.position);
     EXPECT_EQ(positions.size(), 48u);
     EXPECT_EQ(positions.count(achievement_love_theory), 0u);
     EXPECT_EQ(positions.count(achievement_i_can_see_the_game_over), 0u);
@@ -108,9 +110,27 @@ TEST(AchievementCheck, KeysAwardTheirPositionsOnce) {
          {achievement_another_time_another_chance, achievement_learngraduaterepeat},
          {"another time, another change: " + withMarks({1})}},
         {"new/3", {}, kFresh, {3}, {}, {achievement_learngraduaterepeat}, {"Learn.Graduate.Repeat"}},
-        {"Ending", {}, kFresh, {10}, {achievement_to_be_continued}, {achievement_love_theory}, {"To Be Continued.."}},
-        {"MAX_AKA", {}, kFresh, {18}, {achievement_cerdas}, {achievement_i_can_see_the_game_over}, {"Cerdas"}},
-        {"MAX_MOD", {}, kFresh, {22}, {achievement_spirit_101}, {achievement_i_can_see_the_game_over}, {"Spirit 101%"}},
+        {"Ending",
+         {},
+         kFresh,
+         {10},
+         {achievement_to_be_continued},
+         {achievement_love_theory},
+         {"To Be Continued.."}},
+        {"MAX_AKA",
+         {},
+         kFresh,
+         {18},
+         {achievement_cerdas},
+         {achievement_i_can_see_the_game_over},
+         {"Cerdas"}},
+        {"MAX_MOD",
+         {},
+         kFresh,
+         {22},
+         {achievement_spirit_101},
+         {achievement_i_can_see_the_game_over},
+         {"Spirit 101%"}},
         {"6/43/1", {}, kFresh, {49}, {achievement_maknyuss}, {}, {"Maknyuss"}},
         // Not in the table: nothing awarded (the caller still saves).
         {"TINGGAL_KELAS", {}, kFresh, {}, {}, {}, {}},
@@ -125,11 +145,16 @@ TEST(AchievementCheck, KeysAwardTheirPositionsOnce) {
          {},
          kFresh,
          {23, 24, 25, 26, 27},
-         {achievement_jomblo_newbie, achievement_jomblo_rookie, achievement_jomblo_expert, achievement_jomblo_dewa,
-          achievement_pertapa_jomblo},
+         {achievement_jomblo_newbie, achievement_jomblo_rookie, achievement_jomblo_expert,
+          achievement_jomblo_dewa, achievement_pertapa_jomblo},
          {},
          {"Jomblo Newbie", "Jomblo Rookie", "Jomblo Expert", "Jomblo Dewa", "Pertapa Jomblo"}},
-        {"day/100/null", {}, withMarks({23}), {24, 25}, {achievement_jomblo_rookie, achievement_jomblo_expert}, {},
+        {"day/100/null",
+         {},
+         withMarks({23}),
+         {24, 25},
+         {achievement_jomblo_rookie, achievement_jomblo_expert},
+         {},
          {"Jomblo Rookie", "Jomblo Expert"}},
         {"day/360/Mita", {}, kFresh, {}, {}, {}, {}},
         {"day/20/Kanca", {}, kFresh, {}, {}, {}, {}},
@@ -162,7 +187,8 @@ TEST(AchievementCheck, OtherPlatformProgressValuesFillEachCountedAchievement) {
     // Every source of a counted achievement adds up to 100 percent on the other platform.
     std::map<int, int> percent;
     for (const auto& entry : AchievementKeyTable::entries())
-        for (int i = 0; i < entry.stepCount; ++i) percent[entry.steps[i].constant] += entry.steps[i].percent;
+        for (int i = 0; i < entry.stepCount; ++i)
+            percent[entry.steps[i].constant] += entry.steps[i].percent;
     EXPECT_EQ(percent, (std::map<int, int>{{achievement_another_time_another_chance, 100},
                                            {achievement_learngraduaterepeat, 100},
                                            {achievement_love_theory, 100},

@@ -15,7 +15,8 @@ std::string idsJson(int skip = -1, std::string_view extra = {}) {
     for (int i = 0; i < AchievementIdTable::COUNT; ++i) {
         if (i == skip) continue;
         if (text.size() > 1) text += ",";
-        text += "\"" + std::string(AchievementIdTable::constantNames()[i]) + "\":\"id-" + std::to_string(i) + "\"";
+        text += "\"" + std::string(AchievementIdTable::constantNames()[i]) + "\":\"id-" + std::to_string(i) +
+                "\"";
     }
     text += extra;
     return text + "}";
@@ -68,7 +69,10 @@ TEST(AchievementIdTable, BadSettingsLeaveOnlyTheFaultyConstantsUnset) {
         {"missing constant", idsJson(7), {7}, "no identifier for \"achievement_coop\""},
         {"wrong type", idsJson(7, ",\"achievement_coop\":12"), {7}, "needs a non-empty text"},
         {"empty text", idsJson(7, ",\"achievement_coop\":\"\""), {7}, "needs a non-empty text"},
-        {"repeated identifier", idsJson(7, ",\"achievement_coop\":\"id-3\""), {3, 7}, "repeats the identifier"},
+        {"repeated identifier",
+         idsJson(7, ",\"achievement_coop\":\"id-3\""),
+         {3, 7},
+         "repeats the identifier"},
         {"unknown name", idsJson(-1, ",\"achievement_other\":\"x\""), {}, "is not an achievement constant"},
         {"not an object", "[1,2]", {}, "must be a JSON object", true},
         {"broken JSON", "{\"achievement_coop\":", {}, "unreadable JSON", true},

@@ -66,7 +66,8 @@ protected:
     // The service's unlocks, as positions.
     std::vector<int> unlockedPositions() {
         std::vector<int> positions;
-        for (const std::string& id : rt.games().unlocked()) positions.push_back(GPGSIds::table().positionOf(id));
+        for (const std::string& id : rt.games().unlocked())
+            positions.push_back(GPGSIds::table().positionOf(id));
         return positions;
     }
 
@@ -90,8 +91,8 @@ TEST_F(Achievements, KeysAwardPositionsReportUnlocksAndSaveOnce) {
         {{"day/59/null"}, false, {achievement_jomblo_newbie}, {}},
         {{"day/360/null"},
          false,
-         {achievement_jomblo_newbie, achievement_jomblo_rookie, achievement_jomblo_expert, achievement_jomblo_dewa,
-          achievement_pertapa_jomblo},
+         {achievement_jomblo_newbie, achievement_jomblo_rookie, achievement_jomblo_expert,
+          achievement_jomblo_dewa, achievement_pertapa_jomblo},
          {}},
         // The sender names the love interest; with one there is no single life to reward.
         {{"day/360/Mita"}, true, {}, {}},
@@ -109,7 +110,8 @@ TEST_F(Achievements, KeysAwardPositionsReportUnlocksAndSaveOnce) {
         {{"NO"}, false, {}, {}},
     };
     for (const Case& c : cases) {
-        std::string what = c.keys.front() + (c.keys.size() > 1 ? " twice" : "") + (c.loveInterest ? " (Mita)" : "");
+        std::string what =
+            c.keys.front() + (c.keys.size() > 1 ? " twice" : "") + (c.loveInterest ? " (Mita)" : "");
         SCOPED_TRACE(what);
         holder.CurrentSaveData = SaveData();
         holder.DefaultInfo();
@@ -117,7 +119,8 @@ TEST_F(Achievements, KeysAwardPositionsReportUnlocksAndSaveOnce) {
         signIn();
         if (c.loveInterest) loveMita();
         store.saves = 0;
-        for (const std::string& key : c.keys) facade->checkAchievement(key);
+        for (const std::string& key : c.keys)
+            facade->checkAchievement(key);
         rt.runFrames(1);
         EXPECT_EQ(store.saves, static_cast<int>(c.keys.size()));
         EXPECT_EQ(marks(), c.positions);
@@ -128,7 +131,8 @@ TEST_F(Achievements, KeysAwardPositionsReportUnlocksAndSaveOnce) {
         EXPECT_EQ(unlockedPositions(), expectedUnlocks);
         for (int p = 0; p < GPGSIds::COUNT; ++p) {
             auto it = c.steps.find(p);
-            EXPECT_EQ(rt.games().steps(GPGSIds::at(p)), it == c.steps.end() ? 0 : it->second) << "steps at " << p;
+            EXPECT_EQ(rt.games().steps(GPGSIds::at(p)), it == c.steps.end() ? 0 : it->second)
+                << "steps at " << p;
         }
         // What was stored is what the record holds.
         EXPECT_NE(store.inner.get(SaveDataHelper::SaveDataName)->find(holder.CurrentSaveData.achievementList),
@@ -142,8 +146,13 @@ TEST_F(Achievements, MaxAkaComesFromTheStatChangeAtOneHundred) {
     holder.AddStat(EStatusType::Aka, 9);
     EXPECT_EQ(holder.CurrentSaveData.achievementList[achievementPos::achievement_cerdas], '0');
     store.saves = 0;
+    log::Capture said;
     holder.AddStat(EStatusType::Aka, 1);
     rt.runFrames(1);
+    EXPECT_TRUE(said.contains("Cerdas"));
+    EXPECT_TRUE(said.contains("achievement " + GPGSIds::achievement_cerdas() + " done"));
+    EXPECT_TRUE(
+        said.contains("achievement: " + GPGSIds::achievement_i_can_see_the_game_over() + ",progress: 1"));
     EXPECT_EQ(holder.CurrentSaveData.achievementList[achievementPos::achievement_cerdas], '1');
     EXPECT_EQ(unlockedPositions(), std::vector<int>{achievementPos::achievement_cerdas});
     EXPECT_EQ(rt.games().steps(GPGSIds::achievement_i_can_see_the_game_over()), 1);
@@ -189,6 +198,7 @@ TEST_F(Achievements, SignInMovesIsLoginToTwoThenOneOnSuccess) {
         holder.CurrentSaveData.isLogin = 0;
         store.saves = 0;
         std::vector<bool> answers;
+        log::Capture said;
         facade->SignIn([&](bool ok) { answers.push_back(ok); });
         // Before the service answers, the record already says "asked" and is saved.
         EXPECT_EQ(holder.CurrentSaveData.isLogin, 2);
@@ -200,6 +210,8 @@ TEST_F(Achievements, SignInMovesIsLoginToTwoThenOneOnSuccess) {
         EXPECT_EQ(store.saves, c.succeeds ? 2 : 1);
         EXPECT_EQ(facade->authenticated(), c.succeeds);
         EXPECT_EQ(facade->getIDSocial(), c.succeeds ? "headless-player" : "000000");
+        EXPECT_EQ(said.contains("Login successful!"), c.succeeds);
+        EXPECT_EQ(said.contains("sign-in failed"), !c.succeeds);
     }
 }
 

@@ -417,12 +417,25 @@ TEST_F(StoryEngineTest, ResumeBringsBackOneRowPerPendingDayEvenWithAlternatives)
     ASSERT_NE(std::find(pending.begin(), pending.end(), "2.000001"), pending.end()) << "the draw took day 2";
     SaveDataHelper holder2;
     ASSERT_EQ(holder2.Load(), SaveDataHelper::LoadResult::Loaded);
-    StoryEngine engine2(holder2, random, callbacks);
+    RandomSource random2 = random;
+    RecordingCallbacks callbacks2;
+    StoryEngine engine2(holder2, random2, callbacks2);
     engine2.setScriptPath(engine->scriptPath());
     ASSERT_TRUE(engine2.StateGameplay_ParseSemesterScript(text));
     engine2.Gameplay_GetInitialEvent();
     EXPECT_EQ(engine2.gameplay_randomEvent, engine->gameplay_randomEvent);
     EXPECT_EQ(engine2.gameplay_activeEvent, engine->gameplay_activeEvent);
+    // The alternative of the pending day stays in the working list, so that the day, once
+    // drawn, still chooses between its alternatives.
+    EXPECT_EQ(ids(engine2.gameplay_semesterData.data), working());
+    holder2.CurrentSaveData.AddFlag("Kanca_1");
+    record().AddFlag("Kanca_1");
+    while (callbacks.semesterEnds == 0) {
+        engine->Gameplay_GetNextEvent(0);
+        engine2.Gameplay_GetNextEvent(0);
+        EXPECT_EQ(engine2.gameplay_activeEvent, engine->gameplay_activeEvent);
+    }
+    EXPECT_EQ(callbacks2.semesterEnds, 1);
 }
 
 TEST_F(StoryEngineTest, ResumeWithAnUnknownEventStartsAtTheFirstRow) {

@@ -1,21 +1,11 @@
 #pragma once
 
-#include "Song.h"
+#include "NoteSpec.h"
+#include "Voice.h"
 
-#include <cstdint>
 #include <vector>
 
 namespace tavik::musicsynth {
-
-// One note handed to an instrument: pitch in Hz (gliding from startHz to endHz over the held time).
-struct NoteSpec {
-    double startHz = 440.0;
-    double endHz = 440.0;
-    double heldSeconds = 0.5;
-    double velocity = 0.8;
-    Drum drum = Drum::Kick;
-    uint64_t seed = 1;
-};
 
 // The sound of one voice: renders single notes, each from its own first sample, release and ring-out
 // included. Voice settings left at their defaults take the instrument's own values.

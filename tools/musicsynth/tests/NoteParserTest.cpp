@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 using namespace tavik::musicsynth;
@@ -18,10 +19,15 @@ Song parseBody(const std::string& body) {
 } // namespace
 
 struct BadSource {
+    const char* name;
     const char* source;
     int line;
     const char* fragment;
 };
+
+void PrintTo(const BadSource& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class NoteParserErrors : public testing::TestWithParam<BadSource> {};
 
@@ -41,23 +47,35 @@ TEST_P(NoteParserErrors, NameFileAndLine) {
 INSTANTIATE_TEST_SUITE_P(
     Table, NoteParserErrors,
     testing::Values(
-        BadSource{"tempo 120\nvoice a lead\npattern p: C4 q H9 q\nplay a: p*4\n", 3, "'H9' is not a note"},
-        BadSource{"tempo 900\n", 1, "tempo must be between"},
-        BadSource{"tempo 120\nvoice a lead\nvoice a pad\n", 3, "already declared"},
-        BadSource{"voice a lead\npattern p: C4 w\nplay a: p q\n", 3, "no pattern named 'q'"},
-        BadSource{"voice a lead\npattern p: C4 q E4 h | G4 w\nplay a: p\n", 2, "bar line after 3 beats"},
-        BadSource{"voice a lead\nvoice b bass\npattern p: C4 w\nplay a: p*2\nplay b: p\n", 5,
+        BadSource{"BadNote", "tempo 120\nvoice a lead\npattern p: C4 q H9 q\nplay a: p*4\n", 3,
+                  "'H9' is not a note"},
+        BadSource{"TempoOutOfRange", "tempo 900\n", 1, "tempo must be between"},
+        BadSource{"VoiceTwice", "tempo 120\nvoice a lead\nvoice a pad\n", 3, "already declared"},
+        BadSource{"UnknownPattern", "voice a lead\npattern p: C4 w\nplay a: p q\n", 3,
+                  "no pattern named 'q'"},
+        BadSource{"MisplacedBarLine", "voice a lead\npattern p: C4 q E4 h | G4 w\nplay a: p\n", 2,
+                  "bar line after 3 beats"},
+        BadSource{"VoiceLengthsDiffer",
+                  "voice a lead\nvoice b bass\npattern p: C4 w\nplay a: p*2\nplay b: p\n", 5,
                   "lasts 1 bars but the loop lasts 2 bars"},
-        BadSource{"voice a lead\npattern p: C4 h\nplay a: p\n", 3, "a loop ends on a bar line"},
-        BadSource{"voice a lead\nvoice k drums\npattern p: C4 w\nplay a: p\nplay k: p\n", 5, "plays drums"},
-        BadSource{"voice k drums\ndrums d s:\n  kick x...\n  hat  x.x\nplay k: d\n", 4, "has 3 steps"},
-        BadSource{"voice a lead\npattern p: @q C4 q\npattern q: @p\nplay a: p\n", 3, "includes itself"},
-        BadSource{"voice a lead\n  C4 q\n", 2, "indented line"},
-        BadSource{"voice a lead\npattern p: Cxx:3 w\nplay a: p\n", 2, "unknown chord quality"},
-        BadSource{"voice a lead\nvoice b pad\npattern p: C4 w\nplay a: p\n", 2, "never played"},
-        BadSource{"voice a kazoo\n", 1, "unknown instrument 'kazoo'"},
-        BadSource{"voice a lead\npattern a+b: C4 w\nplay a: a+b\n", 2, "a pattern name is"},
-        BadSource{"tempo 20\nvoice a lead\npattern p: C4 w\nplay a: p*200\n", 4, "over ten minutes"}));
+        BadSource{"LoopOffTheBar", "voice a lead\npattern p: C4 h\nplay a: p\n", 3,
+                  "a loop ends on a bar line"},
+        BadSource{"NotesOnDrums", "voice a lead\nvoice k drums\npattern p: C4 w\nplay a: p\nplay k: p\n", 5,
+                  "plays drums"},
+        BadSource{"RaggedDrumGrid", "voice k drums\ndrums d s:\n  kick x...\n  hat  x.x\nplay k: d\n", 4,
+                  "has 3 steps"},
+        BadSource{"SelfInclude", "voice a lead\npattern p: @q C4 q\npattern q: @p\nplay a: p\n", 3,
+                  "includes itself"},
+        BadSource{"StrayIndent", "voice a lead\n  C4 q\n", 2, "indented line"},
+        BadSource{"UnknownChord", "voice a lead\npattern p: Cxx:3 w\nplay a: p\n", 2,
+                  "unknown chord quality"},
+        BadSource{"UnplayedVoice", "voice a lead\nvoice b pad\npattern p: C4 w\nplay a: p\n", 2,
+                  "never played"},
+        BadSource{"UnknownInstrument", "voice a kazoo\n", 1, "unknown instrument 'kazoo'"},
+        BadSource{"BadPatternName", "voice a lead\npattern a+b: C4 w\nplay a: a+b\n", 2, "a pattern name is"},
+        BadSource{"TooLong", "tempo 20\nvoice a lead\npattern p: C4 w\nplay a: p*200\n", 4,
+                  "over ten minutes"}),
+    [](const testing::TestParamInfo<BadSource>& info) { return std::string(info.param.name); });
 
 TEST(NoteParser, DurationsChordsHoldsAndRepeats) {
     Song song = parseBody("pattern p: C4 q. D4 e [E4 G4] h | ~ q F#4 e3 Bb3 *2 (A4 s B4 s)*2 r q\n"

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 using namespace tavik::musicsynth;
@@ -38,6 +39,10 @@ struct LengthCase {
     size_t frames;
 };
 
+void PrintTo(const LengthCase& c, std::ostream* os) {
+    *os << c.tempo << " bpm, " << c.meter << ", " << c.bars << " bars";
+}
+
 class RendererLength : public testing::TestWithParam<LengthCase> {};
 
 TEST_P(RendererLength, MatchesTempoAndBars) {
@@ -49,9 +54,13 @@ TEST_P(RendererLength, MatchesTempoAndBars) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RendererLength,
-                         testing::Values(LengthCase{120, "3/4", 4, 32000, 192000},   // 12 beats of 0.5 s
-                                         LengthCase{90, "6/8", 3, 44100, 264600},    // 9 beats of 2/3 s
-                                         LengthCase{100, "3/4", 5, 32000, 288000})); // 15 beats of 0.6 s
+                         testing::Values(LengthCase{120, "3/4", 4, 32000, 192000},  // 12 beats of 0.5 s
+                                         LengthCase{90, "6/8", 3, 44100, 264600},   // 9 beats of 2/3 s
+                                         LengthCase{100, "3/4", 5, 32000, 288000}), // 15 beats of 0.6 s
+                         [](const testing::TestParamInfo<LengthCase>& info) {
+                             return "Tempo" + std::to_string(info.param.tempo) + "At" +
+                                    std::to_string(info.param.rate);
+                         });
 
 TEST(Renderer, SameSourceSameBytes) {
     std::string source = band(110, "3/4", 2, 32000);
