@@ -17,6 +17,12 @@
 // - an Interest or NextEventID without a part for the answer given: no interest, no jump;
 // - a script without rows, a draw from an empty pool, or a block that ends without a separator
 //   and a row after it: the semester ends as when the script is used up.
+// A NextEventID without a bar is the successor whatever the answer.
+//
+// Resuming rebuilds exactly what was on screen, also where rows share an identifier: each
+// recorded pool identifier brings back one row (the day opener, not its alternatives), each
+// cleared identifier removes as many rows as it was recorded, and a multibranch event resumes
+// on the alternative that its requirements choose, as when it was reached.
 #include <optional>
 #include <string>
 #include <string_view>

@@ -38,9 +38,11 @@ TEST(Json, WrongTypesAreNotedWithTheField) {
         auto value = json::parse(c.text);
         ASSERT_TRUE(value) << c.text;
         json::FieldReader r(*value);
-        if (c.read == Text) EXPECT_EQ(r.text("x"), std::nullopt);
-        if (c.read == Integer) EXPECT_EQ(r.integer("x"), 0);
-        if (c.read == Integers) EXPECT_TRUE(r.integers("x").empty());
+        switch (c.read) {
+        case Text: EXPECT_EQ(r.text("x"), std::nullopt); break;
+        case Integer: EXPECT_EQ(r.integer("x"), 0); break;
+        case Integers: EXPECT_TRUE(r.integers("x").empty()); break;
+        }
         EXPECT_FALSE(r.ok()) << c.text;
         EXPECT_EQ(r.error(), c.expectedError) << c.text;
     }
