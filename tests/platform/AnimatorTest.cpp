@@ -15,6 +15,9 @@ using test::Probe;
 // Idle (loops) -> Show on trigger "open"; Show -> Hidden at its end; Any -> Pass when bool
 // "pass" holds and int "level" > 2. Show fades the node's image in and marks at 0 and 0.5.
 struct Animators : ::testing::Test {
+    // Registered before the fixture adds its components, so a test run on its own (as ctest
+    // runs each one) finds the Probe type as the whole suite does.
+    bool registered = (test::registerTestComponents(), true);
     HeadlessRuntime rt;
     Node& node = rt.world().createNode({.name = "Panel"});
     Image& image = node.addComponent<Image>();
@@ -22,7 +25,6 @@ struct Animators : ::testing::Test {
     Animator& animator = node.addComponent<Animator>();
 
     Animators() {
-        test::registerTestComponents();
         const ComponentType* type = ComponentRegistry::global().find("Probe");
         auto mark = [&](float t, std::string text) {
             return AnimationEvent{
