@@ -1,0 +1,39 @@
+#pragma once
+// The pictures of the model on the renderer: a Texture's pixels are decoded (SDL2_image) the
+// first time it is drawn and kept in its `native` slot until the asset is released. After a
+// render-device reset every texture is made again from its file on its next draw. A picture
+// that cannot be decoded is logged once and drawn as nothing.
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/Texture.h"
+
+namespace tavik {
+
+class SdlTextureCache {
+public:
+    explicit SdlTextureCache(SDL_Renderer* renderer);
+    ~SdlTextureCache();
+    SdlTextureCache(const SdlTextureCache&) = delete;
+    SdlTextureCache& operator=(const SdlTextureCache&) = delete;
+
+    SDL_Texture* get(const Texture& texture);
+    // The render device was lost: every texture is made again when next drawn.
+    void deviceReset();
+    std::uint32_t generation() const { return life_->generation; }
+    int decodes() const { return decodes_; }
+
+    // Alive as long as the renderer; textures outliving it do not touch it.
+    struct Life {
+        SDL_Renderer* renderer = nullptr;
+        std::uint32_t generation = 1;
+    };
+
+private:
+    std::shared_ptr<Life> life_;
+    int decodes_ = 0;
+};
+
+} // namespace tavik
