@@ -9,6 +9,7 @@
 #include "platform/Dropdown.h"
 #include "platform/Image.h"
 #include "platform/InputField.h"
+#include "platform/KeyShortcut.h"
 #include "platform/Label.h"
 #include "platform/LayerRenderer.h"
 #include "platform/ParticleEffect.h"
@@ -28,6 +29,7 @@ void registerPlatformComponents(ComponentRegistry& r) {
     r.add<InputField>("InputField");
     r.add<Dropdown>("Dropdown");
     r.add<TapArea>("TapArea");
+    r.add<KeyShortcut>("KeyShortcut");
     r.add<LayerRenderer>("LayerRenderer");
     r.add<SpriteRenderer>("SpriteRenderer");
     r.add<ParticleEffect>("ParticleEffect");

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/Log.h"
+#include "platform/SceneFields.h"
 #include "platform/Services.h"
 #include "record/Constants.h"
 
@@ -43,6 +44,63 @@ std::vector<StatusRequirementData> SaveDataHelper::defaultRequirementData() {
                         .NewSemesterMinValue = type == EStatusType::Aka ? 75 : 0});
     }
     return rows;
+}
+
+namespace {
+
+bool readStatusType(const json::Value& v, EStatusType& out, SceneContext& ctx) {
+    if (v.is_number_integer()) {
+        int i = v.get<int>();
+        if (i < 0 || i >= STATUS_TYPE_COUNT) return ctx.fail("StatusType " + std::to_string(i) + " is not 0..4");
+        out = static_cast<EStatusType>(i);
+        return true;
+    }
+    if (v.is_string()) {
+        for (EStatusType type : ALL_STATUS_TYPES)
+            if (statusTypeName(type) == v.get_ref<const std::string&>()) {
+                out = type;
+                return true;
+            }
+    }
+    return ctx.fail("StatusType must be one of Kes, Mod, Aka, Soc, Mon (or 0..4)");
+}
+
+// One row of the band table as the scene gives it.
+bool readRequirementRow(const json::Value& v, StatusRequirementData& row, SceneContext& ctx) {
+    if (!v.is_object()) return ctx.fail("expected an object");
+    if (!v.contains("StatusType")) return ctx.fail("StatusType is missing");
+    for (const auto& [key, value] : v.items()) {
+        if (key == "StatusType") {
+            if (!readStatusType(value, row.StatusType, ctx)) return false;
+        } else if (key == "MinMaxValue") {
+            if (!value.is_array() || value.size() != 2 || !value[0].is_number_integer() ||
+                !value[1].is_number_integer())
+                return ctx.fail("MinMaxValue must be [min, max] in whole numbers");
+            row.MinMaxValue = {value[0].get<int>(), value[1].get<int>()};
+            if (row.MinMaxValue.x > row.MinMaxValue.y) return ctx.fail("MinMaxValue has its minimum above its maximum");
+        } else if (key == "GameOverWhenOverMax") {
+            if (!readField(value, row.GameOverWhenOverMax, ctx)) return false;
+        } else if (key == "NewSemesterMinValue") {
+            if (!readField(value, row.NewSemesterMinValue, ctx)) return false;
+        } else {
+            return ctx.fail("unknown key \"" + key + "\"");
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+void SaveDataHelper::describe(TypeBuilder<SaveDataHelper>& t) {
+    t.custom("RequirementData", [](SaveDataHelper& helper, const json::Value& v, SceneContext& ctx) {
+        if (!v.is_array()) return ctx.fail("expected an array of band rows");
+        std::vector<StatusRequirementData> rows(v.size());
+        for (std::size_t i = 0; i < v.size(); ++i)
+            if (!readRequirementRow(v[i], rows[i], ctx)) return ctx.fail("row " + std::to_string(i));
+        helper.RequirementData = std::move(rows);
+        return true;
+    });
+    t.field("_startSemester", &SaveDataHelper::_startSemester);
 }
 
 void SaveDataHelper::report(const std::string& key) {

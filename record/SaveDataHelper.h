@@ -2,14 +2,16 @@
 // The record holder: the live player record, the stat band table, the stat-change listeners,
 // persistence in the preference store, the in-memory backup and the relationship decisions.
 // One instance lives for the whole run of the application (it is reached as
-// GameController.SaveData). It is a plain class with public fields so that it can sit on the
-// game's first scene node as a component with the band table and start semester as its fields.
+// GameController.SaveData). It is a component on the game's first scene node, beside
+// GameController; the scene gives the band table and the start semester as its fields. Tools
+// and tests use it off any node as well: nothing in it needs a node.
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/ComponentRegistry.h"
 #include "record/AchievementReporter.h"
 #include "record/EStatusType.h"
 #include "record/GAME_OVER.h"
@@ -19,8 +21,12 @@
 
 namespace tavik {
 
-class SaveDataHelper {
+class SaveDataHelper : public Component {
 public:
+    // Scene fields: "RequirementData" (rows {"StatusType": "Kes".."Mon" or 0..4, "MinMaxValue":
+    // [min, max], "GameOverWhenOverMax": bool, "NewSemesterMinValue": int}) and "_startSemester".
+    static void describe(TypeBuilder<SaveDataHelper>& t);
+
     // Preference key of the stored record, and of its language.
     static inline std::string SaveDataName = "tavik";
     static constexpr std::string_view LANGUAGE_KEY = "lang";

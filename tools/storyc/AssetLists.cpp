@@ -9,15 +9,18 @@ namespace tavik::storyc {
 namespace {
 
 std::string trimmed(std::string_view s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front())))
+        s.remove_prefix(1);
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())))
+        s.remove_suffix(1);
     return std::string(s);
 }
 
 std::vector<std::string> words(const std::string& cell) {
     std::vector<std::string> out;
     std::istringstream in(cell);
-    for (std::string w; in >> w;) out.push_back(w);
+    for (std::string w; in >> w;)
+        out.push_back(w);
     return out;
 }
 
@@ -34,7 +37,8 @@ void readVisual(std::vector<VisualRow>& list, bool withFaces, std::string_view t
         const std::size_t maxCells = withFaces ? 4 : 3;
         if (t.cells.size() < 2 || t.cells.size() > maxCells) {
             d.error(file, t.line,
-                    withFaces ? "a character row is 'ID | Base | overlays | faces'" : "a background row is 'ID | Base | overlays'");
+                    withFaces ? "a character row is 'ID | Base | overlays | faces'"
+                              : "a background row is 'ID | Base | overlays'");
             continue;
         }
         VisualRow row;
@@ -44,18 +48,21 @@ void readVisual(std::vector<VisualRow>& list, bool withFaces, std::string_view t
         if (t.cells.size() > 2) {
             const auto overlays = words(t.cells[2]);
             if (overlays.size() > 4) d.error(file, t.line, "a row has at most four overlays");
-            for (std::size_t i = 0; i < overlays.size() && i < 4; ++i) row.layers[i + 1] = overlays[i];
+            for (std::size_t i = 0; i < overlays.size() && i < 4; ++i)
+                row.layers[i + 1] = overlays[i];
         }
         if (withFaces && t.cells.size() > 3) row.faces = words(t.cells[3]);
-        if (!isPictureName(row.id)) d.error(file, t.line, "ID '" + row.id + "' must be letters, digits, '_' or '-'");
+        if (!isPictureName(row.id))
+            d.error(file, t.line, "ID '" + row.id + "' must be letters, digits, '_' or '-'");
         for (const std::string& layer : row.layers)
             if (!layer.empty() && !isPictureName(layer))
                 d.error(file, t.line, "picture name '" + layer + "' must be letters, digits, '_' or '-'");
         if (row.layers[0].empty()) d.error(file, t.line, "row " + row.id + " has no base picture");
         for (const VisualRow& other : list)
             if (lowerAscii(other.id) == lowerAscii(row.id))
-                d.error(file, t.line, "ID '" + row.id + "' repeats line " + std::to_string(other.line) +
-                                          " (IDs are matched ignoring letter case)");
+                d.error(file, t.line,
+                        "ID '" + row.id + "' repeats line " + std::to_string(other.line) +
+                            " (IDs are matched ignoring letter case)");
         list.push_back(std::move(row));
     }
 }
@@ -99,7 +106,8 @@ std::vector<TableRow> readTable(std::string_view text) {
         std::size_t start = 0;
         while (true) {
             const auto bar = line.find('|', start);
-            row.cells.push_back(trimmed(std::string_view(line).substr(start, bar == std::string::npos ? bar : bar - start)));
+            row.cells.push_back(
+                trimmed(std::string_view(line).substr(start, bar == std::string::npos ? bar : bar - start)));
             if (bar == std::string::npos) break;
             start = bar + 1;
         }
@@ -108,12 +116,17 @@ std::vector<TableRow> readTable(std::string_view text) {
     return rows;
 }
 
-const VisualRow* AssetLists::background(std::string_view id) const { return findVisual(backgrounds, id); }
-const VisualRow* AssetLists::character(std::string_view id) const { return findVisual(characters, id); }
+const VisualRow* AssetLists::background(std::string_view id) const {
+    return findVisual(backgrounds, id);
+}
+const VisualRow* AssetLists::character(std::string_view id) const {
+    return findVisual(characters, id);
+}
 
 bool AssetLists::hasBanner(std::string_view name) const {
     const std::string key = lowerAscii(name);
-    return std::any_of(banners.begin(), banners.end(), [&](const BannerRow& b) { return lowerAscii(b.name) == key; });
+    return std::any_of(banners.begin(), banners.end(),
+                       [&](const BannerRow& b) { return lowerAscii(b.name) == key; });
 }
 
 bool AssetLists::hasTrack(std::string_view name) const {
@@ -136,7 +149,8 @@ void AssetLists::readBanners(std::string_view text, const std::string& file, Dia
         }
         for (const BannerRow& other : banners)
             if (lowerAscii(other.name) == lowerAscii(t.cells[0]))
-                d.error(file, t.line, "speaker '" + t.cells[0] + "' repeats line " + std::to_string(other.line));
+                d.error(file, t.line,
+                        "speaker '" + t.cells[0] + "' repeats line " + std::to_string(other.line));
         banners.push_back({t.line, t.cells[0], t.cells[1]});
     }
 }

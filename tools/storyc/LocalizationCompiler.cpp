@@ -17,7 +17,8 @@ nlohmann::ordered_json LocalizationCompiler::compile(std::string_view text, cons
             continue;
         }
         bool empty = false;
-        for (const std::string& cell : t.cells) empty = empty || cell.empty();
+        for (const std::string& cell : t.cells)
+            empty = empty || cell.empty();
         if (empty) {
             diagnostics.error(file, t.line, "a text row needs all three languages");
             continue;

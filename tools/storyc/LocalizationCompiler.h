@@ -13,7 +13,8 @@ namespace tavik::storyc {
 
 class LocalizationCompiler {
 public:
-    static nlohmann::ordered_json compile(std::string_view text, const std::string& file, Diagnostics& diagnostics);
+    static nlohmann::ordered_json compile(std::string_view text, const std::string& file,
+                                          Diagnostics& diagnostics);
 };
 
 } // namespace tavik::storyc

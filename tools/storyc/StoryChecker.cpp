@@ -72,11 +72,13 @@ private:
             if (!inserted) {
                 const std::size_t prev = i - 1;
                 if (rows[prev].id != rows[i].id) {
-                    error(rows[i].line, "event " + rows[i].id + " repeats line " + std::to_string(rows[it->second].line) +
+                    error(rows[i].line, "event " + rows[i].id + " repeats line " +
+                                            std::to_string(rows[it->second].line) +
                                             "; alternatives of one event stand together");
                 } else if (!rows[i].multibranch || !rows[it->second].multibranch) {
-                    error(rows[i].line, "event " + rows[i].id +
-                                            " appears twice; alternatives of one event are all marked multibranch");
+                    error(rows[i].line,
+                          "event " + rows[i].id +
+                              " appears twice; alternatives of one event are all marked multibranch");
                 }
             }
         }
@@ -84,7 +86,8 @@ private:
             if (rows[i].separator || !rows[i].multibranch) continue;
             const bool hasPartner = (i > 0 && rows[i - 1].id == rows[i].id) ||
                                     (i + 1 < rows.size() && rows[i + 1].id == rows[i].id);
-            if (!hasPartner) error(rows[i].line, "a multibranch event needs at least one alternative with its id");
+            if (!hasPartner)
+                error(rows[i].line, "a multibranch event needs at least one alternative with its id");
         }
     }
 
@@ -102,14 +105,16 @@ private:
                     b.linear = static_cast<bool>(rows[start].next);
                     b.firstDay = rows[start].day;
                     b.lastDay = rows[start].day;
-                    for (std::size_t k = start; k < i; ++k) b.lastDay = std::max(b.lastDay, rows[k].day);
+                    for (std::size_t k = start; k < i; ++k)
+                        b.lastDay = std::max(b.lastDay, rows[k].day);
                     blocks_.push_back(b);
                 }
                 start = i + 1;
             }
         }
         for (std::size_t b = 0; b < blocks_.size(); ++b)
-            for (std::size_t k = blocks_[b].first; k <= blocks_[b].last; ++k) blockOf_[k] = b;
+            for (std::size_t k = blocks_[b].first; k <= blocks_[b].last; ++k)
+                blockOf_[k] = b;
     }
 
     // A jump named by next or fail: forward, inside the block, to the same day or the next one.
@@ -128,13 +133,15 @@ private:
             return;
         }
         if (blockOf_.at(to) != blockOf_.at(from)) {
-            error(line, std::string(what) + " " + raw + " leaves its block; a block ends with an event without next");
+            error(line, std::string(what) + " " + raw +
+                            " leaves its block; a block ends with an event without next");
             return;
         }
         const int step = rows[to].day - rows[from].day;
         if (step != 0 && step != 1)
-            error(line, std::string(what) + " " + raw + " skips from day " + std::to_string(rows[from].day) +
-                            "; a jump stays on its day or goes to the next one, so every route counts every day");
+            error(line,
+                  std::string(what) + " " + raw + " skips from day " + std::to_string(rows[from].day) +
+                      "; a jump stays on its day or goes to the next one, so every route counts every day");
     }
 
     void checkRow(std::size_t i) {
@@ -145,8 +152,9 @@ private:
         if (r.answers.size() == 2 && answers != 2)
             error(r.answers[1].line, "with two answers, both need their texts");
         if (r.answers.size() == 1 && answers == 1)
-            error(r.answers[0].line, "an event with an answer needs a second one; an event without answers is "
-                                     "narration (stats of its continue go after a bare '>')");
+            error(r.answers[0].line,
+                  "an event with an answer needs a second one; an event without answers is "
+                  "narration (stats of its continue go after a bare '>')");
         if (r.cg && answers > 0)
             error(r.cg.line, "an event with a CG shows no answers: give its stats after a bare '>'");
 
@@ -157,7 +165,8 @@ private:
             if (parts.size() != 1 && parts.size() != choices)
                 error(r.next.line, "next names " + std::to_string(parts.size()) + " events for " +
                                        std::to_string(choices) + " answer(s)");
-            for (const std::string& p : parts) checkTarget(i, p, "next", r.next.line);
+            for (const std::string& p : parts)
+                checkTarget(i, p, "next", r.next.line);
         }
         if (!block.linear && r.next)
             error(r.next.line, "an event of a random block names no next event (a jump would drop the days "
@@ -166,7 +175,8 @@ private:
         if (r.interest) {
             const auto parts = split(*r.interest, '|');
             if (parts.size() != choices)
-                error(r.interest.line, "interest needs one value per answer (" + std::to_string(choices) + ")");
+                error(r.interest.line,
+                      "interest needs one value per answer (" + std::to_string(choices) + ")");
             for (const std::string& p : parts)
                 if (!isInteger(p)) error(r.interest.line, "interest value '" + p + "' is not a whole number");
         }
@@ -174,7 +184,8 @@ private:
         if (r.flag) {
             for (const std::string& entry : split(*r.flag, ',')) {
                 const auto pieces = split(entry, '_');
-                if (pieces.size() > 2 || !isFlagName(pieces[0]) || (pieces.size() == 2 && !isInteger(pieces[1])))
+                if (pieces.size() > 2 || !isFlagName(pieces[0]) ||
+                    (pieces.size() == 2 && !isInteger(pieces[1])))
                     error(r.flag.line, "flag entry '" + entry + "' is a name or name_points (Mita_1)");
                 else if (pieces[0] == "Interest")
                     error(r.flag.line, "affection points go in interest:, not in a flag");
@@ -187,8 +198,10 @@ private:
         if (r.requirement && !r.requirement->empty()) {
             for (const std::string& cond : split(*r.requirement, ',')) {
                 const auto pieces = split(cond, '_');
-                if (pieces.size() != 3 || !isFlagName(pieces[0]) || !isInteger(pieces[1]) || !isInteger(pieces[2]))
-                    error(r.requirement.line, "requirement '" + cond + "' is name_min_max (Mita_1_99, Any_2_2, All_0_1)");
+                if (pieces.size() != 3 || !isFlagName(pieces[0]) || !isInteger(pieces[1]) ||
+                    !isInteger(pieces[2]))
+                    error(r.requirement.line,
+                          "requirement '" + cond + "' is name_min_max (Mita_1_99, Any_2_2, All_0_1)");
                 else if (std::stoi(pieces[1]) > std::stoi(pieces[2]))
                     error(r.requirement.line, "requirement '" + cond + "' has its minimum above its maximum");
             }
@@ -196,16 +209,19 @@ private:
         if (r.fail) {
             if (!r.requirement || r.requirement->empty())
                 error(r.fail.line, "fail only has a meaning with a requirement");
-            if (r.multibranch) error(r.fail.line, "a multibranch event falls back on its first alternative, not on fail");
+            if (r.multibranch)
+                error(r.fail.line, "a multibranch event falls back on its first alternative, not on fail");
             checkTarget(i, *r.fail, "fail", r.fail.line);
-            if (!block.linear) error(r.fail.line, "an event of a random block cannot jump on a failed requirement");
+            if (!block.linear)
+                error(r.fail.line, "an event of a random block cannot jump on a failed requirement");
         } else if (r.requirement && !r.multibranch) {
             error(r.requirement.line, "a requirement needs fail: the event to show instead");
         }
         if (r.multibranch) {
             const std::size_t first = groupFirst(i);
             if (first == i && !r.requirement)
-                error(r.line, "the first alternative of a multibranch event needs require: (empty for 'otherwise')");
+                error(r.line,
+                      "the first alternative of a multibranch event needs require: (empty for 'otherwise')");
             if (first != i) {
                 if (!r.requirement || r.requirement->empty())
                     error(r.line, "a later alternative of a multibranch event needs a requirement");
@@ -223,12 +239,14 @@ private:
         if (r.character) {
             const std::string& c = *r.character;
             const VisualRow* row = lists_.character(c);
-            if (c == "Kanca") error(r.character.line, "the best friend's character is Sohib (name: Kanca)");
+            if (c == "Kanca")
+                error(r.character.line, "the best friend's character is Sohib (name: Kanca)");
             else if (c != "Gebetan" && !row)
                 error(r.character.line, "character '" + c + "' is not in CHARA_LIST");
             if (r.face) {
                 if (c == "Gebetan")
-                    error(r.face.line, "Gebetan shows the person of interest with the face Normal; give no face");
+                    error(r.face.line,
+                          "Gebetan shows the person of interest with the face Normal; give no face");
                 else if (row && std::find(row->faces.begin(), row->faces.end(), *r.face) == row->faces.end())
                     error(r.face.line, "character " + c + " has no face '" + *r.face + "'");
             }
@@ -238,7 +256,8 @@ private:
         if (r.background && !lists_.background(*r.background))
             error(r.background.line, "background '" + *r.background + "' is not in BG_LIST");
         if (r.bgm && !lists_.hasTrack(*r.bgm)) error(r.bgm.line, "track '" + *r.bgm + "' is not in TRACKS");
-        if (r.cg && !r.cg->empty() && !isKnownCg(*r.cg)) error(r.cg.line, "CG '" + *r.cg + "' is not a known CG");
+        if (r.cg && !r.cg->empty() && !isKnownCg(*r.cg))
+            error(r.cg.line, "CG '" + *r.cg + "' is not a known CG");
         // speaker
         const bool gebetan = r.character && *r.character == "Gebetan";
         if (r.name || (r.character && !gebetan)) {
@@ -249,7 +268,8 @@ private:
                 if (gebetan) break;
                 if (!lists_.hasBanner(n))
                     error(line, "speaker '" + n + "' has no row in BANNERS (" + kLanguageTags[lang] + ")");
-                if ((n == "Sohib" && s_.route != Route::Female) || (n == "Kanca" && s_.route != Route::Male)) {
+                if ((n == "Sohib" && s_.route != Route::Female) ||
+                    (n == "Kanca" && s_.route != Route::Male)) {
                     error(line, s_.route == Route::Both
                                     ? "this script plays in both routes; the best friend cannot speak in it"
                                     : "the best friend of this route is called " +
@@ -262,14 +282,17 @@ private:
         auto checkText = [&](const std::string& text, int line) {
             for (std::size_t at = text.find('['); at != std::string::npos; at = text.find('[', at + 1)) {
                 const auto close = text.find(']', at);
-                const std::string token = text.substr(at, close == std::string::npos ? std::string::npos : close - at + 1);
+                const std::string token =
+                    text.substr(at, close == std::string::npos ? std::string::npos : close - at + 1);
                 if (token != "[namaplayer]" && token != "[namasekolah]")
-                    error(line, "unknown placeholder " + token + " (the game fills [namaplayer] and [namasekolah])");
+                    error(line, "unknown placeholder " + token +
+                                    " (the game fills [namaplayer] and [namasekolah])");
             }
         };
         for (int lang = 0; lang < kLanguageCount; ++lang) {
             checkText(r.question[lang], r.line);
-            for (const SourceAnswer& a : r.answers) checkText(a.text[lang], a.line);
+            for (const SourceAnswer& a : r.answers)
+                checkText(a.text[lang], a.line);
         }
     }
 
@@ -290,7 +313,8 @@ private:
                                       "; days only grow down a script");
                 previousDay = std::max(previousDay, r.day);
                 if (r.day > kLastDay)
-                    error(r.line, "day " + std::to_string(r.day) + " is never reached: the semester ends on day 60");
+                    error(r.line,
+                          "day " + std::to_string(r.day) + " is never reached: the semester ends on day 60");
                 if (block.linear && !r.next && r.day != block.lastDay)
                     error(r.line, "event " + r.id + " ends its block on day " + std::to_string(r.day) +
                                       ", before the block's last day " + std::to_string(block.lastDay) +
@@ -302,7 +326,9 @@ private:
                         error(r.line, "a random block holds one event per day, on successive days (day " +
                                           std::to_string(prev.day + 1) + " expected)");
                     if (!alternative && r.day == prev.day)
-                        error(r.line, "a random block holds one event per day; a second event of a day is never drawn");
+                        error(
+                            r.line,
+                            "a random block holds one event per day; a second event of a day is never drawn");
                 }
             }
         }
@@ -313,12 +339,15 @@ private:
             lastDayIds.insert(r.id);
             for (const SourceAnswer& a : r.answers)
                 if (std::any_of(a.stats.begin(), a.stats.end(), [](int v) { return v != 0; }))
-                    error(a.line, "the answer given on day 60 ends the semester; its stat changes are never applied");
+                    error(a.line,
+                          "the answer given on day 60 ends the semester; its stat changes are never applied");
             if (r.flag || r.interest)
-                error(r.line, "the answer given on day 60 ends the semester; its flag and interest are never added");
+                error(r.line,
+                      "the answer given on day 60 ends the semester; its flag and interest are never added");
         }
         if (lastDayIds.size() > 1)
-            error(rows.back().line, "day 60 has one event: its answer ends the semester, later events never show");
+            error(rows.back().line,
+                  "day 60 has one event: its answer ends the semester, later events never show");
     }
 
     void checkReachable() {
@@ -335,7 +364,8 @@ private:
             if (block.linear) {
                 reach(block.first);
             } else {
-                for (std::size_t k = block.first; k <= block.last; ++k) reach(k);
+                for (std::size_t k = block.first; k <= block.last; ++k)
+                    reach(k);
             }
         }
         while (!todo.empty()) {
@@ -347,10 +377,12 @@ private:
                 if (it != firstOf_.end()) reach(it->second);
             };
             if (r.next)
-                for (const std::string& p : split(*r.next, '|')) follow(p);
+                for (const std::string& p : split(*r.next, '|'))
+                    follow(p);
             if (r.fail) follow(*r.fail);
             if (r.multibranch)
-                for (std::size_t k = groupFirst(i); k < rows.size() && rows[k].id == r.id; ++k) reach(k);
+                for (std::size_t k = groupFirst(i); k < rows.size() && rows[k].id == r.id; ++k)
+                    reach(k);
         }
         for (std::size_t i = 0; i < rows.size(); ++i)
             if (!rows[i].separator && !rows[i].id.empty() && !reached[i])
@@ -371,7 +403,8 @@ bool isKnownCg(const std::string& name) {
     static const std::set<std::string> known = [] {
         std::set<std::string> s{"Lena_4_End", "Ending", "Opening", "MOS"};
         for (const char* who : {"Mita", "Rika", "Lena", "Agnes"})
-            for (int n = 1; n <= 4; ++n) s.insert(std::string(who) + "_" + std::to_string(n));
+            for (int n = 1; n <= 4; ++n)
+                s.insert(std::string(who) + "_" + std::to_string(n));
         return s;
     }();
     return known.count(name) > 0;

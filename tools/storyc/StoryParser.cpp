@@ -9,8 +9,10 @@ namespace tavik::storyc {
 namespace {
 
 std::string_view trim(std::string_view s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front())))
+        s.remove_prefix(1);
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())))
+        s.remove_suffix(1);
     return s;
 }
 
@@ -38,8 +40,10 @@ public:
     Parser(const std::string& file, const std::string& name, Diagnostics& d) : d_(d) {
         script_.file = file;
         script_.name = name;
-        if (name.starts_with("COWOK_") || name.starts_with("Kanca_")) script_.route = Route::Male;
-        else if (name.starts_with("CEWEK_") || name.starts_with("Sohib_")) script_.route = Route::Female;
+        if (name.starts_with("COWOK_") || name.starts_with("Kanca_"))
+            script_.route = Route::Male;
+        else if (name.starts_with("CEWEK_") || name.starts_with("Sohib_"))
+            script_.route = Route::Female;
         script_.semester = name.find("_SEMESTER_") != std::string::npos;
     }
 
@@ -63,13 +67,16 @@ public:
 private:
     void error(int line, std::string message) { d_.error(script_.file, line, std::move(message)); }
 
-    SourceRow* current() { return script_.rows.empty() || script_.rows.back().separator ? nullptr : &script_.rows.back(); }
+    SourceRow* current() {
+        return script_.rows.empty() || script_.rows.back().separator ? nullptr : &script_.rows.back();
+    }
 
     void handle(std::string_view line, int lineNo) {
         const std::string_view trimmed = trim(line);
         if (trimmed.empty() || trimmed.front() == '#') return;
         if (line.front() == '[') return header(trimmed, lineNo);
-        if (trimmed.size() >= 3 && std::all_of(trimmed.begin(), trimmed.end(), [](char c) { return c == '-'; }))
+        if (trimmed.size() >= 3 &&
+            std::all_of(trimmed.begin(), trimmed.end(), [](char c) { return c == '-'; }))
             return separator(lineNo);
         if (line.front() == '>') return answer(trimmed.substr(1), lineNo);
         if (std::isspace(static_cast<unsigned char>(line.front()))) return indented(trimmed, lineNo);
@@ -88,9 +95,11 @@ private:
         row.line = lineNo;
         const auto dot = id.find('.');
         const std::string_view dayPart = id.substr(0, dot);
-        const std::string_view seqPart = dot == std::string_view::npos ? std::string_view("0") : id.substr(dot + 1);
+        const std::string_view seqPart =
+            dot == std::string_view::npos ? std::string_view("0") : id.substr(dot + 1);
         if (!allDigits(dayPart) || !allDigits(seqPart) || seqPart.size() > 6 || dayPart.size() > 3) {
-            error(lineNo, "event id '" + std::string(id) + "' is not a day number, a point and up to six digits");
+            error(lineNo,
+                  "event id '" + std::string(id) + "' is not a day number, a point and up to six digits");
         } else {
             std::from_chars(dayPart.data(), dayPart.data() + dayPart.size(), row.day);
             row.id = canonicalEventId(std::string(dayPart) + "." + std::string(seqPart));
@@ -128,8 +137,8 @@ private:
                 if (token.size() > 3 && token.substr(0, 3) == kStatNames[i]) stat = i;
             const std::string_view number = token.size() > 3 ? token.substr(3) : std::string_view();
             int value = 0;
-            const bool signedNumber = number.size() >= 2 && (number[0] == '+' || number[0] == '-') &&
-                                      allDigits(number.substr(1));
+            const bool signedNumber =
+                number.size() >= 2 && (number[0] == '+' || number[0] == '-') && allDigits(number.substr(1));
             if (stat < 0 || !signedNumber) {
                 error(lineNo, "stat change '" + std::string(token) +
                                   "' is not one of kes, mod, aka, soc, mon with a sign and a number (aka+2)");
@@ -180,7 +189,8 @@ private:
         if (!row) return error(lineNo, "'" + std::string(key) + "' must follow an event header");
         const int lang = languageOf(key);
         if (lang >= 0) {
-            if (row->questionSet[lang]) error(lineNo, "the event already has its " + std::string(key) + " text");
+            if (row->questionSet[lang])
+                error(lineNo, "the event already has its " + std::string(key) + " text");
             if (value.empty()) error(lineNo, "the " + std::string(key) + " text is empty");
             row->questionSet[lang] = true;
             row->question[lang] = std::string(value);
@@ -194,7 +204,8 @@ private:
             std::size_t start = 0;
             while (true) {
                 const auto bar = value.find('|', start);
-                parts.emplace_back(trim(value.substr(start, bar == std::string_view::npos ? bar : bar - start)));
+                parts.emplace_back(
+                    trim(value.substr(start, bar == std::string_view::npos ? bar : bar - start)));
                 if (bar == std::string_view::npos) break;
                 start = bar + 1;
             }
@@ -218,16 +229,26 @@ private:
             return;
         }
         Keyed* field = nullptr;
-        if (key == "next") field = &row->next;
-        else if (key == "character") field = &row->character;
-        else if (key == "face") field = &row->face;
-        else if (key == "bg") field = &row->background;
-        else if (key == "bgm") field = &row->bgm;
-        else if (key == "flag") field = &row->flag;
-        else if (key == "interest") field = &row->interest;
-        else if (key == "require") field = &row->requirement;
-        else if (key == "fail") field = &row->fail;
-        else if (key == "cg") field = &row->cg;
+        if (key == "next")
+            field = &row->next;
+        else if (key == "character")
+            field = &row->character;
+        else if (key == "face")
+            field = &row->face;
+        else if (key == "bg")
+            field = &row->background;
+        else if (key == "bgm")
+            field = &row->bgm;
+        else if (key == "flag")
+            field = &row->flag;
+        else if (key == "interest")
+            field = &row->interest;
+        else if (key == "require")
+            field = &row->requirement;
+        else if (key == "fail")
+            field = &row->fail;
+        else if (key == "cg")
+            field = &row->cg;
         if (!field) return error(lineNo, "unknown key '" + std::string(key) + "'");
         if (field->line) error(lineNo, "'" + std::string(key) + "' is set twice");
         // An empty cg is a present, empty CG; an empty require is a requirement that always holds.
@@ -272,7 +293,8 @@ std::string canonicalEventId(const std::string& id) {
     const auto dot = id.find('.');
     if (dot == std::string::npos) return id;
     std::string seq = id.substr(dot + 1);
-    while (seq.size() < 6) seq.push_back('0');
+    while (seq.size() < 6)
+        seq.push_back('0');
     return id.substr(0, dot) + "." + seq;
 }
 

@@ -59,8 +59,8 @@ struct SourceRow {
 enum class Route { Male, Female, Both };
 
 struct SourceScript {
-    std::string file;    // as given on the command line, for messages
-    std::string name;    // packaged name: COWOK_SEMESTER_1, Mita_ENDING, ...
+    std::string file; // as given on the command line, for messages
+    std::string name; // packaged name: COWOK_SEMESTER_1, Mita_ENDING, ...
     Route route = Route::Both;
     bool semester = false; // a *_SEMESTER_n script (the Day counter ends it at 60)
     std::vector<SourceRow> rows;

@@ -9,7 +9,9 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json textOrNull(const Keyed& k) { return k ? Json(*k) : Json(nullptr); }
+Json textOrNull(const Keyed& k) {
+    return k ? Json(*k) : Json(nullptr);
+}
 
 std::string canonicalList(const std::string& ids) {
     std::string out;
@@ -29,7 +31,8 @@ void putAnswer(Json& row, const SourceRow& r, int index, int language) {
     row["Answer_" + n] = a && a->hasText ? a->text[language] : std::string("null");
     // The packaged order is health, mood, academics, social, money: the stat order itself.
     static constexpr std::array<const char*, 5> fields = {"KES_", "MOD_", "AKA_", "SOC_", "MON_"};
-    for (int s = 0; s < 5; ++s) row[fields[s] + n] = a ? a->stats[s] : 0;
+    for (int s = 0; s < 5; ++s)
+        row[fields[s] + n] = a ? a->stats[s] : 0;
 }
 
 } // namespace
@@ -102,7 +105,8 @@ Json StoryWriter::visualList(const std::vector<VisualRow>& rows) {
         Json row;
         row["ID"] = v.id;
         row["Base"] = v.layers[0];
-        for (int i = 1; i <= 4; ++i) row["Overlay_" + std::to_string(i)] = v.layers[i];
+        for (int i = 1; i <= 4; ++i)
+            row["Overlay_" + std::to_string(i)] = v.layers[i];
         data.push_back(std::move(row));
     }
     Json document;

@@ -21,7 +21,8 @@ public:
 
     // Writes a record list with one row per line (so that line n+1 is row n), UTF-8 kept.
     // False (with a message in error) when the file cannot be written.
-    static bool write(const std::filesystem::path& file, const nlohmann::ordered_json& document, std::string& error);
+    static bool write(const std::filesystem::path& file, const nlohmann::ordered_json& document,
+                      std::string& error);
 };
 
 // Korean scripts name the cast by their Korean names where the game maps them back: the

@@ -48,7 +48,8 @@ bool readFile(const fs::path& file, std::string& text, Diagnostics& d) {
 bool isScriptName(const std::string& name) {
     if (name.empty()) return false;
     for (char c : name)
-        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_')) return false;
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'))
+            return false;
     return true;
 }
 
@@ -57,17 +58,20 @@ bool isScriptName(const std::string& name) {
 std::vector<std::string> requiredScripts() {
     std::vector<std::string> names;
     for (const char* gender : {"COWOK", "CEWEK"}) {
-        for (int n = 1; n <= 6; ++n) names.push_back(std::string(gender) + "_SEMESTER_" + std::to_string(n));
+        for (int n = 1; n <= 6; ++n)
+            names.push_back(std::string(gender) + "_SEMESTER_" + std::to_string(n));
         names.push_back(std::string(gender) + "_JOMBLO_ENDING");
     }
-    for (const char* who : {"Mita", "Rika", "Agnes", "Lena", "Kanca", "Sohib"}) names.push_back(std::string(who) + "_ENDING");
+    for (const char* who : {"Mita", "Rika", "Agnes", "Lena", "Kanca", "Sohib"})
+        names.push_back(std::string(who) + "_ENDING");
     return names;
 }
 
 void report(const std::vector<SourceScript>& scripts, const AssetLists& lists) {
     std::set<std::string> cgs, tracks, backgrounds, characters;
     std::size_t faces = 0;
-    for (const VisualRow& c : lists.characters) faces += c.faces.size();
+    for (const VisualRow& c : lists.characters)
+        faces += c.faces.size();
     std::cout << "script                     events per language (Indonesia English Korea)\n";
     for (const SourceScript& s : scripts) {
         std::size_t events = 0;
@@ -94,23 +98,32 @@ int story(const std::vector<std::string>& args) {
     bool complete = false, wantReport = false;
     std::vector<fs::path> sources;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--out" && i + 1 < args.size()) out = args[++i];
-        else if (args[i] == "--lists" && i + 1 < args.size()) listDir = args[++i];
-        else if (args[i] == "--complete") complete = true;
-        else if (args[i] == "--report") wantReport = true;
-        else if (args[i].starts_with("--")) return usage();
-        else sources.emplace_back(args[i]);
+        if (args[i] == "--out" && i + 1 < args.size())
+            out = args[++i];
+        else if (args[i] == "--lists" && i + 1 < args.size())
+            listDir = args[++i];
+        else if (args[i] == "--complete")
+            complete = true;
+        else if (args[i] == "--report")
+            wantReport = true;
+        else if (args[i].starts_with("--"))
+            return usage();
+        else
+            sources.emplace_back(args[i]);
     }
     if (out.empty() || listDir.empty()) return usage();
 
     Diagnostics d;
     AssetLists lists;
     std::string text;
-    if (readFile(listDir / "BG_LIST.list", text, d)) lists.readBackgrounds(text, (listDir / "BG_LIST.list").string(), d);
+    if (readFile(listDir / "BG_LIST.list", text, d))
+        lists.readBackgrounds(text, (listDir / "BG_LIST.list").string(), d);
     if (readFile(listDir / "CHARA_LIST.list", text, d))
         lists.readCharacters(text, (listDir / "CHARA_LIST.list").string(), d);
-    if (readFile(listDir / "BANNERS.list", text, d)) lists.readBanners(text, (listDir / "BANNERS.list").string(), d);
-    if (readFile(listDir / "TRACKS.list", text, d)) lists.readTracks(text, (listDir / "TRACKS.list").string(), d);
+    if (readFile(listDir / "BANNERS.list", text, d))
+        lists.readBanners(text, (listDir / "BANNERS.list").string(), d);
+    if (readFile(listDir / "TRACKS.list", text, d))
+        lists.readTracks(text, (listDir / "TRACKS.list").string(), d);
 
     std::vector<SourceScript> scripts;
     std::map<std::string, std::string> names;
@@ -139,9 +152,10 @@ int story(const std::vector<std::string>& args) {
     }
 
     std::string error;
-    bool ok = StoryWriter::write(out / "TXT/BG_LIST.json", StoryWriter::visualList(lists.backgrounds), error) &&
-              StoryWriter::write(out / "TXT/CHARA_LIST.json", StoryWriter::visualList(lists.characters), error) &&
-              StoryWriter::write(out / "TXT/BANNERS.json", StoryWriter::banners(lists.banners), error);
+    bool ok =
+        StoryWriter::write(out / "TXT/BG_LIST.json", StoryWriter::visualList(lists.backgrounds), error) &&
+        StoryWriter::write(out / "TXT/CHARA_LIST.json", StoryWriter::visualList(lists.characters), error) &&
+        StoryWriter::write(out / "TXT/BANNERS.json", StoryWriter::banners(lists.banners), error);
     for (const SourceScript& s : scripts)
         for (int lang = 0; ok && lang < kLanguageCount; ++lang)
             ok = StoryWriter::write(out / "TXT" / kLanguageFolders[lang] / (s.name + ".json"),
@@ -157,9 +171,12 @@ int story(const std::vector<std::string>& args) {
 int localization(const std::vector<std::string>& args) {
     fs::path out, source;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--out" && i + 1 < args.size()) out = args[++i];
-        else if (args[i].starts_with("--") || !source.empty()) return usage();
-        else source = args[i];
+        if (args[i] == "--out" && i + 1 < args.size())
+            out = args[++i];
+        else if (args[i].starts_with("--") || !source.empty())
+            return usage();
+        else
+            source = args[i];
     }
     if (out.empty() || source.empty()) return usage();
     Diagnostics d;

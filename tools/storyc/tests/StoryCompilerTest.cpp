@@ -21,9 +21,11 @@ AssetLists smallLists() {
     AssetLists lists;
     Diagnostics d;
     lists.readBackgrounds("Classroom | Classroom\nChat_-_Chatroom | Chat_-_Chatroom\n", "BG_LIST.list", d);
-    lists.readCharacters("Mita | Mita | Mita_Normal | Normal Happy\nSohib | Sohib | |\n", "CHARA_LIST.list", d);
-    lists.readBanners("Mita | BANNER_MITA\nKanca | BANNER_SOHIB\nSelf | BANNER_SELF\nDefault | BANNER_DEFAULT\n",
-                      "BANNERS.list", d);
+    lists.readCharacters("Mita | Mita | Mita_Normal | Normal Happy\nSohib | Sohib | |\n", "CHARA_LIST.list",
+                         d);
+    lists.readBanners(
+        "Mita | BANNER_MITA\nKanca | BANNER_SOHIB\nSelf | BANNER_SELF\nDefault | BANNER_DEFAULT\n",
+        "BANNERS.list", d);
     lists.readTracks("6 | calm\n8 | romantic\n", "TRACKS.list", d);
     EXPECT_TRUE(d.empty());
     return lists;
@@ -131,7 +133,7 @@ TEST(StoryCompilerTest, PackagedRowsFollowTheGameRules) {
     EXPECT_EQ(korean[4]["Character"], "윤상도");
     EXPECT_EQ(korean[4]["DisplayName"], "윤상도");
     EXPECT_EQ(english[4]["DisplayName"], "Kanca");
-    EXPECT_EQ(english[4]["Question"], "a\nb");
+    EXPECT_EQ(StoryWriter::script(c.script, 0)["data"][4]["Question"], "a\nb"); // "\n" is a line break
     // An empty require stays present: the first alternative of a multibranch event needs it.
     EXPECT_EQ(english[5]["Requirement"], "");
     EXPECT_TRUE(english[5]["Multibranch"].get<bool>());
@@ -186,8 +188,8 @@ TEST(StoryCompilerTest, SourceErrorsNameTheirLine) {
         {"[1.0]\nnext: 3.0\nid: a\nen: a\nko: a\n[2.0]\nid: a\nen: a\nko: a\n[3.0]\nid: a\nen: a\nko: a\n", 2,
          "skips from day 1"},
         {"[1.0]\nid: a\nen: a\nko: a\n---\n[3.0]\nid: a\nen: a\nko: a\n", 6, "must start on day 2"},
-        {"[1.0]\nnext: 1.1\nid: a\nen: a\nko: a\n[1.1]\nid: a\nen: a\nko: a\n[1.2]\nid: a\nen: a\nko: a\n", 10,
-         "never be reached"},
+        {"[1.0]\nnext: 1.1\nid: a\nen: a\nko: a\n[1.1]\nid: a\nen: a\nko: a\n[1.2]\nid: a\nen: a\nko: a\n",
+         10, "never be reached"},
         {"[1.0]\nid: a\nen: a\nko: a\n[2.0]\nnext: 3.0\nid: a\nen: a\nko: a\n[3.0]\nid: a\nen: a\nko: a\n", 6,
          "random block"},
         {"[60.0]\nid: a\nen: a\nko: a\n> aka+3\n", 5, "never applied"},
@@ -205,9 +207,9 @@ TEST(StoryCompilerTest, SourceErrorsNameTheirLine) {
 
 TEST(StoryCompilerTest, LocalizationTableKeepsKeysUnique) {
     Diagnostics d;
-    const auto table = LocalizationCompiler::compile(
-        "# menu\nMelanjutkan | Continue | 계속하기\nBaris\\nDua | Line\\nTwo | 줄\\n둘\nMelanjutkan | Again | 다시\n",
-        "Localization.txt", d);
+    const auto table = LocalizationCompiler::compile("# menu\nMelanjutkan | Continue | 계속하기\nBaris\\nDua "
+                                                     "| Line\\nTwo | 줄\\n둘\nMelanjutkan | Again | 다시\n",
+                                                     "Localization.txt", d);
     ASSERT_EQ(d.count(), 1u);
     EXPECT_EQ(d.errors()[0].line, 4);
     ASSERT_EQ(table["Collection"].size(), 2u);
@@ -235,8 +237,8 @@ TEST(StoryCompilerTest, CommittedStoryCompilesClean) {
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {
         if (entry.path().extension() != ".story") continue;
         ++scripts;
-        const SourceScript s =
-            StoryParser::parse(read(entry.path()), entry.path().filename().string(), entry.path().stem().string(), d);
+        const SourceScript s = StoryParser::parse(read(entry.path()), entry.path().filename().string(),
+                                                  entry.path().stem().string(), d);
         StoryChecker::check(s, lists, d);
     }
     EXPECT_EQ(scripts, 20); // 2 genders x 6 semesters, 6 love endings, 2 single endings

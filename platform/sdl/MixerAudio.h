@@ -1,0 +1,59 @@
+#pragma once
+// Sound through SDL2_mixer behind the model's audio players: each frame it follows every
+// player's commands (play from the start, pause, resume, stop), volume and loop. Clips are
+// decoded once (OGG or WAV) into the clip's `native` slot. Without an audio device the game
+// runs silently and says so once in the log.
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/NodeHandle.h"
+
+namespace tavik {
+
+class World;
+class AudioPlayer;
+struct AudioClip;
+
+class MixerAudio {
+public:
+    MixerAudio();
+    ~MixerAudio();
+    MixerAudio(const MixerAudio&) = delete;
+    MixerAudio& operator=(const MixerAudio&) = delete;
+
+    bool available() const { return open_; }
+    void sync(const std::vector<AudioPlayer*>& players);
+    // The app went to the background (or came back): every sound holds (or goes on).
+    void setSuspended(bool suspended);
+    bool anyPlaying() const;
+    int started() const { return started_; }
+
+    struct Life {
+        bool open = false;
+    };
+
+private:
+    struct Voice {
+        NodeHandle node;
+        int channel = -1;
+        std::uint32_t serial = 0;
+        const AudioClip* clip = nullptr;
+        int volume = -1;
+        bool paused = false;
+        std::uint64_t seen = 0;
+    };
+    void apply(AudioPlayer& player, Voice& voice);
+    void halt(Voice& voice);
+    bool owns(const Voice& voice) const;
+
+    bool open_ = false;
+    std::shared_ptr<Life> life_;
+    std::unordered_map<const AudioPlayer*, Voice> voices_;
+    std::vector<int> suspendedChannels_;
+    std::uint64_t pass_ = 0;
+    int started_ = 0;
+};
+
+} // namespace tavik

@@ -1,0 +1,52 @@
+#pragma once
+// The game's window and its renderer: portrait, resizable, high-DPI aware, titled "Tavik",
+// optionally fullscreen (the desktop's mode). The renderer is accelerated where the system has
+// one and software otherwise, or the one asked for.
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/Geometry.h"
+#include "platform/sdl/Letterbox.h"
+
+namespace tavik {
+
+enum class RendererKind { Automatic, Accelerated, Software };
+
+struct SdlWindowOptions {
+    int width = 540;
+    int height = 960;
+    bool fullscreen = false;
+    RendererKind renderer = RendererKind::Automatic;
+};
+
+class SdlWindow {
+public:
+    // Null and the reason when there is no display or no renderer at all.
+    static std::unique_ptr<SdlWindow> open(const SdlWindowOptions& options, std::string& error);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    SDL_Window* window() const { return window_; }
+    SDL_Renderer* renderer() const { return renderer_; }
+    bool software() const { return software_; }
+    const std::string& rendererName() const { return name_; }
+
+    void toggleFullscreen();
+    bool fullscreen() const;
+    // The drawable size in pixels, and pixels per window point (2 on a high-DPI screen).
+    Vec2 outputSize() const;
+    Vec2 pixelsPerPoint() const;
+    Letterbox letterbox(Vec2 canvas) const { return Letterbox::fit(canvas, outputSize()); }
+
+private:
+    SdlWindow() = default;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    bool software_ = false;
+    std::string name_;
+};
+
+} // namespace tavik

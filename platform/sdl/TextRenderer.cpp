@@ -1,0 +1,132 @@
+#include "platform/sdl/TextRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Log.h"
+#include "platform/sdl/FontLibrary.h"
+
+namespace tavik {
+
+namespace {
+constexpr int kMaxTextureSide = 8192;
+
+float alignOffset(float room, TextAlign align) {
+    switch (align) {
+    case TextAlign::Left: return 0;
+    case TextAlign::Center: return room / 2;
+    case TextAlign::Right: return room;
+    }
+    return 0;
+}
+} // namespace
+
+TextRenderer::TextRenderer(SDL_Renderer* renderer, FontLibrary& fonts) : renderer_(renderer), fonts_(&fonts) {}
+
+TextRenderer::~TextRenderer() { deviceReset(); }
+
+void TextRenderer::deviceReset() {
+    for (auto& [owner, e] : entries_)
+        if (e.texture) SDL_DestroyTexture(e.texture);
+    entries_.clear();
+}
+
+void TextRenderer::endFrame() {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (it->second.frame != frame_) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+std::string TextRenderer::fullKey(const TextBlock& b, float wrapWidth) {
+    std::string key = b.key;
+    key += '\x1f';
+    if (b.style.font) key += b.style.font->file.string();
+    key += '\x1f' + std::to_string(FontLibrary::pixelSize(b.style.fontSize)) + '\x1f' +
+           std::to_string(std::lround(wrapWidth * 4)) + '\x1f' + std::to_string(static_cast<int>(b.align)) + '\x1f' +
+           std::to_string(std::lround(b.style.lineSpacing * 1000));
+    return key;
+}
+
+SDL_Surface* TextRenderer::renderSurface(const TextLayout& layout, TextAlign align) {
+    int w = std::clamp(static_cast<int>(std::ceil(layout.width)) + 2, 1, kMaxTextureSide);
+    int h = std::clamp(static_cast<int>(std::ceil(layout.height)) + 2, 1, kMaxTextureSide);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return nullptr;
+    // Transparent white underneath, so that blending keeps the glyphs' edges white.
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 255, 255, 255, 0));
+    const SDL_Color white{255, 255, 255, 255};
+    for (std::size_t i = 0; i < layout.lines.size(); ++i) {
+        const TextLine& line = layout.lines[i];
+        float top = layout.lineHeight * static_cast<float>(i);
+        float baseline = top + layout.ascent;
+        float x0 = 1 + alignOffset(layout.width - line.width, align);
+        for (const TextSegment& seg : line.segments) {
+            if (seg.text.empty() || !seg.face) continue;
+            SDL_Surface* glyphs = TTF_RenderUTF8_Blended(seg.face, seg.text.c_str(), white);
+            if (!glyphs) continue;
+            SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);
+            SDL_Rect dst{static_cast<int>(std::lround(x0 + seg.x)),
+                         static_cast<int>(std::lround(baseline - static_cast<float>(TTF_FontAscent(seg.face)))) + 1,
+                         glyphs->w, glyphs->h};
+            SDL_BlitSurface(glyphs, nullptr, surface, &dst);
+            SDL_FreeSurface(glyphs);
+        }
+    }
+    return surface;
+}
+
+RectF TextRenderer::draw(const void* owner, int part, const TextBlock& block, const RectF& rect, Color color,
+                         const Letterbox& box) {
+    float wrapWidth = block.style.wrap ? std::max(1.0f, rect.width) : 0;
+    std::string key = fullKey(block, wrapWidth);
+    Entry& e = entries_[Owner{owner, part}];
+    e.frame = frame_;
+    if (e.key != key) {
+        if (e.texture) SDL_DestroyTexture(e.texture);
+        e = Entry{key, nullptr, 0, 0, frame_};
+        std::filesystem::path file = block.style.font ? block.style.font->file : std::filesystem::path();
+        TextLayout layout = TextLayout::build(*fonts_, file, block.runs, block.style, wrapWidth);
+        if (!layout.lines.empty() && layout.width > 0) {
+            SDL_Surface* surface = renderSurface(layout, block.align);
+            if (surface) {
+                e.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+                e.width = static_cast<float>(surface->w);
+                e.height = static_cast<float>(surface->h);
+                SDL_FreeSurface(surface);
+                ++renders_;
+            }
+            if (!e.texture) log::warning("cannot render a text texture: ", SDL_GetError());
+            else {
+                SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
+            }
+        }
+    }
+    if (!e.texture) return RectF{};
+    // The texture has a pixel of margin all round.
+    float w = e.width - 2, h = e.height - 2;
+    float x = rect.x + alignOffset(rect.width - w, block.align);
+    float top = rect.y + rect.height; // canvas y grows upwards
+    float y;
+    switch (block.valign) {
+    case TextVAlign::Top: y = top - h; break;
+    case TextVAlign::Middle: y = rect.y + (rect.height - h) / 2; break;
+    case TextVAlign::Bottom: y = rect.y; break;
+    default: y = top - h;
+    }
+    RectF placed{x - 1, y - 1, e.width, e.height};
+    RectF px = box.toPixels(placed);
+    SDL_FRect dst{px.x, px.y, px.width, px.height};
+    auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    SDL_SetTextureColorMod(e.texture, channel(color.r), channel(color.g), channel(color.b));
+    SDL_SetTextureAlphaMod(e.texture, channel(color.a));
+    SDL_RenderCopyF(renderer_, e.texture, nullptr, &dst);
+    return RectF{x, y, w, h};
+}
+
+} // namespace tavik
