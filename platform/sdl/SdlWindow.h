@@ -9,10 +9,9 @@
 
 #include "platform/Geometry.h"
 #include "platform/sdl/Letterbox.h"
+#include "platform/sdl/RendererKind.h"
 
 namespace tavik {
-
-enum class RendererKind { Automatic, Accelerated, Software };
 
 struct SdlWindowOptions {
     int width = 540;
