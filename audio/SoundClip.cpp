@@ -9,13 +9,15 @@
 
 namespace tavik {
 
+SoundClip::ParentRef SoundClip::parent_{};
+
 Node* SoundClip::Parent() {
     World* w = services().world;
     if (!w) return nullptr;
     if (parent_.world == w->serial())
         if (Node* n = w->get(parent_.node); n && !n->destroyPending()) return n;
-    parent_ = {};
-    if (SoundManager* manager = w->findComponent<SoundManager>()) parent_ = {w->serial(), manager->nodeHandle()};
+    parent_ = ParentRef{};
+    if (SoundManager* manager = w->findComponent<SoundManager>()) parent_ = ParentRef{w->serial(), manager->nodeHandle()};
     return parent_.node ? w->get(parent_.node) : nullptr;
 }
 

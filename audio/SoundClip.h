@@ -52,7 +52,7 @@ private:
         std::uint64_t world = 0;
         NodeHandle node{};
     };
-    static inline ParentRef parent_{};
+    static ParentRef parent_;
 
     // The running world, when it is still the one the clip was made in.
     World* world() const;

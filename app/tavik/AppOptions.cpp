@@ -16,6 +16,12 @@ const char* const kAppUsage = R"(Usage: tavik [options]
   --fullscreen       start in fullscreen
   --seed N           seed of the random source (default: from the clock)
   --log-level LEVEL  debug, info, warning, error or off (default info)
+  --scene NAME       open the scene Scenes/NAME of the assets instead of the game
+                     (the test scenes: TestWindow, TestBusy)
+  --renderer KIND    automatic (default: accelerated where there is one), accelerated
+                     or software
+  --bench N          draw N frames as fast as possible, redrawing each one, and print
+                     the frame times (typing labels named Typing* type as they go)
   --help             this text
 )";
 
@@ -43,6 +49,31 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
             o.headless = true;
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
+        } else if (a == "--scene") {
+            const std::string* v = value("--scene");
+            if (!v) return std::nullopt;
+            if (v->empty() || v->find('/') != std::string::npos || v->find('\\') != std::string::npos ||
+                v->find("..") != std::string::npos) {
+                error = "--scene needs the name of a scene, for example TestWindow";
+                return std::nullopt;
+            }
+            o.scene = *v;
+        } else if (a == "--renderer") {
+            const std::string* v = value("--renderer");
+            if (!v) return std::nullopt;
+            if (*v != "automatic" && *v != "accelerated" && *v != "software") {
+                error = "--renderer is automatic, accelerated or software";
+                return std::nullopt;
+            }
+            o.renderer = *v;
+        } else if (a == "--bench") {
+            const std::string* v = value("--bench");
+            long n = 0;
+            if (!v || !number(*v, n) || n < 1) {
+                if (error.empty()) error = "--bench needs a number of frames of 1 or more";
+                return std::nullopt;
+            }
+            o.bench = n;
         } else if (a == "--assets" || a == "--data-dir" || a == "--screenshot") {
             const std::string* v = value(a.c_str());
             if (!v) return std::nullopt;

@@ -1,6 +1,6 @@
-// The game. For now it boots the headless runtime: the data folder, the log file, the
-// preference store and the services; it loads nothing game-specific, runs the frames asked for
-// and exits. The window backend and the game's first scene come in through here later.
+// The game: the data folder, the log file, the preference store and the services, then the
+// window (the SDL runtime) or, with --headless, the deterministic runtime. --scene opens one
+// scene of the assets instead of the game, which otherwise starts from its first scene (bootGame).
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -9,9 +9,16 @@
 #include <vector>
 
 #include "AppOptions.h"
+#include "core/GameBoot.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStoreFactory.h"
 #include "platform/headless/HeadlessRuntime.h"
+#if TAVIK_HAVE_SDL
+#include <sys/resource.h>
+
+#include "platform/sdl/FrameBench.h"
+#include "platform/sdl/SdlRuntime.h"
+#endif
 
 namespace fs = std::filesystem;
 using namespace tavik;
@@ -32,9 +39,81 @@ fs::path defaultAssets(const char* argv0) {
     return exe / "assets";
 }
 
+#if TAVIK_HAVE_SDL
+// The window: the game as a player runs it.
+int runWindow(const AppOptions& options, const char* argv0, std::chrono::steady_clock::time_point started) {
+    fs::path dataDir = !options.dataDir.empty() ? fs::path(options.dataDir) : SdlRuntime::defaultDataDir();
+    if (dataDir.empty()) dataDir = defaultDataDir();
+    std::error_code ec;
+    fs::create_directories(dataDir, ec);
+    if (ec) {
+        std::fprintf(stderr, "tavik: cannot create the data folder %s: %s\n", dataDir.string().c_str(),
+                     ec.message().c_str());
+        return 1;
+    }
+    log::setFile((dataDir / "tavik.log").string());
+    fs::path assets = options.assets.empty() ? defaultAssets(argv0) : fs::path(options.assets);
+    if (!fs::is_directory(assets, ec)) log::warning("the asset folder ", assets.string(), " does not exist");
+    auto prefs = openPreferenceStore(dataDir);
+    std::uint64_t seed =
+        options.seed ? *options.seed
+                     : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    RendererKind renderer = options.renderer == "software"      ? RendererKind::Software
+                            : options.renderer == "accelerated" ? RendererKind::Accelerated
+                                                                : RendererKind::Automatic;
+    int code = 0;
+    {
+        std::string error;
+        auto rt = SdlRuntime::open({.assetRoot = assets,
+                                    .dataDir = dataDir,
+                                    .prefs = prefs.get(),
+                                    .seed = seed,
+                                    .windowWidth = options.windowWidth,
+                                    .windowHeight = options.windowHeight,
+                                    .fullscreen = options.fullscreen,
+                                    .renderer = renderer},
+                                   error);
+        if (!rt) {
+            std::fprintf(stderr, "tavik: %s\n", error.c_str());
+            return 1;
+        }
+        log::info("tavik starting: assets ", assets.string(), ", data ", dataDir.string());
+        if (!options.scene.empty()) {
+            std::string sceneError;
+            if (!rt->scenes().loadNow(options.scene, &sceneError)) {
+                std::fprintf(stderr, "tavik: %s\n", sceneError.c_str());
+                return 1;
+            }
+        } else if (!bootGame(*rt)) {
+            return 1;
+        }
+        if (options.bench > 0) {
+            FrameBenchResult r = FrameBench::run(*rt, static_cast<int>(options.bench));
+            std::printf("bench (%s renderer): %s\n", rt->rendererName().c_str(), r.describe().c_str());
+        } else {
+            rt->run(options.frames ? static_cast<std::uint64_t>(*options.frames) : 0);
+        }
+        if (auto first = rt->firstPresented())
+            log::info("first frame presented ",
+                      std::chrono::duration<double, std::milli>(*first - started).count(), " ms after start");
+        if (!options.screenshot.empty() && !rt->saveWindowScreenshot(options.screenshot)) code = 1;
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        log::info("tavik ran ", rt->clock().frame, " frames, drew ", rt->framesDrawn(), "; CPU ",
+                  static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                      static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6,
+                  " s; peak RSS ", static_cast<double>(usage.ru_maxrss) / 1024.0, " MiB");
+    }
+    prefs->flush();
+    log::setFile("");
+    return code;
+}
+#endif
+
 } // namespace
 
 int main(int argc, char** argv) {
+    const auto started = std::chrono::steady_clock::now();
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     auto options = parseAppOptions(args, error);
@@ -48,7 +127,15 @@ int main(int argc, char** argv) {
     }
     log::setLevel(options->logLevel);
     if (!options->headless) {
-        std::fprintf(stderr, "tavik: this build has no window backend yet; run with --headless\n");
+#if TAVIK_HAVE_SDL
+        return runWindow(*options, argv[0], started);
+#else
+        std::fprintf(stderr, "tavik: this build has no window backend; run with --headless\n");
+        return 2;
+#endif
+    }
+    if (options->bench > 0) {
+        std::fprintf(stderr, "tavik: --bench needs the window backend (headless draws nothing)\n");
         return 2;
     }
     if (!options->screenshot.empty()) {
@@ -79,6 +166,11 @@ int main(int argc, char** argv) {
     {
         HeadlessRuntime runtime(
             {.assetRoot = assets, .dataDir = dataDir, .seed = seed, .prefs = prefs.get()});
+        if (std::string sceneError; !options->scene.empty() && !runtime.scenes().loadNow(options->scene, &sceneError)) {
+            std::fprintf(stderr, "tavik: %s\n", sceneError.c_str());
+            return 1;
+        }
+        if (options->scene.empty() && !bootGame(runtime)) return 1;
         for (long i = 0; i < frames && !runtime.quitRequested(); ++i)
             runtime.frame(runtime.frameTime());
         log::info("tavik ran ", runtime.clock().frame, " frames");

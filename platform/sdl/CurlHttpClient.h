@@ -37,6 +37,8 @@ public:
     // Requests asked for and not yet delivered by poll().
     std::size_t pending() const;
 
+    struct Transfer; // one request on the worker
+
 private:
     struct Request {
         std::string url;
@@ -46,7 +48,6 @@ private:
         HttpResponse response;
         Done done;
     };
-    struct Transfer;
     void worker();
     void start(Request request);
     void finish(void* easy, int result);

@@ -14,6 +14,7 @@
 // for a few frames (no tasks, tweens, sound or pointer) the loop sleeps until input arrives.
 // The preference store is flushed when the app goes to the background, is terminated or quits.
 // No SDL header is included here: the game above platform/ sees the model only.
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -26,6 +27,8 @@
 #include "platform/Runtime.h"
 #include "platform/ScreenCapture.h"
 #include "platform/sdl/RendererKind.h"
+
+union SDL_Event;
 
 namespace tavik {
 
@@ -88,13 +91,25 @@ public:
     // The canvas rectangle of the focused input field's caret in the last drawn frame.
     std::optional<RectF> caretRect() const;
 
+    // Puts every preference saved so far on the disk, between frames. The app's lifecycle
+    // (going to the background, being terminated, quitting) calls it from the event filter.
+    void flushPreferences();
+    int flushes() const { return flushes_; }
+
     // SDL's per-user folder for the game; empty when the system has none.
     static std::filesystem::path defaultDataDir();
 
 private:
     explicit SdlRuntime(std::unique_ptr<detail::SdlPlatform> platform);
     struct Loop;
+    void handle(const ::SDL_Event& event);
+    void handleKey(const ::SDL_Event& event);
+    void applyInput();
+    void afterFrame();
+    void draw();
+    void deliverCaptures(std::vector<CapturedImage>& images);
     std::unique_ptr<Loop> loop_;
+    std::atomic<int> flushes_{0};
 };
 
 } // namespace tavik

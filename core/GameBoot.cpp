@@ -1,0 +1,24 @@
+#include "core/GameBoot.h"
+
+#include <string>
+
+#include "core/GameComponents.h"
+#include "platform/ComponentRegistry.h"
+#include "platform/Log.h"
+#include "platform/Runtime.h"
+
+namespace tavik {
+
+bool bootGame(Runtime& runtime, std::string_view scene) {
+    registerGameComponents(ComponentRegistry::global());
+    log::info("scene load: ", scene);
+    std::string error;
+    if (!runtime.scenes().loadNow(scene, &error)) {
+        log::error("the game cannot start: ", error);
+        return false;
+    }
+    log::info("scene loaded: ", scene);
+    return true;
+}
+
+} // namespace tavik

@@ -1,0 +1,34 @@
+#include "core/GameComponents.h"
+
+#include "audio/SoundManager.h"
+#include "core/GameController.h"
+#include "core/LoadingController.h"
+#include "core/LogoController.h"
+#include "core/RootController.h"
+#include "localization/LocalizationLoader.h"
+#include "localization/LocalizationManager.h"
+#include "localization/LocalizedText.h"
+#include "platform/ComponentRegistry.h"
+#include "platform/PlatformComponents.h"
+#include "record/SaveDataHelper.h"
+#include "services/ServicesComponents.h"
+
+namespace tavik {
+
+void registerGameComponents(ComponentRegistry& r) {
+    registerPlatformComponents(r);
+    registerServicesComponents(r);
+    // core/
+    r.add<GameController>("GameController");
+    r.add<RootController>("RootController");
+    r.add<LogoController>("LogoController");
+    r.add<LoadingController>("LoadingController");
+    // record/, audio/, localization/
+    r.add<SaveDataHelper>("SaveDataHelper");
+    r.add<SoundManager>("SoundManager");
+    r.add<LocalizationManager>("LocalizationManager");
+    r.add<LocalizationLoader>("LocalizationLoader");
+    r.add<LocalizedText>("LocalizedText");
+}
+
+} // namespace tavik

@@ -1,0 +1,543 @@
+#include "core/GameController.h"
+
+#include "core/LoadingController.h"
+#include "platform/AssetLibrary.h"
+#include "platform/Device.h"
+#include "platform/Log.h"
+#include "platform/SceneFields.h"
+#include "platform/SceneManager.h"
+#include "platform/Services.h"
+#include "platform/World.h"
+#include "services/mobileStoreSocialController.h"
+
+namespace tavik {
+
+GameController::Registration GameController::instance_{};
+
+GameController::GameController() = default;
+GameController::~GameController() = default;
+
+void GameController::describe(TypeBuilder<GameController>& t) {
+    t.field("_genderImage", &GameController::_genderImage);
+    t.operation("StateLogo_SwitchScene", &GameController::StateLogo_SwitchScene);
+    t.operation("StateMainMenu_NewGame", &GameController::StateMainMenu_NewGame);
+    t.operation("StateMainMenu_LoadGame", &GameController::StateMainMenu_LoadGame);
+    t.operation("StateGameplay_LoadMainMenu", &GameController::StateGameplay_LoadMainMenu);
+    t.operation("endTutorial", &GameController::endTutorial);
+    t.operation("LoadToNextSemester", &GameController::LoadToNextSemester);
+}
+
+GameController* GameController::Instance() {
+    World* world = services().world;
+    if (!world || instance_.world != world->serial()) return nullptr;
+    Node* n = world->get(instance_.node);
+    if (!n || n->destroyPending()) return nullptr;
+    for (auto& c : n->components())
+        if (c.get() == instance_.component) return instance_.component;
+    return nullptr;
+}
+
+std::string_view GameController::stateName(int state) {
+    switch (state) {
+    case 0:
+        return "start";
+    case STATE_LOGO:
+        return "logo";
+    case STATE_LOADING:
+        return "loading";
+    case STATE_MAINMENU:
+        return "main menu";
+    case STATE_GAMEPLAY:
+        return "gameplay";
+    case STATE_REGISTER:
+        return "registration";
+    case STATE_TUTORIAL:
+        return "tutorial";
+    }
+    return "unknown";
+}
+
+// ---- creation and the frame tick ----
+
+void GameController::created() {
+    justOpen = true;
+    if (GameController* registered = Instance(); registered && registered != this) {
+        log::warning("a second GameController on \"", node().path(), "\" removes itself");
+        node().destroy();
+        return;
+    }
+    instance_ = Registration{world().serial(), nodeHandle(), this};
+    _saveData = getComponent<SaveDataHelper>();
+    if (!_saveData) {
+        // A scene error, but the game must still have a record to play with.
+        log::error("GameController on \"", node().path(), "\" has no SaveDataHelper beside it; using a fresh one");
+        _saveData = &node().addComponent<SaveDataHelper>();
+    }
+    mobileStoreSocialController::attach(_saveData);
+    if (Device* device = services().device) device->setScreenSleepNever(true);
+    node().markSurvive();
+    static RandomSource fallbackRandom;
+    RandomSource& random = services().random ? *services().random : fallbackRandom;
+    story_ = std::make_unique<StoryEngine>(*_saveData, random, *this);
+}
+
+void GameController::destroyed() {
+    if (Instance() == this || instance_.component == this) {
+        mobileStoreSocialController::attach(nullptr);
+        instance_ = Registration{};
+    }
+}
+
+void GameController::beforeFirstTick() {
+    StateManager_Init();
+}
+
+void GameController::StateManager_Init() {
+    stateManager_currentState = 0;
+    stateManager_nextState = STATE_LOGO;
+}
+
+void GameController::tick() {
+    StateManager_SwitchState();
+    StateManager_Update();
+}
+
+void GameController::StateManager_SwitchState() {
+    if (stateManager_currentState == stateManager_nextState) return;
+    const int from = stateManager_currentState;
+    const int to = stateManager_nextState;
+    log::info("game state: ", stateName(from), " -> ", stateName(to));
+    StateEnter(to); // the next screen first: it already shows while the previous one goes off
+    StateExit(from);
+    // The state whose Enter ran; a request made by Enter or Exit is taken up next tick.
+    stateManager_currentState = to;
+}
+
+void GameController::StateEnter(int state) {
+    log::debug("enter ", stateName(state));
+    switch (state) {
+    case STATE_LOADING:
+        StateLoading_Enter();
+        break;
+    case STATE_MAINMENU:
+        StateMainMenu_Enter();
+        break;
+    case STATE_GAMEPLAY:
+        StateGameplay_Enter();
+        break;
+    case STATE_REGISTER:
+        StateRegister_Enter();
+        break;
+    default:
+        break; // the logo and the start have no entry
+    }
+}
+
+void GameController::StateExit(int state) {
+    log::debug("exit ", stateName(state));
+    switch (state) {
+    case STATE_LOGO:
+        StateLogo_Exit();
+        break;
+    case STATE_LOADING:
+        StateLoading_Exit();
+        break;
+    case STATE_MAINMENU:
+        StateMainMenu_Exit();
+        break;
+    case STATE_GAMEPLAY:
+        StateGameplay_Exit();
+        break;
+    case STATE_REGISTER:
+        StateRegister_Exit();
+        break;
+    default:
+        break;
+    }
+}
+
+void GameController::StateManager_Update() {
+    switch (stateManager_currentState) {
+    case STATE_LOGO:
+        StateLogo_Update();
+        break;
+    case STATE_LOADING:
+        StateLoading_Update();
+        break;
+    case STATE_GAMEPLAY:
+        StateGameplay_Update();
+        break;
+    default:
+        break; // the main menu and registration are driven by their screens
+    }
+}
+
+// ---- scenes ----
+
+SceneOp GameController::loadScene(std::string_view name) {
+    log::info("scene load: ", name);
+    return services().scenes->loadAsync(name);
+}
+
+SceneOp GameController::unloadScene(std::string_view name) {
+    log::info("scene unload: ", name);
+    return services().scenes->unloadAsync(name);
+}
+
+Node* GameController::takeRoot(const SceneOp& op, std::string_view name) {
+    if (op && !op->ok()) {
+        log::error("scene ", name, " did not load: ", op->error());
+        return nullptr;
+    }
+    Node* root = services().scenes->firstRoot(name);
+    if (!root) {
+        log::error("scene ", name, " has no root node");
+        return nullptr;
+    }
+    log::info("scene loaded: ", name);
+    return root;
+}
+
+// ---- logo ----
+
+void GameController::StateLogo_SwitchScene() {
+    stateLogo_state = STATE_LOGO_STATE_SWITCH;
+}
+
+void GameController::StateLogo_Update() {
+    switch (stateLogo_state) {
+    case STATE_LOGO_STATE_INIT:
+        stateLogo_asyncOp = loadScene(UI_LOGO);
+        stateLogo_state = STATE_LOGO_STATE_LOAD;
+        break;
+    case STATE_LOGO_STATE_LOAD:
+        if (stateLogo_asyncOp && stateLogo_asyncOp->done()) {
+            Node* root = takeRoot(stateLogo_asyncOp, UI_LOGO);
+            if (root) {
+                logoRoot_ = root->handle();
+                root->setActive(true);
+                stateLogo_state = STATE_LOGO_STATE_WAIT;
+            } else {
+                // Without its animation nothing would ever end the logo: go on at once.
+                stateLogo_state = STATE_LOGO_STATE_SWITCH;
+            }
+        }
+        break;
+    case STATE_LOGO_STATE_SWITCH:
+        stateLogo_asyncOp = loadScene(UI_LOADING);
+        stateLogo_state = STATE_LOGO_STATE_SWITCH_WAIT;
+        break;
+    case STATE_LOGO_STATE_SWITCH_WAIT:
+        if (stateLogo_asyncOp && stateLogo_asyncOp->done()) {
+            // Not switched on here: the loading state's Enter shows it. Without it the flow
+            // goes on with no loading screen.
+            Node* root = takeRoot(stateLogo_asyncOp, UI_LOADING);
+            loadingRoot_ = root ? root->handle() : NodeHandle{};
+            stateLoading_currentState = LOADING_STATE_CACHE_INIT;
+            stateManager_nextState = STATE_LOADING;
+            stateLogo_state = STATE_LOGO_STATE_EXIT;
+        }
+        break;
+    default:
+        break; // 2 waits for StateLogo_SwitchScene, 3 is done
+    }
+}
+
+void GameController::StateLogo_Exit() {
+    if (Node* root = logoRoot()) root->setActive(false);
+    stateLoading_asyncOp = unloadScene(UI_LOGO);
+}
+
+// ---- loading ----
+
+void GameController::StateLoading_Enter() {
+    Node* root = loadingRoot();
+    if (!root) {
+        log::warning("there is no loading screen to show");
+        stateLoading_controller = {};
+        stateLoading_animator = {};
+        return;
+    }
+    root->setActive(true);
+    LoadingController* controller = root->getComponent<LoadingController>();
+    stateLoading_controller = controller ? CompRef<LoadingController>::of(*controller) : CompRef<LoadingController>{};
+    Animator* animator = root->getComponent<Animator>();
+    stateLoading_animator = animator ? CompRef<Animator>::of(*animator) : CompRef<Animator>{};
+    StateLoading_SetLoadingAnim();
+    if (animator) animator->play(LOADING_SHOW);
+}
+
+void GameController::StateLoading_SetLoadingAnim() {
+    LoadingController* controller = stateLoading_controller.get();
+    if (!controller) return;
+    const auto& nodes = controller->loading_animation;
+    if (nodes.empty()) return;
+    RandomSource* random = services().random;
+    int chosen = random ? random->range(0, static_cast<int>(nodes.size())) : 0;
+    for (std::size_t i = 0; i < nodes.size(); ++i)
+        if (Node* n = world().get(nodes[i])) n->setActive(static_cast<int>(i) == chosen);
+}
+
+void GameController::StateLoading_Exit() {
+    stateLoading_currentState = LOADING_STATE_END;
+    loading_Handle.fill(std::nullopt);
+    // The loading root stays on and its scene stays loaded; the hide animation takes it away.
+    if (Animator* animator = stateLoading_animator.get()) animator->play(LOADING_HIDE);
+}
+
+void GameController::StateLoading_LoadBackgroundList() {
+    loading_Handle[0] = services().resources->loadText(pictureLists.BACKGROUND_LIST_PATH);
+}
+
+void GameController::StateLoading_LoadCharacterList() {
+    loading_Handle[1] = services().resources->loadText(pictureLists.CHARACTER_LIST_PATH);
+}
+
+void GameController::StateLoading_ParseBackgroundList(std::string_view www) {
+    pictureLists.StateLoading_ParseBackgroundList(www);
+}
+
+void GameController::StateLoading_ParseCharacterList(std::string_view www) {
+    pictureLists.StateLoading_ParseCharacterList(www, [](const std::string& path) {
+        AssetLibrary* assets = services().assets;
+        return assets ? assets->texture(path) : TexturePtr{};
+    });
+}
+
+void GameController::StateLoading_Update() {
+    if (stateLoading_asyncOp && !stateLoading_asyncOp->done()) return;
+    switch (stateLoading_currentState) {
+    case LOADING_STATE_CACHE_INIT:
+        ++pictureListReads;
+        log::info("reading the picture lists");
+        StateLoading_LoadBackgroundList();
+        StateLoading_LoadCharacterList();
+        stateLoading_currentState = LOADING_STATE_CACHE_WAIT;
+        break;
+    case LOADING_STATE_CACHE_WAIT:
+        stateLoading_currentState = LOADING_STATE_CACHE_PARSE;
+        break;
+    case LOADING_STATE_CACHE_PARSE:
+        // A missing list was reported when it was read; the stage then finds no pictures.
+        if (loading_Handle[0]) StateLoading_ParseBackgroundList(*loading_Handle[0]);
+        if (loading_Handle[1]) StateLoading_ParseCharacterList(*loading_Handle[1]);
+        log::info("picture lists: ", pictureLists.dictionary_Background.size(), " backgrounds, ",
+                  pictureLists.dictionary_Character.size(), " characters");
+        stateLoading_currentState = LOADING_STATE_LOAD_MAIN_MENU;
+        break;
+    case LOADING_STATE_LOAD_MAIN_MENU:
+        stateLoading_asyncOp = loadScene(UI_MAINMENU);
+        stateLoading_currentState = LOADING_STATE_WAIT_MAIN_MENU;
+        break;
+    case LOADING_STATE_LOAD_GAMEPLAY:
+        stateLoading_asyncOp = loadScene(UI_INGAMEMENU);
+        stateLoading_currentState = LOADING_STATE_WAIT_GAMEPLAY;
+        break;
+    case LOADING_STATE_LOAD_PENDAFTARAN:
+        stateLoading_asyncOp = loadScene(UI_REGISTER);
+        stateLoading_currentState = LOADING_STATE_WAIT_PENDAFTARAN;
+        break;
+    case LOADING_STATE_WAIT_MAIN_MENU:
+    case LOADING_STATE_WAIT_GAMEPLAY:
+    case LOADING_STATE_WAIT_PENDAFTARAN: {
+        const int step = stateLoading_currentState;
+        std::string_view scene = step == LOADING_STATE_WAIT_MAIN_MENU ? UI_MAINMENU
+                                 : step == LOADING_STATE_WAIT_GAMEPLAY ? UI_INGAMEMENU
+                                                                       : UI_REGISTER;
+        Node* root = takeRoot(stateLoading_asyncOp, scene);
+        stateLoading_currentState = LOADING_STATE_END;
+        if (!root) {
+            // The loading screen stays up rather than switching to a screen that is not there.
+            log::error("the game cannot go on without ", scene, "; the loading screen stays");
+            break;
+        }
+        if (step == LOADING_STATE_WAIT_MAIN_MENU) {
+            mainMenuRoot_ = root->handle();
+            stateManager_nextState = STATE_MAINMENU;
+        } else if (step == LOADING_STATE_WAIT_GAMEPLAY) {
+            inGameRoot_ = root->handle();
+            stateManager_nextState = STATE_GAMEPLAY;
+        } else {
+            registerRoot_ = root->handle();
+            stateManager_nextState = STATE_REGISTER;
+        }
+        break;
+    }
+    default:
+        break; // 0 and anything outside -9..0: idle until another step is set
+    }
+}
+
+// ---- main menu and registration ----
+
+void GameController::StateMainMenu_Enter() {
+    Node* root = mainMenuRoot();
+    if (!root) return;
+    root->setActive(true);
+    Animator* animator = root->getComponent<Animator>();
+    stateMainMenu_animator = animator ? CompRef<Animator>::of(*animator) : CompRef<Animator>{};
+}
+
+void GameController::StateMainMenu_Exit() {
+    if (Node* root = mainMenuRoot()) root->setActive(false);
+    stateLoading_asyncOp = unloadScene(UI_MAINMENU);
+}
+
+void GameController::StateRegister_Enter() {
+    if (Node* root = registerRoot()) root->setActive(true);
+}
+
+void GameController::StateRegister_Exit() {
+    if (Node* root = registerRoot()) root->setActive(false);
+    stateLoading_asyncOp = unloadScene(UI_REGISTER);
+}
+
+void GameController::StateMainMenu_NewGame() {
+    SaveDataHelper& record = *_saveData;
+    record.CurrentSaveData.addCountOpen();
+    record.DefaultStat();
+    record.DefaultInfo();
+    record.CreateBackUp();
+    record.Save();
+    stateLoading_currentState = LOADING_STATE_LOAD_PENDAFTARAN;
+    stateManager_nextState = STATE_LOADING;
+}
+
+void GameController::StateMainMenu_LoadGame() {
+    SaveDataHelper& record = *_saveData;
+    record.CurrentSaveData.addCountOpen();
+    record.Save(); // the raised open count is stored before the record is read back
+    record.DefaultStat();
+    record.DefaultInfo();
+    record.Load();
+    record.CreateBackUp();
+    stateLoading_currentState = LOADING_STATE_LOAD_GAMEPLAY;
+    stateManager_nextState = STATE_LOADING;
+    lastCharacterName = "loadgame"; // matches no character: the first one shown is a new speaker
+}
+
+void GameController::writeIdentity(const std::string& playerName, const std::string& schoolName, int gender,
+                                   int birthmonth) {
+    tavik::SaveData& d = _saveData->CurrentSaveData;
+    d.Name = playerName;
+    d.SchoolName = schoolName;
+    d.birthmonth = std::to_string(birthmonth);
+    d.Gender = gender == 1 ? "COWOK" : "CEWEK";
+    _saveData->CreateBackUp();
+    _saveData->Save();
+}
+
+void GameController::StateRegister_Register(const std::string& playerName, const std::string& schoolName,
+                                            int gender, int birthmonth) {
+    writeIdentity(playerName, schoolName, gender, birthmonth);
+    stateLoading_currentState = LOADING_STATE_LOAD_GAMEPLAY;
+    stateManager_nextState = STATE_LOADING;
+}
+
+void GameController::stateRegister_Update(const std::string& playerName, const std::string& schoolName,
+                                          int gender, int birthmonth) {
+    writeIdentity(playerName, schoolName, gender, birthmonth);
+}
+
+void GameController::StateGameplay_LoadMainMenu() {
+    stateLoading_currentState = LOADING_STATE_LOAD_MAIN_MENU;
+    stateManager_nextState = STATE_LOADING;
+}
+
+// ---- gameplay ----
+
+void GameController::reportAchievement(const std::string& key) {
+    if (mobileStoreSocialController* facade = mobileStoreSocialController::Instance())
+        facade->checkAchievement(key);
+    else
+        log::warning("achievement key \"", key, "\" dropped: no achievements facade");
+}
+
+void GameController::StateGameplay_Enter() {
+    tavik::SaveData& d = _saveData->CurrentSaveData;
+    if (d.cheatSemester > 0) d.Semester = d.cheatSemester; // the developer's semester start
+    reportAchievement("new/" + std::to_string(d.countEndGame));
+    if (Node* root = inGameRoot()) root->setActive(true);
+    // The in-game screen's controller (and with it the rate prompt on every third start of
+    // play) comes with that screen's issue.
+    stateGameplay_state = STATE_GAMEPLAY_LOAD_SEMESTER;
+    StateGameplay_ClearLoadingHandle();
+}
+
+void GameController::StateGameplay_Exit() {
+    if (Node* root = inGameRoot()) root->setActive(false);
+    stateLoading_asyncOp = unloadScene(UI_INGAMEMENU);
+}
+
+std::optional<std::string> GameController::StateGameplay_LoadSemesterScript() {
+    return story_->StateGameplay_LoadSemesterScript(*services().resources);
+}
+
+void GameController::StateGameplay_Update() {
+    tavik::SaveData& d = _saveData->CurrentSaveData;
+    switch (stateGameplay_state) {
+    case STATE_GAMEPLAY_LOAD_SEMESTER:
+        gameplay_loadingHandle[0] = StateGameplay_LoadSemesterScript();
+        if (d.Semester == 1 && d.CurrentEventID.empty())
+            stateGameplay_state = STATE_GAMEPLAY_TUTORIAL;
+        else
+            stateGameplay_state = STATE_GAMEPLAY_WAIT_SEMESTER;
+        break;
+    case STATE_GAMEPLAY_WAIT_SEMESTER:
+        stateGameplay_state = STATE_GAMEPLAY_PARSE_SEMESTER;
+        break;
+    case STATE_GAMEPLAY_PARSE_SEMESTER:
+        StateGameplay_ParseSemesterScript(gameplay_loadingHandle[0].value_or(std::string()));
+        StateGameplay_ClearLoadingHandle();
+        Gameplay_GetInitialEvent();
+        log::info("gameplay: semester ", d.Semester, ", day ", d.Day, ", event ",
+                  gameplay_activeEvent().EventID.value_or("(none)"));
+        stateGameplay_state = STATE_GAMEPLAY_LOAD_SCENE;
+        break;
+    case STATE_GAMEPLAY_LOAD_SCENE:
+        // Staging the event (music, character, face, background, CG) belongs to the in-game
+        // screen; what the flow itself keeps is done here.
+        if (services().assets) services().assets->releaseUnused();
+        testLastCG = gameplay_activeEvent().CG;
+        stateGameplay_state = STATE_GAMEPLAY_WAIT_SCENE;
+        break;
+    case STATE_GAMEPLAY_WAIT_SCENE:
+        if (StateGameplay_LoadingDone()) stateGameplay_state = STATE_GAMEPLAY_PARSE_SCENE;
+        break;
+    case STATE_GAMEPLAY_PARSE_SCENE:
+        if (justPreload) justPreload = false; // prepared behind the semester panel: nothing shown
+        StateGameplay_ClearLoadingHandle();
+        stateGameplay_state = STATE_GAMEPLAY_READY;
+        break;
+    case STATE_GAMEPLAY_TUTORIAL:
+        // The tutorial panel of the in-game screen opens here; it calls endTutorial().
+        stateGameplay_state = STATE_GAMEPLAY_TUTORIAL_WAIT;
+        break;
+    case STATE_GAMEPLAY_TUTORIAL_END:
+        stateGameplay_state = STATE_GAMEPLAY_WAIT_SEMESTER; // the script is still in slot 0
+        break;
+    default:
+        break; // 0 ready, 4 never entered, 22 waits for endTutorial
+    }
+}
+
+void GameController::StateGameplay_ClearLoadingHandle() {
+    gameplay_loadingHandle.fill(std::nullopt);
+}
+
+bool GameController::StateGameplay_LoadingDone() const {
+    for (const auto& slot : gameplay_loadingHandle)
+        if (slot && !slot->empty()) return false;
+    return true;
+}
+
+void GameController::GameOver() {
+    log::info("game over (", _saveData->CurrentSaveData.GameOverState, "): the result screen comes with the in-game screen");
+}
+
+void GameController::NextSemester() {
+    log::info("semester ", _saveData->CurrentSaveData.Semester,
+              " ended: the exam sequence comes with the in-game screen");
+}
+
+} // namespace tavik

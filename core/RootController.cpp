@@ -1,0 +1,18 @@
+#include "core/RootController.h"
+
+#include "audio/SoundManager.h"
+#include "core/GameController.h"
+#include "localization/LocalizationManager.h"
+#include "platform/SceneFields.h"
+#include "record/SaveDataHelper.h"
+
+namespace tavik {
+
+void RootController::describe(TypeBuilder<RootController>& t) {
+    t.field("saveDataHelper", &RootController::saveDataHelper);
+    t.field("localizationManager", &RootController::localizationManager);
+    t.field("gameController", &RootController::gameController);
+    t.field("soundManager", &RootController::soundManager);
+}
+
+} // namespace tavik
