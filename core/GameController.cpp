@@ -3,6 +3,7 @@
 #include "core/LoadingController.h"
 #include "platform/AssetLibrary.h"
 #include "platform/Device.h"
+#include "platform/FrameClock.h"
 #include "platform/Log.h"
 #include "platform/SceneFields.h"
 #include "platform/SceneManager.h"
@@ -106,7 +107,8 @@ void GameController::StateManager_SwitchState() {
     if (stateManager_currentState == stateManager_nextState) return;
     const int from = stateManager_currentState;
     const int to = stateManager_nextState;
-    log::info("game state: ", stateName(from), " -> ", stateName(to));
+    const FrameClock* clock = services().clock;
+    log::info("game state: ", stateName(from), " -> ", stateName(to), " (frame ", clock ? clock->frame : 0, ")");
     StateEnter(to); // the next screen first: it already shows while the previous one goes off
     StateExit(from);
     // The state whose Enter ran; a request made by Enter or Exit is taken up next tick.
@@ -114,45 +116,52 @@ void GameController::StateManager_SwitchState() {
 }
 
 void GameController::StateEnter(int state) {
-    log::debug("enter ", stateName(state));
     switch (state) {
     case STATE_LOADING:
+        log::debug("enter loading");
         StateLoading_Enter();
         break;
     case STATE_MAINMENU:
+        log::debug("enter main menu");
         StateMainMenu_Enter();
         break;
     case STATE_GAMEPLAY:
+        log::debug("enter gameplay");
         StateGameplay_Enter();
         break;
     case STATE_REGISTER:
+        log::debug("enter registration");
         StateRegister_Enter();
         break;
     default:
-        break; // the logo and the start have no entry
+        break; // the start and the logo have no entry
     }
 }
 
 void GameController::StateExit(int state) {
-    log::debug("exit ", stateName(state));
     switch (state) {
     case STATE_LOGO:
+        log::debug("exit logo");
         StateLogo_Exit();
         break;
     case STATE_LOADING:
+        log::debug("exit loading");
         StateLoading_Exit();
         break;
     case STATE_MAINMENU:
+        log::debug("exit main menu");
         StateMainMenu_Exit();
         break;
     case STATE_GAMEPLAY:
+        log::debug("exit gameplay");
         StateGameplay_Exit();
         break;
     case STATE_REGISTER:
+        log::debug("exit registration");
         StateRegister_Exit();
         break;
     default:
-        break;
+        break; // the start has no exit
     }
 }
 
@@ -306,6 +315,10 @@ void GameController::StateLoading_ParseCharacterList(std::string_view www) {
 
 void GameController::StateLoading_Update() {
     if (stateLoading_asyncOp && !stateLoading_asyncOp->done()) return;
+    if (stateLoading_asyncOp && stateLoading_asyncOp->isUnload() && stateLoading_asyncOp != reportedUnload_) {
+        reportedUnload_ = stateLoading_asyncOp;
+        log::info("scene unloaded: ", stateLoading_asyncOp->scene());
+    }
     switch (stateLoading_currentState) {
     case LOADING_STATE_CACHE_INIT:
         ++pictureListReads;

@@ -223,6 +223,7 @@ private:
     SaveDataHelper* _saveData = nullptr;
     std::vector<SpritePtr> _genderImage;
     std::unique_ptr<StoryEngine> story_;
+    SceneOp reportedUnload_; // the last unload whose end the log has said
     NodeHandle logoRoot_{}, loadingRoot_{}, mainMenuRoot_{}, registerRoot_{}, inGameRoot_{};
 
     struct Registration {

@@ -38,12 +38,14 @@ Color buttonTint(const Node& node) {
     return Color{};
 }
 
-// A sprite's rectangle (origin bottom left) as SDL's source rectangle (origin top left).
-SDL_Rect sourceRect(const Sprite& s, float fill = 1) {
-    int texH = s.texture ? s.texture->height : 0;
-    SDL_Rect r{static_cast<int>(std::lround(s.rect.x)),
-               static_cast<int>(std::lround(static_cast<float>(texH) - s.rect.y - s.rect.height)),
-               static_cast<int>(std::lround(s.rect.width * fill)), static_cast<int>(std::lround(s.rect.height))};
+// A sprite's rectangle (origin bottom left) as SDL's source rectangle (origin top left), in the
+// pixels of a texture decoded at `scale` times the picture's size.
+SDL_Rect sourceRect(const Sprite& s, float scale, float fill = 1) {
+    float texH = s.texture ? static_cast<float>(s.texture->height) : 0;
+    SDL_Rect r{static_cast<int>(std::lround(s.rect.x * scale)),
+               static_cast<int>(std::lround((texH - s.rect.y - s.rect.height) * scale)),
+               std::max(1, static_cast<int>(std::lround(s.rect.width * fill * scale))),
+               std::max(1, static_cast<int>(std::lround(s.rect.height * scale)))};
     return r;
 }
 
@@ -117,6 +119,10 @@ void SceneRenderer::copy(SDL_Texture* texture, const SDL_Rect* source, const Rec
 void SceneRenderer::draw(World& world, const Letterbox& box, bool caretVisible) {
     box_ = box;
     drawCalls_ = 0;
+    if (prescale_) {
+        textures_->setPrescale(box.scale);
+        text_->setPrescale(box.scale);
+    }
     caret_.reset();
     text_->beginFrame();
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -161,13 +167,14 @@ void SceneRenderer::drawImage(const Image& image) {
     if (fillAmount <= 0) return;
     RectF shown{r.x, r.y, r.width * fillAmount, r.height};
     const Sprite* sprite = image.sprite().get();
-    SDL_Texture* texture = sprite && sprite->texture ? textures_->get(*sprite->texture) : nullptr;
+    float scale = 1;
+    SDL_Texture* texture = sprite && sprite->texture ? textures_->get(*sprite->texture, &scale) : nullptr;
     if (!sprite) {
         fill(shown, c); // an image without a sprite is a plain coloured rectangle
         return;
     }
     if (!texture) return;
-    SDL_Rect src = sourceRect(*sprite, fillAmount);
+    SDL_Rect src = sourceRect(*sprite, scale, fillAmount);
     copy(texture, &src, shown, c, -node.rect().rotation.z, node.rect().pivot);
 }
 
@@ -266,8 +273,8 @@ void SceneRenderer::drawDropdownList(const Dropdown& d) {
     outline(list, kBorderColor, border);
 }
 
-void SceneRenderer::drawStageSprite(const Sprite* sprite, SDL_Texture* texture, Vec3 centre, Vec2 size, Color c,
-                                    const Camera& camera) {
+void SceneRenderer::drawStageSprite(const Sprite* sprite, SDL_Texture* texture, float scale, Vec3 centre, Vec2 size,
+                                    Color c, const Camera& camera) {
     Vec2 lo = camera.worldToScreen(Vec3{centre.x - size.x / 2, centre.y - size.y / 2, centre.z});
     Vec2 hi = camera.worldToScreen(Vec3{centre.x + size.x / 2, centre.y + size.y / 2, centre.z});
     RectF r{std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::fabs(hi.x - lo.x), std::fabs(hi.y - lo.y)};
@@ -275,36 +282,39 @@ void SceneRenderer::drawStageSprite(const Sprite* sprite, SDL_Texture* texture, 
         fill(r, c);
         return;
     }
-    SDL_Rect src = sprite ? sourceRect(*sprite) : SDL_Rect{};
+    SDL_Rect src = sprite ? sourceRect(*sprite, scale) : SDL_Rect{};
     copy(texture, sprite ? &src : nullptr, r, c);
 }
 
 void SceneRenderer::drawLayer(const LayerRenderer& layer, const Camera& camera) {
     const Texture* tex = layer.mainPicture().get();
     if (!tex || layer.pixelsPerUnit() <= 0) return;
-    SDL_Texture* texture = textures_->get(*tex);
+    float scale = 1;
+    SDL_Texture* texture = textures_->get(*tex, &scale);
     if (!texture) return;
     Vec3 s = layer.node().rect().scale;
     Vec2 size{static_cast<float>(tex->width) / layer.pixelsPerUnit() * s.x,
               static_cast<float>(tex->height) / layer.pixelsPerUnit() * s.y};
-    drawStageSprite(nullptr, texture, layer.node().worldPosition(), size, layer.materialColor(), camera);
+    drawStageSprite(nullptr, texture, scale, layer.node().worldPosition(), size, layer.materialColor(), camera);
 }
 
 void SceneRenderer::drawSpriteRenderer(const SpriteRenderer& renderer, const Camera& camera) {
     const Sprite* sprite = renderer.sprite().get();
     if (!sprite || !sprite->texture || renderer.pixelsPerUnit() <= 0) return;
-    SDL_Texture* texture = textures_->get(*sprite->texture);
+    float scale = 1;
+    SDL_Texture* texture = textures_->get(*sprite->texture, &scale);
     if (!texture) return;
     Vec3 s = renderer.node().rect().scale;
     Vec2 size{sprite->rect.width / renderer.pixelsPerUnit() * s.x, sprite->rect.height / renderer.pixelsPerUnit() * s.y};
-    drawStageSprite(sprite, texture, renderer.node().worldPosition(), size, renderer.color(), camera);
+    drawStageSprite(sprite, texture, scale, renderer.node().worldPosition(), size, renderer.color(), camera);
 }
 
 void SceneRenderer::drawParticles(const ParticleEffect& effect, const Camera* camera, bool ui) {
     if (effect.particles().empty()) return;
     const Sprite* sprite = effect.sprite().get();
-    SDL_Texture* texture = sprite && sprite->texture ? textures_->get(*sprite->texture) : nullptr;
-    SDL_Rect src = sprite ? sourceRect(*sprite) : SDL_Rect{};
+    float scale = 1;
+    SDL_Texture* texture = sprite && sprite->texture ? textures_->get(*sprite->texture, &scale) : nullptr;
+    SDL_Rect src = sprite ? sourceRect(*sprite, scale) : SDL_Rect{};
     // Canvas units per world unit: the camera's, or a hundred without one.
     Vec2 canvas = effect.world().canvasSize();
     float unit = camera ? canvas.y / (2 * camera->orthographicSize()) : 100.0f;

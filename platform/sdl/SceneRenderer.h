@@ -32,6 +32,10 @@ class SceneRenderer {
 public:
     SceneRenderer(SDL_Renderer* renderer, SdlTextureCache& textures, TextRenderer& text, FontLibrary& fonts);
 
+    // Pictures and texts made at the size they are drawn (for the software renderer, where
+    // scaling at every draw costs most of the frame).
+    void setPrescale(bool on) { prescale_ = on; }
+
     // Draws a whole frame into the renderer's target (not presented).
     void draw(World& world, const Letterbox& box, bool caretVisible);
     // The caret of the focused input field in the last frame (canvas units), for the IME.
@@ -52,8 +56,8 @@ private:
     void drawLayer(const LayerRenderer& layer, const Camera& camera);
     void drawSpriteRenderer(const SpriteRenderer& sprite, const Camera& camera);
     void drawParticles(const ParticleEffect& effect, const Camera* camera, bool ui);
-    void drawStageSprite(const Sprite* sprite, SDL_Texture* texture, Vec3 centre, Vec2 worldSize, Color color,
-                         const Camera& camera);
+    void drawStageSprite(const Sprite* sprite, SDL_Texture* texture, float scale, Vec3 centre, Vec2 worldSize,
+                         Color color, const Camera& camera);
 
     void fill(const RectF& canvasRect, Color color);
     void outline(const RectF& canvasRect, Color color, float thickness);
@@ -68,6 +72,7 @@ private:
     Letterbox box_;
     std::optional<RectF> caret_;
     int drawCalls_ = 0;
+    bool prescale_ = false;
 };
 
 } // namespace tavik

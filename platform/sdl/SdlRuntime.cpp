@@ -170,6 +170,7 @@ std::unique_ptr<SdlRuntime> SdlRuntime::open(SdlOptions o, std::string& error) {
     p->textures = std::make_unique<SdlTextureCache>(renderer);
     p->text = std::make_unique<TextRenderer>(renderer, *p->fonts);
     p->scene = std::make_unique<SceneRenderer>(renderer, *p->textures, *p->text, *p->fonts);
+    p->scene->setPrescale(p->window->software());
     RuntimeParts& parts = p->parts;
     parts.resources = &p->resources;
     parts.prefs = o.prefs ? o.prefs : &p->memoryPrefs;
@@ -479,7 +480,8 @@ std::uint64_t SdlRuntime::run(std::uint64_t maxFrames) {
     std::uint64_t frames = 0;
     while (!L.closed && !quitRequested()) {
         auto now = Clock::now();
-        bool sleeping = idle() || L.background;
+        // A run of a fixed number of frames (a tester's) keeps the frame rate: no idle sleep.
+        bool sleeping = (idle() && maxFrames == 0) || L.background;
         double wait = seconds(next - now);
         if (sleeping) {
             wait = kIdleHeartbeat;

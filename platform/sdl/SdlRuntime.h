@@ -64,7 +64,7 @@ public:
     ~SdlRuntime() override;
 
     // The frame loop: until the game quits or the window closes, or after maxFrames frames
-    // (0: no limit). Returns the number of frames run.
+    // (0: no limit; a limited run never sleeps idle). Returns the number of frames run.
     std::uint64_t run(std::uint64_t maxFrames = 0);
     // Handles the waiting events, runs one frame of dt seconds and draws it when something
     // changed (always with forceDraw); true when it drew. Tests and benchmarks drive it.

@@ -2,6 +2,9 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/Log.h"
 
 namespace tavik {
@@ -11,6 +14,7 @@ struct NativeTexture {
     std::weak_ptr<SdlTextureCache::Life> life;
     SDL_Texture* texture = nullptr;
     std::uint32_t generation = 0;
+    float scale = 1;
     bool failed = false;
     void release() {
         auto alive = life.lock();
@@ -29,11 +33,36 @@ SdlTextureCache::~SdlTextureCache() { life_->renderer = nullptr; }
 
 void SdlTextureCache::deviceReset() { ++life_->generation; }
 
-SDL_Texture* SdlTextureCache::get(const Texture& texture) {
+void SdlTextureCache::setPrescale(float scale) {
+    scale = scale > 0 && scale < 0.999f ? scale : 1.0f;
+    if (std::fabs(scale - prescale_) < 1e-4f) return;
+    prescale_ = scale;
+    ++life_->generation; // every picture is decoded again at the new size when next drawn
+}
+
+SDL_Surface* SdlTextureCache::scaled(SDL_Surface* surface, float scale) {
+    SDL_Surface* source = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!source) return nullptr;
+    int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(source->w) * scale)));
+    int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(source->h) * scale)));
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (out && SDL_SoftStretchLinear(source, nullptr, out, nullptr) != 0) {
+        SDL_FreeSurface(out);
+        out = nullptr;
+    }
+    SDL_FreeSurface(source);
+    return out;
+}
+
+SDL_Texture* SdlTextureCache::get(const Texture& texture, float* scale) {
+    if (scale) *scale = 1;
     auto native = std::static_pointer_cast<NativeTexture>(texture.native);
     if (native && native->life.lock() != life_) native.reset(); // made by another renderer
     if (native && native->failed) return nullptr;
-    if (native && native->texture && native->generation == life_->generation) return native->texture;
+    if (native && native->texture && native->generation == life_->generation) {
+        if (scale) *scale = native->scale;
+        return native->texture;
+    }
     if (!native) {
         native = std::make_shared<NativeTexture>();
         native->life = life_;
@@ -46,6 +75,14 @@ SDL_Texture* SdlTextureCache::get(const Texture& texture) {
         native->failed = true;
         return nullptr;
     }
+    native->scale = 1;
+    if (prescale_ < 1) {
+        if (SDL_Surface* small = scaled(surface, prescale_)) {
+            native->scale = static_cast<float>(small->w) / static_cast<float>(surface->w);
+            SDL_FreeSurface(surface);
+            surface = small;
+        }
+    }
     native->texture = SDL_CreateTextureFromSurface(life_->renderer, surface);
     SDL_FreeSurface(surface);
     if (!native->texture) {
@@ -57,6 +94,7 @@ SDL_Texture* SdlTextureCache::get(const Texture& texture) {
     SDL_SetTextureScaleMode(native->texture, SDL_ScaleModeLinear);
     native->generation = life_->generation;
     ++decodes_;
+    if (scale) *scale = native->scale;
     return native->texture;
 }
 

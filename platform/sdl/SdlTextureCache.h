@@ -3,6 +3,10 @@
 // first time it is drawn and kept in its `native` slot until the asset is released. After a
 // render-device reset every texture is made again from its file on its next draw. A picture
 // that cannot be decoded is logged once and drawn as nothing.
+//
+// The software renderer scales every picture again each time it draws it, which is most of its
+// frame; so with a prescale below 1 (the letterbox's, set by the renderer) pictures are decoded
+// straight to that size, and the draws copy them without scaling.
 #include <SDL.h>
 
 #include <cstdint>
@@ -19,7 +23,12 @@ public:
     SdlTextureCache(const SdlTextureCache&) = delete;
     SdlTextureCache& operator=(const SdlTextureCache&) = delete;
 
-    SDL_Texture* get(const Texture& texture);
+    // The texture, and in `scale` its pixels per picture pixel (1 unless prescaled).
+    SDL_Texture* get(const Texture& texture, float* scale = nullptr);
+    void setPrescale(float scale);
+    float prescale() const { return prescale_; }
+    // A surface scaled by `scale` with a linear filter (a new surface; the caller frees both).
+    static SDL_Surface* scaled(SDL_Surface* surface, float scale);
     // The render device was lost: every texture is made again when next drawn.
     void deviceReset();
     std::uint32_t generation() const { return life_->generation; }
@@ -33,6 +42,7 @@ public:
 
 private:
     std::shared_ptr<Life> life_;
+    float prescale_ = 1;
     int decodes_ = 0;
 };
 

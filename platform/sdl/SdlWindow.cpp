@@ -1,14 +1,49 @@
 #include "platform/sdl/SdlWindow.h"
 
+#include <cstring>
+#include <filesystem>
+
 #include "platform/Log.h"
 
 namespace tavik {
 
+namespace {
+// Whether the system has a graphics device at all. Without one an "accelerated" OpenGL
+// renderer is a software rasteriser (Mesa's llvmpipe) that costs a hundred megabytes and a
+// slow start for what SDL's own software renderer does lighter.
+bool hasGraphicsDevice() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    std::error_code ec;
+    if (const char* forced = SDL_getenv("LIBGL_ALWAYS_SOFTWARE"); forced && std::strcmp(forced, "0") != 0) return false;
+    return std::filesystem::exists("/dev/dri", ec) || std::filesystem::exists("/dev/nvidia0", ec);
+#else
+    return true;
+#endif
+}
+
+bool rasterisesInSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    if (!info.name || std::strncmp(info.name, "opengl", 6) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(0x1F01 /* GL_RENDERER */) : nullptr;
+    if (!name) return false;
+    const char* n = reinterpret_cast<const char*>(name);
+    return std::strstr(n, "llvmpipe") || std::strstr(n, "softpipe") || std::strstr(n, "Software Rasterizer");
+}
+} // namespace
+
 std::unique_ptr<SdlWindow> SdlWindow::open(const SdlWindowOptions& o, std::string& error) {
     std::unique_ptr<SdlWindow> w(new SdlWindow());
+    RendererKind kind = o.renderer;
+    if (kind == RendererKind::Automatic && !hasGraphicsDevice()) {
+        log::info("no graphics device: drawing in software");
+        kind = RendererKind::Software;
+    }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    if (o.renderer != RendererKind::Software) flags |= SDL_WINDOW_OPENGL;
+    if (kind != RendererKind::Software) flags |= SDL_WINDOW_OPENGL;
     w->window_ = SDL_CreateWindow("Tavik", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
     if (!w->window_ && (flags & SDL_WINDOW_OPENGL)) {
         // No OpenGL at all here: a plain window still takes the software renderer.
@@ -20,17 +55,26 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const SdlWindowOptions& o, std::strin
         return nullptr;
     }
     SDL_SetWindowMinimumSize(w->window_, 90, 160);
-    if (o.renderer != RendererKind::Software) {
+    if (kind != RendererKind::Software) {
         w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED);
         if (!w->renderer_) {
-            if (o.renderer == RendererKind::Accelerated) {
+            if (kind == RendererKind::Accelerated) {
                 error = std::string("no accelerated renderer: ") + SDL_GetError();
                 return nullptr;
             }
             log::info("no accelerated renderer (", SDL_GetError(), "); drawing in software");
+        } else if (kind == RendererKind::Automatic && rasterisesInSoftware(w->renderer_)) {
+            log::info("the OpenGL driver rasterises in software: drawing with SDL's software renderer");
+            SDL_DestroyRenderer(w->renderer_);
+            w->renderer_ = nullptr;
         }
     }
-    if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!w->renderer_) {
+        // The window's pixels go straight to the screen: presenting them through an OpenGL
+        // texture (SDL's default) would load a GL driver only to copy a picture.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!w->renderer_) {
         error = std::string("cannot make a renderer: ") + SDL_GetError();
         return nullptr;

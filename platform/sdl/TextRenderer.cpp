@@ -5,6 +5,7 @@
 
 #include "platform/Log.h"
 #include "platform/sdl/FontLibrary.h"
+#include "platform/sdl/SdlTextureCache.h"
 
 namespace tavik {
 
@@ -39,6 +40,14 @@ void TextRenderer::endFrame() {
         } else {
             ++it;
         }
+    }
+}
+
+void TextRenderer::setPrescale(float scale) {
+    scale = scale > 0 && scale < 0.999f ? scale : 1.0f;
+    if (std::fabs(scale - prescale_) > 1e-4f) {
+        prescale_ = scale;
+        deviceReset(); // every text is rendered again at the new size
     }
 }
 
@@ -94,9 +103,14 @@ RectF TextRenderer::draw(const void* owner, int part, const TextBlock& block, co
         if (!layout.lines.empty() && layout.width > 0) {
             SDL_Surface* surface = renderSurface(layout, block.align);
             if (surface) {
-                e.texture = SDL_CreateTextureFromSurface(renderer_, surface);
                 e.width = static_cast<float>(surface->w);
                 e.height = static_cast<float>(surface->h);
+                if (prescale_ < 1)
+                    if (SDL_Surface* small = SdlTextureCache::scaled(surface, prescale_)) {
+                        SDL_FreeSurface(surface);
+                        surface = small;
+                    }
+                e.texture = SDL_CreateTextureFromSurface(renderer_, surface);
                 SDL_FreeSurface(surface);
                 ++renders_;
             }

@@ -42,6 +42,8 @@ public:
     // Renders a layout into a surface of white glyphs on transparent white (for tests, captures).
     static SDL_Surface* renderSurface(const TextLayout& layout, TextAlign align);
 
+    // Texts made at this many pixels a canvas unit (below 1: smaller than drawn at scale 1).
+    void setPrescale(float scale);
     void beginFrame() { ++frame_; }
     // Lets go of the textures of labels not drawn since beginFrame.
     void endFrame();
@@ -71,6 +73,7 @@ private:
     FontLibrary* fonts_;
     std::unordered_map<Owner, Entry, OwnerHash> entries_;
     std::uint64_t frame_ = 0;
+    float prescale_ = 1;
     int renders_ = 0;
 };
 
