@@ -17,7 +17,8 @@ Node* SoundClip::Parent() {
     if (parent_.world == w->serial())
         if (Node* n = w->get(parent_.node); n && !n->destroyPending()) return n;
     parent_ = ParentRef{};
-    if (SoundManager* manager = w->findComponent<SoundManager>()) parent_ = ParentRef{w->serial(), manager->nodeHandle()};
+    if (SoundManager* manager = w->findComponent<SoundManager>())
+        parent_ = ParentRef{w->serial(), manager->nodeHandle()};
     return parent_.node ? w->get(parent_.node) : nullptr;
 }
 
@@ -36,7 +37,8 @@ SoundClip::SoundClip(std::string name, std::string_view path) : m_Name(std::move
     hasSource_ = true;
     // A name from a story row goes through the asset library, which refuses any path that
     // would leave the asset folder; a missing clip leaves the player silent.
-    AudioClipPtr clip = services().assets ? services().assets->audioClip(std::string(path) + m_Name) : nullptr;
+    AudioClipPtr clip =
+        services().assets ? services().assets->audioClip(std::string(path) + m_Name) : nullptr;
     player.setClip(std::move(clip));
     // The player never starts on its own: it plays when the manager says so.
 }

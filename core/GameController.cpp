@@ -71,7 +71,8 @@ void GameController::created() {
     _saveData = getComponent<SaveDataHelper>();
     if (!_saveData) {
         // A scene error, but the game must still have a record to play with.
-        log::error("GameController on \"", node().path(), "\" has no SaveDataHelper beside it; using a fresh one");
+        log::error("GameController on \"", node().path(),
+                   "\" has no SaveDataHelper beside it; using a fresh one");
         _saveData = &node().addComponent<SaveDataHelper>();
     }
     mobileStoreSocialController::attach(_saveData);
@@ -108,7 +109,8 @@ void GameController::StateManager_SwitchState() {
     const int from = stateManager_currentState;
     const int to = stateManager_nextState;
     const FrameClock* clock = services().clock;
-    log::info("game state: ", stateName(from), " -> ", stateName(to), " (frame ", clock ? clock->frame : 0, ")");
+    log::info("game state: ", stateName(from), " -> ", stateName(to), " (frame ", clock ? clock->frame : 0,
+              ")");
     StateEnter(to); // the next screen first: it already shows while the previous one goes off
     StateExit(from);
     // The state whose Enter ran; a request made by Enter or Exit is taken up next tick.
@@ -269,7 +271,8 @@ void GameController::StateLoading_Enter() {
     }
     root->setActive(true);
     LoadingController* controller = root->getComponent<LoadingController>();
-    stateLoading_controller = controller ? CompRef<LoadingController>::of(*controller) : CompRef<LoadingController>{};
+    stateLoading_controller =
+        controller ? CompRef<LoadingController>::of(*controller) : CompRef<LoadingController>{};
     Animator* animator = root->getComponent<Animator>();
     stateLoading_animator = animator ? CompRef<Animator>::of(*animator) : CompRef<Animator>{};
     StateLoading_SetLoadingAnim();
@@ -354,7 +357,7 @@ void GameController::StateLoading_Update() {
     case LOADING_STATE_WAIT_GAMEPLAY:
     case LOADING_STATE_WAIT_PENDAFTARAN: {
         const int step = stateLoading_currentState;
-        std::string_view scene = step == LOADING_STATE_WAIT_MAIN_MENU ? UI_MAINMENU
+        std::string_view scene = step == LOADING_STATE_WAIT_MAIN_MENU  ? UI_MAINMENU
                                  : step == LOADING_STATE_WAIT_GAMEPLAY ? UI_INGAMEMENU
                                                                        : UI_REGISTER;
         Node* root = takeRoot(stateLoading_asyncOp, scene);
@@ -545,7 +548,8 @@ bool GameController::StateGameplay_LoadingDone() const {
 }
 
 void GameController::GameOver() {
-    log::info("game over (", _saveData->CurrentSaveData.GameOverState, "): the result screen comes with the in-game screen");
+    log::info("game over (", _saveData->CurrentSaveData.GameOverState,
+              "): the result screen comes with the in-game screen");
 }
 
 void GameController::NextSemester() {

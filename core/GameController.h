@@ -156,7 +156,9 @@ public:
     StoryEngine& story() { return *story_; }
     SemesterItem& gameplay_activeEvent() { return story_->gameplay_activeEvent; }
     std::optional<std::string> StateGameplay_LoadSemesterScript();
-    bool StateGameplay_ParseSemesterScript(std::string_view www) { return story_->StateGameplay_ParseSemesterScript(www); }
+    bool StateGameplay_ParseSemesterScript(std::string_view www) {
+        return story_->StateGameplay_ParseSemesterScript(www);
+    }
     void Gameplay_GetInitialEvent() { story_->Gameplay_GetInitialEvent(); }
     void Gameplay_GetNextEvent(int answerIndex) { story_->Gameplay_GetNextEvent(answerIndex); }
     std::optional<std::vector<SemesterItem>> FindNextEvent(std::string_view eventId) {
@@ -217,7 +219,8 @@ private:
     SceneOp unloadScene(std::string_view name);
     // The first root of a scene whose load op is done; null (and logged) when it failed.
     Node* takeRoot(const SceneOp& op, std::string_view name);
-    void writeIdentity(const std::string& playerName, const std::string& schoolName, int gender, int birthmonth);
+    void writeIdentity(const std::string& playerName, const std::string& schoolName, int gender,
+                       int birthmonth);
     void reportAchievement(const std::string& key);
 
     SaveDataHelper* _saveData = nullptr;

@@ -33,7 +33,8 @@ void LoadingController::activated() {
         int i = random ? random->range(0, static_cast<int>(tips.size())) : 0;
         tipsLabel->setText(tips[static_cast<std::size_t>(i)]);
     }
-    auto language = ScreenLanguage::localize(ScreenLanguage::stored(), [this](const std::string& f) { changeFont(f); });
+    auto language =
+        ScreenLanguage::localize(ScreenLanguage::stored(), [this](const std::string& f) { changeFont(f); });
     if (!language) return;
     if (RichLabel* caption = txtLoading.get())
         caption->setText(ScreenLanguage::pick(*language, CAPTION_LATIN, CAPTION_LATIN, CAPTION_KOREAN));

@@ -7,7 +7,9 @@ namespace tavik {
 
 class LogoController : public Component {
 public:
-    static void describe(TypeBuilder<LogoController>& t) { t.operation("SwitchScene", &LogoController::SwitchScene); }
+    static void describe(TypeBuilder<LogoController>& t) {
+        t.operation("SwitchScene", &LogoController::SwitchScene);
+    }
     void SwitchScene();
 };
 

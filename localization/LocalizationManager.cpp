@@ -20,7 +20,8 @@ void LocalizationManager::created() {
     languageIndex.clear();
     listenerList.clear();
     controller = getComponent<RootController>();
-    if (!controller) log::warning("LocalizationManager on \"", node().path(), "\" has no RootController beside it");
+    if (!controller)
+        log::warning("LocalizationManager on \"", node().path(), "\" has no RootController beside it");
     languageIndex.emplace(ScreenLanguage::INDONESIA, 0);
     languageIndex.emplace(ScreenLanguage::ENGLISH, 1);
     languageIndex.emplace(ScreenLanguage::KOREA, 2); // our table has a Korean column
@@ -48,13 +49,16 @@ void LocalizationManager::LoadDictionary() {
     for (const LocalizationText& entry : table->Collection) {
         ++row;
         if (!entry.ID) {
-            log::contentError(RESOURCE_PATH, row, "a row without an ID; the rows from here on are not loaded");
+            log::contentError(RESOURCE_PATH, row,
+                              "a row without an ID; the rows from here on are not loaded");
             return;
         }
-        std::array<std::string, COLUMN_COUNT> texts{*entry.ID, entry.ENG.value_or(""), entry.KOR.value_or("")};
+        std::array<std::string, COLUMN_COUNT> texts{*entry.ID, entry.ENG.value_or(""),
+                                                    entry.KOR.value_or("")};
         if (!localizedDictionary.emplace(*entry.ID, std::move(texts)).second) {
             log::contentError(RESOURCE_PATH, row,
-                              "the key \"" + *entry.ID + "\" is there twice; the rows from here on are not loaded");
+                              "the key \"" + *entry.ID +
+                                  "\" is there twice; the rows from here on are not loaded");
             return;
         }
     }
@@ -93,7 +97,8 @@ void LocalizationManager::ChangeLanguage() {
         // A listener removed by an earlier one is not told (it may be gone); one registered twice
         // is told as often as it is still registered.
         auto seen = std::count(snapshot.begin(), snapshot.begin() + static_cast<long>(i) + 1, listener);
-        if (std::count(listenerList.begin(), listenerList.end(), listener) >= seen) listener->OnLanguageChanged();
+        if (std::count(listenerList.begin(), listenerList.end(), listener) >= seen)
+            listener->OnLanguageChanged();
     }
 }
 

@@ -14,7 +14,8 @@ struct LocalizationTextCollection {
     std::vector<LocalizationText> Collection;
 
     // None, and the reason, when the text is no such table.
-    static std::optional<LocalizationTextCollection> parse(std::string_view text, std::string* error = nullptr);
+    static std::optional<LocalizationTextCollection> parse(std::string_view text,
+                                                           std::string* error = nullptr);
 };
 
 } // namespace tavik

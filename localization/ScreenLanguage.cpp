@@ -21,8 +21,9 @@ std::optional<ScreenLanguage::Font> ScreenLanguage::parseFont(std::string_view f
     return std::nullopt;
 }
 
-std::optional<ScreenLanguage::Id> ScreenLanguage::localize(
-    std::string_view language, const std::function<void(const std::string& fontType)>& changeFont) {
+std::optional<ScreenLanguage::Id>
+ScreenLanguage::localize(std::string_view language,
+                         const std::function<void(const std::string& fontType)>& changeFont) {
     auto id = parse(language);
     if (!id) return std::nullopt;
     if (changeFont) changeFont(std::string(fontType(*id)));

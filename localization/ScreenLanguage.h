@@ -45,7 +45,8 @@ public:
     // The language the loading screen reads: the "lang" key, "" when it is missing.
     static std::string stored();
 
-    template <typename T> static const T& pick(Id language, const T& english, const T& indonesia, const T& korea) {
+    template <typename T>
+    static const T& pick(Id language, const T& english, const T& indonesia, const T& korea) {
         switch (language) {
         case Id::English:
             return english;

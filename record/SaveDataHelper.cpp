@@ -51,7 +51,8 @@ namespace {
 bool readStatusType(const json::Value& v, EStatusType& out, SceneContext& ctx) {
     if (v.is_number_integer()) {
         int i = v.get<int>();
-        if (i < 0 || i >= STATUS_TYPE_COUNT) return ctx.fail("StatusType " + std::to_string(i) + " is not 0..4");
+        if (i < 0 || i >= STATUS_TYPE_COUNT)
+            return ctx.fail("StatusType " + std::to_string(i) + " is not 0..4");
         out = static_cast<EStatusType>(i);
         return true;
     }
@@ -77,7 +78,8 @@ bool readRequirementRow(const json::Value& v, StatusRequirementData& row, SceneC
                 !value[1].is_number_integer())
                 return ctx.fail("MinMaxValue must be [min, max] in whole numbers");
             row.MinMaxValue = {value[0].get<int>(), value[1].get<int>()};
-            if (row.MinMaxValue.x > row.MinMaxValue.y) return ctx.fail("MinMaxValue has its minimum above its maximum");
+            if (row.MinMaxValue.x > row.MinMaxValue.y)
+                return ctx.fail("MinMaxValue has its minimum above its maximum");
         } else if (key == "GameOverWhenOverMax") {
             if (!readField(value, row.GameOverWhenOverMax, ctx)) return false;
         } else if (key == "NewSemesterMinValue") {

@@ -56,8 +56,9 @@ int runWindow(const AppOptions& options, const char* argv0, std::chrono::steady_
     if (!fs::is_directory(assets, ec)) log::warning("the asset folder ", assets.string(), " does not exist");
     auto prefs = openPreferenceStore(dataDir);
     std::uint64_t seed =
-        options.seed ? *options.seed
-                     : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+        options.seed
+            ? *options.seed
+            : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     RendererKind renderer = options.renderer == "software"      ? RendererKind::Software
                             : options.renderer == "accelerated" ? RendererKind::Accelerated
                                                                 : RendererKind::Automatic;
@@ -166,7 +167,8 @@ int main(int argc, char** argv) {
     {
         HeadlessRuntime runtime(
             {.assetRoot = assets, .dataDir = dataDir, .seed = seed, .prefs = prefs.get()});
-        if (std::string sceneError; !options->scene.empty() && !runtime.scenes().loadNow(options->scene, &sceneError)) {
+        if (std::string sceneError;
+            !options->scene.empty() && !runtime.scenes().loadNow(options->scene, &sceneError)) {
             std::fprintf(stderr, "tavik: %s\n", sceneError.c_str());
             return 1;
         }

@@ -61,9 +61,14 @@ std::string TextRenderer::fullKey(const TextBlock& b, float wrapWidth) {
     return key;
 }
 
+int TextRenderer::margin(const TextLayout& layout) {
+    return std::max(2, static_cast<int>(std::ceil(layout.lineHeight * 0.25f)));
+}
+
 SDL_Surface* TextRenderer::renderSurface(const TextLayout& layout, TextAlign align) {
-    int w = std::clamp(static_cast<int>(std::ceil(layout.width)) + 2, 1, kMaxTextureSide);
-    int h = std::clamp(static_cast<int>(std::ceil(layout.height)) + 2, 1, kMaxTextureSide);
+    const int m = margin(layout);
+    int w = std::clamp(static_cast<int>(std::ceil(layout.width)) + 2 * m, 1, kMaxTextureSide);
+    int h = std::clamp(static_cast<int>(std::ceil(layout.height)) + 2 * m, 1, kMaxTextureSide);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) return nullptr;
     // Transparent white underneath, so that blending keeps the glyphs' edges white.
@@ -73,14 +78,14 @@ SDL_Surface* TextRenderer::renderSurface(const TextLayout& layout, TextAlign ali
         const TextLine& line = layout.lines[i];
         float top = layout.lineHeight * static_cast<float>(i);
         float baseline = top + layout.ascent;
-        float x0 = 1 + alignOffset(layout.width - line.width, align);
+        float x0 = static_cast<float>(m) + alignOffset(layout.width - line.width, align);
         for (const TextSegment& seg : line.segments) {
             if (seg.text.empty() || !seg.face) continue;
             SDL_Surface* glyphs = TTF_RenderUTF8_Blended(seg.face, seg.text.c_str(), white);
             if (!glyphs) continue;
             SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);
             SDL_Rect dst{static_cast<int>(std::lround(x0 + seg.x)),
-                         static_cast<int>(std::lround(baseline - static_cast<float>(TTF_FontAscent(seg.face)))) + 1,
+                         static_cast<int>(std::lround(baseline - static_cast<float>(TTF_FontAscent(seg.face)))) + m,
                          glyphs->w, glyphs->h};
             SDL_BlitSurface(glyphs, nullptr, surface, &dst);
             SDL_FreeSurface(glyphs);
@@ -97,7 +102,7 @@ RectF TextRenderer::draw(const void* owner, int part, const TextBlock& block, co
     e.frame = frame_;
     if (e.key != key) {
         if (e.texture) SDL_DestroyTexture(e.texture);
-        e = Entry{key, nullptr, 0, 0, frame_};
+        e = Entry{key, nullptr, 0, 0, 0, frame_};
         std::filesystem::path file = block.style.font ? block.style.font->file : std::filesystem::path();
         TextLayout layout = TextLayout::build(*fonts_, file, block.runs, block.style, wrapWidth);
         if (!layout.lines.empty() && layout.width > 0) {
@@ -105,6 +110,7 @@ RectF TextRenderer::draw(const void* owner, int part, const TextBlock& block, co
             if (surface) {
                 e.width = static_cast<float>(surface->w);
                 e.height = static_cast<float>(surface->h);
+                e.margin = static_cast<float>(margin(layout));
                 if (prescale_ < 1)
                     if (SDL_Surface* small = SdlTextureCache::scaled(surface, prescale_)) {
                         SDL_FreeSurface(surface);
@@ -122,8 +128,8 @@ RectF TextRenderer::draw(const void* owner, int part, const TextBlock& block, co
         }
     }
     if (!e.texture) return RectF{};
-    // The texture has a pixel of margin all round.
-    float w = e.width - 2, h = e.height - 2;
+    // The texture has a margin all round, for glyphs that reach past their advance.
+    float w = e.width - 2 * e.margin, h = e.height - 2 * e.margin;
     float x = rect.x + alignOffset(rect.width - w, block.align);
     float top = rect.y + rect.height; // canvas y grows upwards
     float y;
@@ -133,7 +139,7 @@ RectF TextRenderer::draw(const void* owner, int part, const TextBlock& block, co
     case TextVAlign::Bottom: y = rect.y; break;
     default: y = top - h;
     }
-    RectF placed{x - 1, y - 1, e.width, e.height};
+    RectF placed{x - e.margin, y - e.margin, e.width, e.height};
     RectF px = box.toPixels(placed);
     SDL_FRect dst{px.x, px.y, px.width, px.height};
     auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };

@@ -39,8 +39,10 @@ public:
     // canvas rectangle; returns where the text went in canvas units (empty for no text).
     RectF draw(const void* owner, int part, const TextBlock& block, const RectF& canvasRect, Color color,
                const Letterbox& box);
-    // Renders a layout into a surface of white glyphs on transparent white (for tests, captures).
+    // Renders a layout into a surface of white glyphs on transparent white, with margin()
+    // pixels all round for the parts of glyphs that reach past their advance.
     static SDL_Surface* renderSurface(const TextLayout& layout, TextAlign align);
+    static int margin(const TextLayout& layout);
 
     // Texts made at this many pixels a canvas unit (below 1: smaller than drawn at scale 1).
     void setPrescale(float scale);
@@ -55,7 +57,8 @@ private:
     struct Entry {
         std::string key;
         SDL_Texture* texture = nullptr;
-        float width = 0, height = 0; // canvas units
+        float width = 0, height = 0; // canvas units, margins included
+        float margin = 0;
         std::uint64_t frame = 0;
     };
     struct Owner {

@@ -108,8 +108,9 @@ TEST_P(Registration, TheProfileEditWritesTheSameAndStaysOnTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Genders, Registration,
-                         ::testing::Values(IdentityCase{1, 12, "COWOK", "12"}, IdentityCase{0, 1, "CEWEK", "1"},
-                                           IdentityCase{2, 7, "CEWEK", "7"}, IdentityCase{-1, 3, "CEWEK", "3"}));
+                         ::testing::Values(IdentityCase{1, 12, "COWOK", "12"},
+                                           IdentityCase{0, 1, "CEWEK", "1"}, IdentityCase{2, 7, "CEWEK", "7"},
+                                           IdentityCase{-1, 3, "CEWEK", "3"}));
 
 TEST_F(GameFlow, TheControllerIsSingleKeepsTheScreenOnAndSurvivesSceneChanges) {
     EXPECT_TRUE(game->justOpen);

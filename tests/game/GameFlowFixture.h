@@ -34,8 +34,8 @@ inline int lineIndex(const log::Capture& capture, const std::string& text) {
 
 inline int lineCount(const log::Capture& capture, const std::string& text) {
     auto lines = logLines(capture);
-    return static_cast<int>(
-        std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(text, 0) == 0; }));
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(),
+                                          [&](const std::string& l) { return l.rfind(text, 0) == 0; }));
 }
 
 // Whether any state's Enter or Exit ran while the capture listened.
