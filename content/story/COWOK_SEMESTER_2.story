@@ -75,7 +75,7 @@ bgm: 6
 id: Selamat datang di semester dua. Pelajarannya makin sulit, PR-nya makin banyak, tapi kalian makin pintar. Semoga. Ibu berdoa tiap malam.
 en: Welcome to semester two. The lessons get harder, the homework piles up, but you get cleverer. Hopefully. I pray about it every night.
 ko: 2학기에 온 걸 환영한다. 수업은 어려워지고 숙제는 늘지만, 너희도 똑똑해질 거야. 아마도. 선생님이 매일 밤 기도하고 있다.
-> aka+2 mod-2 kes-1
+> aka+2 mod-2 kes-2
   id: Catat semuanya
   en: Take notes on everything
   ko: 모든 걸 필기한다
@@ -98,7 +98,7 @@ ko: 옆집이 아들을 학원에 보냈대. 엄마도 고민돼. 너도 학원 
   id: Ikut bimbel tiga kali seminggu
   en: Go to tutoring three times a week
   ko: 일주일에 세 번 학원에 간다
-> aka+1 mod-1
+> aka+1 mod-1 soc-1
   id: "Aku janji belajar sendiri, Bu."
   en: "I promise I'll study on my own, Mom."
   ko: "혼자 공부할게요, 약속해요."
@@ -225,7 +225,7 @@ ko: 야, 사업 아이템 있어. 토요일마다 풋살장에서 아이스티 �
   id: "Oke, tapi kamu ikut angkat termos."
   en: "Fine, but you carry the cooler too."
   ko: "좋아. 대신 아이스박스는 너도 들어."
-> aka+2 mod-2 soc-1
+> aka+2 mod-2 soc-2
   id: "Sabtu aku belajar, bro."
   en: "I study on Saturdays, bro."
   ko: "토요일엔 공부해야 돼."
@@ -275,7 +275,7 @@ bgm: 7
 id: Ayam jago tetangga baru. Ia berkokok jam tiga pagi, setiap hari, dengan semangat yang tidak pernah kamu miliki.
 en: The neighbours have a new rooster. It crows at three every morning, with an enthusiasm you have never had.
 ko: 옆집에 새 수탉이 왔다. 매일 새벽 세 시에, 너에게는 한 번도 없던 열정으로 운다.
-> aka+2 kes-2 mod-2
+> aka+2 kes-3 mod-2
   id: Bangun dan belajar subuh-subuh
   en: Get up and study at dawn
   ko: 일어나서 새벽 공부를 한다
@@ -350,7 +350,7 @@ bgm: 11
 id: Besok tes servis voli, kan? Aku ajari. Jam enam pagi di lapangan. Jangan protes. Jam enam itu sudah siang buat atlet.
 en: The volleyball serve test is tomorrow, right? I'll coach you. Six a.m. on the field. No complaining. Six is practically noon for an athlete.
 ko: 내일 배구 서브 시험이지? 내가 가르쳐 줄게. 아침 여섯 시, 운동장. 불평 금지. 운동선수한테 여섯 시는 거의 점심이야.
-> aka+2 mod+1 kes-2 soc+1
+> aka+2 mod+1 kes-3 soc+1
   id: "Jam enam. Oke. Tolong bangunkan aku."
   en: "Six. Okay. Please wake me up."
   ko: "여섯 시. 알았어. 나 좀 깨워 줘."
@@ -367,7 +367,7 @@ bgm: 6
 id: Perpustakaan kedatangan buku baru: buku latihan fisika yang tebal dan satu rak penuh komik. Penjaganya menatapmu, menebak kamu akan pilih yang mana.
 en: New books at the library: a thick physics workbook and a whole shelf of comics. The librarian watches you, guessing which you'll pick.
 ko: 도서관에 새 책이 들어왔다. 두꺼운 물리 문제집, 그리고 책장 하나 가득한 만화책. 사서 선생님이 네가 뭘 고를지 지켜본다.
-> aka+2 mod-2 kes-1
+> aka+2 mod-2 kes-1 soc-1
   id: Pinjam buku latihan fisika
   en: Borrow the physics workbook
   ko: 물리 문제집을 빌린다
@@ -487,7 +487,7 @@ ko: 다음 달은 [namasekolah] 개교기념일이에요! 먹거리 바자회가
   id: Jadi panitia stan kelas
   en: Volunteer for the class stall
   ko: 반 부스 준비 위원을 맡는다
-> mod+1 soc-1
+> mod+1 soc-2
   id: Serahkan ke yang lain
   en: Leave it to the others
   ko: 다른 애들에게 맡긴다
@@ -500,7 +500,7 @@ bgm: 11
 id: Pertandingan persahabatan basket melawan sekolah tetangga. Tribun penuh, drum berbunyi, dan seseorang membawa spanduk bertuliskan "MENANG ATAU TRAKTIR".
 en: A friendly basketball match against the school down the road. The stands are full, drums are pounding, and someone has a banner: "WIN OR YOU'RE BUYING".
 ko: 이웃 학교와의 농구 친선 경기. 관중석은 꽉 찼고, 북소리가 울리고, 누군가 "이기든지 쏘든지"라고 쓴 현수막을 들고 있다.
-> aka+2 mod-2 soc-1
+> aka+2 mod-2 soc-2
   id: Pulang dan belajar
   en: Go home and study
   ko: 집에 가서 공부한다
@@ -519,7 +519,7 @@ bgm: 11
 id: Sabtu kami tanding lawan sekolah tetangga. Datang, ya? Kalau menang, aku traktir es cendol. Kalau kalah, kamu yang traktir. Kalau seri... basket nggak ada seri.
 en: We play the school down the road on Saturday. Come, okay? If we win, the es cendol is on me. If we lose, it's on you. If it's a draw... basketball has no draws.
 ko: 토요일에 이웃 학교랑 시합해. 보러 올 거지? 이기면 쩬돌은 내가 쏘고, 지면 네가 쏘는 거야. 비기면... 농구엔 무승부가 없어.
-> aka+2 mod-1 soc-1
+> aka+2 mod-1 soc-2
   id: "Aku doakan dari rumah."
   en: "I'll cheer from home."
   ko: "집에서 응원할게."
@@ -553,7 +553,7 @@ bgm: 7
 id: Grup kelas X-3. Kanca: "Patungan pizza, yuk! Butuh delapan orang. Sudah ada gue. Tujuh lagi. Gue juga butuh pinjaman buat bagian gue."
 en: X-3 group chat. Kanca: "Who wants to split a pizza? We need eight people. I'm in. Seven to go. I also need a loan for my share."
 ko: 1학년 3반 단톡방. 상도: "피자 나눠 먹을 사람! 여덟 명 필요해. 나 있고. 일곱 명 더. 그리고 내 몫 빌려줄 사람도."
-> aka+1 soc-2 mod-1
+> aka+1 soc-3 mod-1
   id: Matikan notifikasi, kerjakan PR
   en: Mute the chat and do homework
   ko: 알림을 끄고 숙제한다
@@ -568,7 +568,7 @@ bgm: 9
 id: PR fisika dua puluh soal, dikumpulkan besok. Soal nomor satu: "Sebuah mobil bergerak..." Kamu sudah lelah, padahal mobilnya yang bergerak.
 en: Twenty physics problems, due tomorrow. Question one: "A car is moving..." You're already exhausted, and it's the car doing the moving.
 ko: 물리 숙제 스무 문제, 내일 제출. 1번: "자동차가 움직이고 있다..." 움직이는 건 자동차인데 벌써 네가 지친다.
-> aka+3 kes-2 mod-3
+> aka+3 kes-3 mod-3 soc-1
   id: Selesaikan dua puluh soal
   en: Finish all twenty
   ko: 스무 문제를 다 푼다
@@ -604,7 +604,7 @@ bgm: 11
 id: [namaplayer]! Kebetulan banget! Aku lari tiap car free day. Balapan sampai bundaran? Yang kalah bayar bubur ayam. Aku sudah lapar, jadi aku pasti menang.
 en: [namaplayer]! What a coincidence! I run every car-free day. Race to the roundabout? Loser buys the porridge. I'm already hungry, so I'll definitely win.
 ko: [namaplayer]! 이런 우연이! 나 차 없는 날마다 뛰거든. 로터리까지 시합할래? 지는 사람이 닭죽 사기. 난 벌써 배고파서 무조건 이겨.
-> kes+2 mod+2 aka-1 mon-2
+> kes+1 mod+2 aka-1 mon-2
   id: Terima tantangan
   en: Accept the race
   ko: 도전을 받아들인다
@@ -626,7 +626,7 @@ ko: 시 영어 말하기 대회 예선이 있다. 대표 두 명이 필요해. �
   id: Angkat tangan
   en: Raise your hand
   ko: 손을 든다
-> mod+1 soc-1
+> mod+1 soc-2
   id: Sembunyi di belakang punggung Kanca
   en: Hide behind Kanca's back
   ko: 상도 등 뒤에 숨는다
@@ -643,7 +643,7 @@ ko: 카페 세냐에서 원 플러스 원 행사를 한다. 상도가 벌써 문
   id: Masuk dan traktir Kanca
   en: Go in and treat Kanca
   ko: 들어가서 상도에게 쏜다
-> mon+1 soc-1 mod-1
+> mon+1 soc-2 mod-1
   id: Pura-pura tidak lihat pesannya
   en: Pretend you never saw the text
   ko: 문자 못 본 척한다
@@ -658,7 +658,7 @@ bgm: 6
 id: Akhir pekan ini kafe kekurangan orang lagi. Cuci gelas lagi? Kata bos, kalau akhir pekan upahnya dua kali lipat. Dan piring yang pecah tidak dipotong gaji. Katanya.
 en: The cafe is short-staffed again this weekend. Washing glasses again? My boss says weekend pay is double. And broken plates don't come out of your wages. He says.
 ko: 이번 주말에도 카페에 일손이 모자라. 또 컵 설거지 해 줄래? 사장님이 주말엔 두 배로 주신대. 그리고 접시 깨도 월급에서 안 깐대. 그렇게 말씀하셨어.
-> mon+5 kes-3 mod+1
+> mon+5 kes-4 mod+1
   id: Cuci gelas bareng Agnes
   en: Wash glasses with Agnes
   ko: 순덕이와 함께 설거지한다
@@ -675,7 +675,7 @@ bgm: 7
 id: Turnamen online game favoritmu digelar akhir pekan ini. Hadiahnya kostum kucing edisi terbatas. Kostum kucing lagi. Mereka tahu kelemahanmu.
 en: Your favourite online game is holding a tournament this weekend. The prize is a limited-edition cat costume. Another cat costume. They know your weakness.
 ko: 제일 좋아하는 온라인 게임에서 이번 주말에 대회를 연다. 상품은 한정판 고양이 코스튬. 또 고양이 코스튬이다. 네 약점을 알고 있다.
-> aka+2 mod-2
+> aka+2 mod-2 soc-1
   id: Tonton siarannya sambil belajar
   en: Watch the stream while studying
   ko: 공부하면서 중계만 본다
@@ -715,7 +715,7 @@ bgm: 9
 id: Ujian tengah semester lusa. Kisi-kisinya sudah Ibu tulis di papan. Yang memotret papan, tolong juga membaca fotonya. Tahun lalu ada yang cuma memotret.
 en: The mid-term is the day after tomorrow. The topics are on the board. Those of you photographing the board, please also read the photo. Last year someone only photographed it.
 ko: 중간고사가 모레다. 출제 범위는 칠판에 적어 놨다. 칠판 사진 찍는 사람들, 찍은 사진도 좀 읽어라. 작년에 찍기만 한 학생이 있었다.
-> aka+3 mod-2 kes-2
+> aka+3 mod-2 kes-2 soc-1
   id: Salin kisi-kisi dan mulai belajar
   en: Copy the topics and start studying
   ko: 범위를 옮겨 적고 공부를 시작한다
@@ -731,7 +731,7 @@ bgm: 9
 id: Malam sebelum ujian tengah semester. Stabilo kuningmu tinggal separuh. Buku catatanmu sekarang kuning semua, yang artinya semuanya penting, yang artinya tidak ada yang penting.
 en: The night before the mid-term. Your yellow highlighter is half gone. Your notes are now entirely yellow, which means everything is important, which means nothing is.
 ko: 중간고사 전날 밤. 노란 형광펜이 반밖에 안 남았다. 노트가 온통 노랗다. 전부 중요하다는 뜻이고, 그러니까 아무것도 안 중요하다는 뜻이다.
-> aka+3 kes-3 mod-2
+> aka+3 kes-4 mod-2
   id: Belajar sampai tengah malam
   en: Study until midnight
   ko: 자정까지 공부한다
@@ -765,7 +765,7 @@ bgm: 7
 id: Bro, ada kabar. Katanya ada anak kelas kita yang naksir lo. Siapa? Gue nggak mau bilang. Terutama karena gue nggak tahu.
 en: Bro, there's news. Word is someone in our class has a crush on you. Who? I won't say. Mainly because I don't know.
 ko: 야, 소식 있다. 우리 반에 너 좋아하는 애가 있대. 누구냐고? 말 안 해 줄 거야. 사실 나도 몰라서.
-> aka+1 mod-1
+> aka+1 mod-1 soc-1
   id: "Gosip. Ayo ke kelas."
   en: "Gossip. Let's get to class."
   ko: "헛소문이야. 교실 가자."
@@ -787,7 +787,7 @@ ko: 개교기념일 먹거리 바자회다! 부스가 서른 개야. 나한테 �
   id: Cicipi semua, tiga puluh stan
   en: Try everything, all thirty stalls
   ko: 서른 개 부스를 전부 맛본다
-> mon-1 kes+1 soc-1
+> mon-1 kes+1 soc-2
   id: Satu mangkuk bakso, lalu pulang
   en: One bowl of meatball soup, then home
   ko: 국밥 한 그릇만 먹고 집에 간다
@@ -936,7 +936,7 @@ cg: Rika_2
 id: Rika melempar bola dan meleset untuk pertama kalinya. "Tuh, kan, aku gugup. Aku suka kamu, [namaplayer]. Kalau kamu juga, tangkap bolanya!" Bola memantul. Kamu menangkapnya.
 en: Rika shoots and misses for the very first time. "See, I'm nervous. I like you, [namaplayer]. If you feel the same, catch the ball!" It bounces. You catch it.
 ko: 윤숙이가 슛을 던졌는데 처음으로 빗나갔다. "봐, 나 긴장했잖아. 나 너 좋아해, [namaplayer]. 너도 그렇다면 공 잡아!" 공이 튄다. 너는 공을 잡았다.
-> mod+3 kes+1
+> mod+3
 
 [31.3]
 next: 32.0
@@ -949,7 +949,7 @@ cg: Agnes_2
 id: Di bawah pohon flamboyan, Agnes membuka kotak bekal berbentuk hati. "Aku nggak pandai ngomong. Jadi aku masak saja. Artinya... ya, itu artinya." Kamu bilang iya dengan mulut penuh.
 en: Under a flame tree, Agnes opens a heart-shaped lunch box. "I'm not good with words. So I cooked instead. It means... well, that's what it means." You say yes with your mouth full.
 ko: 봉황목 아래에서 순덕이가 하트 모양 도시락을 연다. "난 말을 잘 못해. 그래서 요리를 했어. 이게 무슨 뜻이냐면... 그래, 그런 뜻이야." 너는 입안 가득 밥을 문 채 좋다고 한다.
-> mod+3 kes+1
+> mod+3
 
 [31.4]
 next: 32.0
@@ -1023,7 +1023,7 @@ bgm: 6
 id: Ibu menyisakan sepiring nasi dan tempe goreng di meja. "Hari ini ramai, ya? Makan dulu, baru cerita. Cerita yang panjang, Ibu sudah bikin teh."
 en: Mom has left a plate of rice and fried tempeh on the table. "Busy day? Eat first, then tell me. A long story, please, I've made tea."
 ko: 엄마가 식탁에 밥이랑 템페 튀김을 남겨 두셨다. "오늘 바빴니? 먼저 먹고 얘기해. 길게 해 줘. 차도 끓여 놨어."
-> aka+2 mod-1
+> aka+2 mod-1 soc-1
   id: Makan cepat, lalu belajar
   en: Eat quickly, then study
   ko: 빨리 먹고 공부한다
@@ -1044,7 +1044,7 @@ bgm: 8
 id: Ibu memegang amplop yang jatuh dari tasmu. "Tulisannya rapi sekali, ya. Bukan berarti Ibu baca!" Ibu membacanya. Dua kali.
 en: Mom is holding an envelope that fell out of your bag. "Such neat handwriting. Not that I read it!" She read it. Twice.
 ko: 엄마가 네 가방에서 떨어진 편지 봉투를 들고 계신다. "글씨 참 반듯하다. 엄마가 읽었다는 건 아니고!" 읽으셨다. 두 번이나.
-> aka+2 mod-1
+> aka+2 mod-1 soc-1
   id: "Bukan apa-apa, Bu!" Kabur ke kamar
   en: "It's nothing, Mom!" Flee to your room
   ko: "아무것도 아니에요!" 방으로 도망간다
@@ -1065,7 +1065,7 @@ bgm: 8
 id: "Kenapa tasmu bau lapangan basket, padahal kamu bukan anak basket? Dan kenapa kamu senyum-senyum terus?" Ibu menyipitkan mata. "...Ya sudah, Ibu tidak tanya."
 en: "Why does your bag smell like a basketball court when you don't play basketball? And why do you keep smiling?" Mom narrows her eyes. "...Fine, I won't ask."
 ko: "농구부도 아닌데 가방에서 왜 농구장 냄새가 나? 그리고 왜 자꾸 웃어?" 엄마가 눈을 가늘게 뜨신다. "...알았어, 안 물어볼게."
-> aka+2 mod-1
+> aka+2 mod-1 soc-1
   id: "Bukan apa-apa, Bu!" Kabur ke kamar
   en: "It's nothing, Mom!" Flee to your room
   ko: "아무것도 아니에요!" 방으로 도망간다
@@ -1086,7 +1086,7 @@ bgm: 8
 id: Ibu menemukan kotak bekal berbentuk hati di tempat cuci piring. "Ini bukan punya Ibu. Punya siapa?" Jeda. "Bilang sama dia, tempe oreknya enak."
 en: Mom finds a heart-shaped lunch box in the sink. "That's not mine. Whose is it?" A pause. "Tell her the sweet tempeh was good."
 ko: 엄마가 싱크대에서 하트 모양 도시락통을 발견하셨다. "이거 엄마 거 아닌데. 누구 거니?" 잠시 침묵. "그 애한테 템페 볶음 맛있었다고 전해 줘."
-> aka+2 mod-1
+> aka+2 mod-1 soc-1
   id: "Bukan apa-apa, Bu!" Kabur ke kamar
   en: "It's nothing, Mom!" Flee to your room
   ko: "아무것도 아니에요!" 방으로 도망간다
@@ -1107,7 +1107,7 @@ bgm: 8
 id: Kamu bersenandung lagu delapan-bit sambil mencuci piring. Ibu berhenti mengiris bawang. "Sejak kapan kamu bersenandung? ...Ya sudah, Ibu tidak tanya. Tapi Ibu senang."
 en: You're humming an 8-bit tune while washing up. Mom stops chopping onions. "Since when do you hum? ...Fine, I won't ask. But I'm glad."
 ko: 설거지하면서 8비트 노래를 흥얼거리고 있다. 엄마가 양파 썰던 손을 멈추신다. "너 언제부터 흥얼거렸니? ...알았어, 안 물어볼게. 그래도 좋다."
-> aka+2 mod-1
+> aka+2 mod-1 soc-1
   id: "Bukan apa-apa, Bu!" Kabur ke kamar
   en: "It's nothing, Mom!" Flee to your room
   ko: "아무것도 아니에요!" 방으로 도망간다
@@ -1126,7 +1126,7 @@ bgm: 7
 id: Bro, gue daftar lomba masak tingkat kota bulan Juni. Bu Guru bilang, "Akhirnya kamu jago sesuatu." Itu pujian, kan? Gue anggap pujian.
 en: Bro, I signed up for the city cooking contest in June. Bu Guru said, "Finally, you're good at something." That's a compliment, right? I'm taking it as one.
 ko: 야, 나 6월에 있는 시 요리 대회에 신청했어. 선생님이 "드디어 잘하는 게 생겼구나" 하셨어. 칭찬 맞지? 칭찬으로 받을래.
-> aka+1 soc-1
+> aka+1 soc-2
   id: "Keren. Tapi ujian juga, ya."
   en: "Great. But study for the exam too."
   ko: "멋지다. 그래도 시험공부도 해."
@@ -1236,7 +1236,7 @@ bgm: 6
 id: Sore yang tenang di perpustakaan. Kipas angin berputar pelan, dan kursi di pojok terlihat sangat, sangat nyaman untuk tidur siang.
 en: A quiet afternoon in the library. The ceiling fan turns slowly, and the chair in the corner looks very, very comfortable for a nap.
 ko: 도서관의 조용한 오후. 선풍기가 천천히 돌고, 구석 의자가 낮잠 자기에 아주, 아주 편해 보인다.
-> aka+2 mod-2 kes-1
+> aka+2 mod-2 kes-1 soc-1
   id: Belajar sampai perpustakaan tutup
   en: Study until closing
   ko: 문 닫을 때까지 공부한다
@@ -1291,7 +1291,7 @@ bgm: 11
 id: Kencan pertama versi aku: lari pagi jam setengah enam, lalu bubur ayam. Bubur ayamnya yang romantis. Larinya cuma syarat.
 en: My version of a first date: a run at half past five in the morning, then chicken porridge. The porridge is the romantic part. The run is just the entry fee.
 ko: 내가 생각하는 첫 데이트. 새벽 다섯 시 반에 달리기, 그리고 닭죽. 로맨틱한 건 닭죽이고, 달리기는 입장료야.
-> kes+2 mod+2 aka-1 mon-1
+> kes+1 mod+2 aka-1 mon-1
   id: Lari bareng, lalu bubur ayam
   en: Run together, then porridge
   ko: 같이 달리고 닭죽을 먹는다
@@ -1308,7 +1308,7 @@ bgm: 6
 id: Jam istirahat. Antrean mie ayam mengular sampai ke tiang bendera. Bekal dari rumah di tasmu sudah dingin, tapi tidak antre.
 en: Break time. The queue for chicken noodles snakes all the way to the flagpole. The lunch from home in your bag has gone cold, but it has no queue.
 ko: 쉬는 시간. 닭국수 줄이 국기 게양대까지 늘어섰다. 가방 속 집에서 싸 온 도시락은 식었지만, 줄은 없다.
-> mon+1 kes+1 mod-1
+> mon+1 kes+1 mod-1 soc-1
   id: Makan bekal dingin
   en: Eat your cold lunch
   ko: 식은 도시락을 먹는다
@@ -1327,7 +1327,7 @@ bgm: 8
 id: Sekarang aku bawa dua kotak bekal tiap hari. Pelanggan kafe bilang aku jadi sering senyum. Bosku bilang piring yang pecah jadi lebih sedikit. Makan di taman, yuk?
 en: I bring two lunch boxes every day now. The cafe regulars say I smile more. My boss says I break fewer plates. Eat in the park?
 ko: 요즘 매일 도시락을 두 개 싸 와. 카페 단골손님들이 나 요즘 자주 웃는대. 사장님은 접시를 덜 깬대. 공원에서 먹을래?
-> kes+1 aka+1 mod-1
+> aka+1 mod-1
   id: Makan cepat, lalu kelompok belajar
   en: Eat quickly, then study group
   ko: 빨리 먹고 스터디에 간다
@@ -1344,7 +1344,7 @@ bgm: 7
 id: Serial favoritmu merilis musim terakhir malam ini. Dua belas episode. Semua orang akan membicarakannya besok, dengan spoiler.
 en: Your favourite series drops its final season tonight. Twelve episodes. Everyone will be talking about it tomorrow, with spoilers.
 ko: 제일 좋아하는 시리즈의 마지막 시즌이 오늘 밤 공개된다. 열두 편. 내일이면 다들 스포일러와 함께 그 얘기만 할 거다.
-> aka+2 mod-2
+> aka+2 mod-2 soc-1
   id: Belajar, tonton akhir pekan
   en: Study, watch it at the weekend
   ko: 공부하고 주말에 본다
@@ -1463,7 +1463,7 @@ bgm: 8
 id: Aku tidak sengaja bikin kue dua porsi. Dua. Pas dua. Untuk dua orang. ...Kamu kenal seseorang yang suka kue?
 en: I accidentally made two portions of cake. Two. Exactly two. For two people. ...Do you know anyone who likes cake?
 ko: 실수로 케이크를 2인분 만들었어. 두 개. 딱 두 개. 두 사람 몫. ...케이크 좋아하는 사람 누구 알아?
-> kes+1 mod+2 aka-1
+> mod+2 aka-1
   id: "Aku! Aku suka kue."
   en: "Me! I like cake."
   ko: "나! 나 케이크 좋아해."
@@ -1521,7 +1521,7 @@ bgm: 6
 id: Mulai minggu ini ada kelas tambahan untuk ujian kenaikan kelas. Tidak wajib. Tapi yang naik ke kelas sebelas biasanya wajahnya pernah Ibu lihat di kelas tambahan.
 en: From this week there are extra classes for the promotion exam. Not compulsory. But the faces that move up to year eleven are usually faces I've seen in extra classes.
 ko: 이번 주부터 진급 시험 대비 보충 수업이 있다. 필수는 아니야. 하지만 2학년으로 올라가는 얼굴들은 대개 보충 수업에서 본 얼굴이더라.
-> aka+3 mod-3 kes-1 soc-1
+> aka+3 mod-3 kes-2 soc-1
   id: Ikut kelas tambahan
   en: Attend the extra class
   ko: 보충 수업에 간다
@@ -1543,7 +1543,7 @@ ko: 야!! 나 시 요리 대회 예선 통과했어! 결승은 2주 뒤 금요�
   id: "Pasti! Aku bantu latihan malam ini."
   en: "Of course! I'll help you practise tonight."
   ko: "당연하지! 오늘 밤 연습 도와줄게."
-> aka+2 soc-1 mod-1
+> aka+2 soc-2 mod-1
   id: "Kuusahakan. Ujian dulu, ya."
   en: "I'll try. Exam first, okay?"
   ko: "노력해 볼게. 일단 시험부터."
@@ -1557,7 +1557,7 @@ bgm: 7
 id: Hari Minggu sepupumu menikah. Ibu jadi seksi konsumsi. Kalau kamu bantu, Tante biasanya kasih amplop. Kalau tidak, Tante biasanya bertanya, "Kapan kamu menikah?"
 en: Your cousin gets married on Sunday. I'm in charge of the food. If you help, your aunt usually slips you an envelope. If not, your aunt usually asks, "When are YOU getting married?"
 ko: 일요일에 사촌 결혼식이 있어. 엄마가 음식 담당이야. 도와주면 이모가 보통 용돈 봉투를 주시지. 안 도와주면 보통 "넌 언제 결혼하니?"라고 물으시고.
-> aka+2 soc-1 mod-2
+> aka+2 soc-2 mod-2
   id: Tinggal di rumah dan belajar
   en: Stay home and study
   ko: 집에 남아 공부한다
@@ -1574,7 +1574,7 @@ bgm: 9
 id: Jam sebelas malam. Buku latihan soal kenaikan kelas terbuka di halaman 112. Halaman 113 menunggu dengan sabar, seperti predator.
 en: Eleven at night. The promotion exam workbook is open at page 112. Page 113 waits patiently, like a predator.
 ko: 밤 열한 시. 진급 시험 문제집이 112쪽에 펼쳐져 있다. 113쪽이 포식자처럼 참을성 있게 기다린다.
-> aka+3 kes-3 mod-3
+> aka+3 kes-4 mod-3 soc-1
   id: Lanjut sampai halaman 130
   en: Push on to page 130
   ko: 130쪽까지 밀어붙인다
@@ -1606,7 +1606,7 @@ bgm: 6
 id: Kakak kelas dua belas ujian nasional, jadi kelas sepuluh belajar di rumah. "Belajar di rumah," kata surat edaran. Teman-teman di grup mengartikannya "ke mal".
 en: The year-twelve students are taking the national exam, so year ten studies at home. "Study at home," says the school letter. Your group chat reads it as "go to the mall".
 ko: 3학년 선배들이 수능을 봐서 1학년은 집에서 공부한다. 가정통신문엔 "가정 학습"이라고 쓰여 있는데, 단톡방 친구들은 그걸 "쇼핑몰 가기"로 해석했다.
-> aka+2 mod-2 kes-1
+> aka+2 mod-2 kes-1 soc-1
   id: Benar-benar belajar di rumah
   en: Actually study at home
   ko: 진짜로 집에서 공부한다
@@ -1659,7 +1659,7 @@ bgm: 11
 id: Lapangan basket kosong sore ini. Ada satu bola tergeletak di bawah ring, seperti mengajak.
 en: The basketball court is empty this afternoon. A single ball sits under the hoop, as if it's inviting you.
 ko: 오늘 오후 농구장이 비어 있다. 골대 밑에 공 하나가 놓여 있다. 마치 부르는 것처럼.
-> aka+2 mod-2
+> aka+2 mod-2 soc-1
   id: Kembali ke buku
   en: Back to the books
   ko: 책으로 돌아간다
@@ -1787,7 +1787,7 @@ bgm: 9
 id: Jadwal belajar tertempel di dinding. Tahun lalu di pojoknya kamu menulis "istirahat juga belajar". Tahun ini ada tulisan tambahan: "tapi belajar juga belajar".
 en: The study plan is on the wall again. Last time you wrote "resting is studying too" in the corner. This time there's a line below it: "but studying is also studying".
 ko: 공부 계획표가 다시 벽에 붙었다. 지난번엔 구석에 "쉬는 것도 공부다"라고 썼다. 이번엔 그 밑에 한 줄이 더 있다. "하지만 공부도 공부다."
-> aka+3 mod-3 kes-3 soc-1
+> aka+3 mod-3 kes-4 soc-1
   id: Ikuti jadwal dengan disiplin
   en: Follow the plan to the letter
   ko: 계획표를 철저히 따른다
@@ -1847,7 +1847,7 @@ bgm: 11
 id: Aturannya: satu bab, satu lemparan bebas. Kalau kamu meleset, sepuluh push-up. Kalau aku salah jawab, dua puluh. Aku sudah pemanasan. Untuk push-up-nya.
 en: The rules: one chapter, one free throw. Miss, and it's ten push-ups. If I get an answer wrong, twenty. I've already warmed up. For the push-ups.
 ko: 규칙은 이래. 한 단원에 자유투 하나. 넌 빗나가면 팔굽혀펴기 열 개. 내가 문제 틀리면 스무 개. 난 벌써 준비운동 했어. 팔굽혀펴기용으로.
-> aka+2 mod+1 kes-1
+> aka+2 mod+1 kes-2
   id: "Siap. Bab satu!"
   en: "Deal. Chapter one!"
   ko: "좋아. 1단원!"
@@ -1867,7 +1867,7 @@ bgm: 8
 id: Bekal hari ini: tempe, telur, sayur bayam. Makanan untuk ingatan. Aku baca di suatu tempat. Mungkin di acara masak. Kita belajar sambil makan, ya?
 en: Today's lunch: tempeh, eggs, spinach. Food for memory. I read it somewhere. Possibly on a cooking show. Shall we study while we eat?
 ko: 오늘 도시락은 템페, 달걀, 시금치야. 기억력에 좋은 음식. 어디서 읽었어. 아마 요리 프로그램이었을 거야. 먹으면서 공부할까?
-> aka+2 kes+1 mod-1
+> aka+2 mod-1
   id: Belajar sambil makan bareng Agnes
   en: Study over lunch with Agnes
   ko: 순덕이와 먹으면서 공부한다
@@ -1903,7 +1903,7 @@ bgm: 9
 id: Mati lampu se-kompleks. Kipas angin berhenti, laptop tinggal sepuluh persen, dan di kejauhan terdengar seseorang berteriak "YAAAH!" ke televisinya.
 en: A power cut across the whole neighbourhood. The fan stops, the laptop is on ten percent, and somewhere in the distance someone shouts "NOOO!" at their television.
 ko: 동네 전체가 정전됐다. 선풍기가 멈추고, 노트북 배터리는 10퍼센트. 멀리서 누군가 텔레비전에 대고 "안 돼애!" 하고 외친다.
-> aka+2 kes-2 mod-2
+> aka+2 kes-3 mod-2
   id: Belajar diterangi lilin
   en: Study by candlelight
   ko: 촛불을 켜고 공부한다
@@ -1925,7 +1925,7 @@ ko: 야, 리허설이야. 른당 볶음밥 최종 버전. 칭찬해 달라는 �
   id: Cicipi dan beri catatan jujur
   en: Taste it and give honest notes
   ko: 맛보고 솔직하게 평가한다
-> aka+2 soc-1 mod-1
+> aka+2 soc-2 mod-1
   id: "Maaf, bro, aku harus belajar."
   en: "Sorry, bro, I have to study."
   ko: "미안, 나 공부해야 해."
@@ -1940,7 +1940,7 @@ bgm: 7
 id: Ini hasil ujian latihan. Beberapa dari kalian menulis "mitokondria adalah pembangkit tenaga sel". Itu jawaban bagus. Sayangnya ini ujian sejarah.
 en: Here are the practice test results. Several of you wrote "the mitochondria is the powerhouse of the cell". A good answer. Unfortunately this was a history test.
 ko: 모의고사 결과다. 몇몇이 "미토콘드리아는 세포의 발전소"라고 썼더라. 좋은 답이야. 안타깝게도 이건 역사 시험이었다.
-> aka+3 mod-3 kes-1
+> aka+3 mod-3 kes-2
   id: Perbaiki setiap jawaban yang salah
   en: Redo every wrong answer
   ko: 틀린 문제를 전부 다시 푼다

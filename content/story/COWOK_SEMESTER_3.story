@@ -42,7 +42,7 @@ ko: 야, 또 같은 반이다! 2학년 3반! 운명은 거스를 수 없나 봐.
   id: "Duduk di belakang bareng Kanca"
   en: "Sit at the back with Kanca"
   ko: "상도랑 뒷자리에 앉는다"
-> aka+2 soc-1 mod-1
+> aka+1 soc-1 mod-1
   id: "Aku duduk di depan saja."
   en: "I'll sit at the front."
   ko: "난 앞자리에 앉을게."
@@ -452,9 +452,9 @@ character: Sohib
 name: Kanca
 bg: Corridor
 bgm: 7
-id: Bro, darurat. Nenek gue dapat pesanan dua ratus nasi kotak, tukang masaknya sakit. Lo bisa bantu Sabtu ini? ...Oh. Sabtu ini lo ada di jadwal Mita, ya. Jam dua sampai jam enam. Gue lihat sendiri jadwalnya.
-en: Bro, emergency. My grandma got an order for two hundred boxed lunches and her cook is sick. Can you help this Saturday? ...Oh. You're on Mita's schedule this Saturday. Two till six. I've seen the schedule.
-ko: 야, 비상이야. 할머니가 도시락 이백 개 주문을 받았는데 요리사가 아파. 이번 토요일에 도와줄 수 있어? ...아. 토요일엔 너 채빈이 일정표에 있지. 두 시부터 여섯 시까지. 내가 일정표 직접 봤어.
+id: Bro, darurat! Nenek gue dapat pesanan dua ratus nasi kotak, tukang masaknya sakit. Bantu Sabtu ini? ...Oh. Sabtu lo ada di jadwal Mita, ya. Jam dua sampai enam. Gue udah lihat jadwalnya.
+en: Bro, emergency! Grandma has two hundred boxed lunches to make and her cook is sick. Help on Saturday? ...Oh. You're on Mita's schedule on Saturday. Two till six. I've seen it.
+ko: 야, 비상이야! 할머니가 도시락 이백 개를 만들어야 하는데 요리사가 아파. 토요일에 도와줄래? ...아. 토요일엔 너 채빈이 일정표에 있지. 두 시부터 여섯 시까지. 내가 봤어.
 > mod+2 mon-4 soc+1
   id: Tepati jadwal Mita
   en: Keep to Mita's schedule
@@ -472,9 +472,9 @@ character: Sohib
 name: Kanca
 bg: Corridor
 bgm: 7
-id: Bro, darurat. Nenek gue dapat pesanan dua ratus nasi kotak, tukang masaknya sakit. Lo bisa bantu Sabtu ini? ...Eh, Sabtu ini Rika tanding persahabatan, ya? Dia pasti nyariin lo di tribun.
-en: Bro, emergency. My grandma got an order for two hundred boxed lunches and her cook is sick. Can you help this Saturday? ...Wait, Rika has a friendly match on Saturday, right? She'll be looking for you in the stands.
-ko: 야, 비상이야. 할머니가 도시락 이백 개 주문을 받았는데 요리사가 아파. 이번 토요일에 도와줄 수 있어? ...아, 토요일에 윤숙이 친선 경기 있지? 관중석에서 너 찾을 텐데.
+id: Bro, darurat! Nenek gue dapat pesanan dua ratus nasi kotak, tukang masaknya sakit. Bantu Sabtu ini? ...Eh, Sabtu Rika tanding persahabatan, ya? Dia pasti nyariin lo di tribun.
+en: Bro, emergency! Grandma has two hundred boxed lunches to make and her cook is sick. Help on Saturday? ...Wait, Rika has a friendly match on Saturday, right? She'll look for you in the stands.
+ko: 야, 비상이야! 할머니가 도시락 이백 개를 만들어야 하는데 요리사가 아파. 토요일에 도와줄래? ...아, 토요일에 윤숙이 친선 경기 있지? 관중석에서 너 찾을 텐데.
 > mod+2 mon-4 soc+1
   id: Nonton Rika tanding
   en: Watch Rika's match
@@ -492,9 +492,9 @@ character: Sohib
 name: Kanca
 bg: Corridor
 bgm: 7
-id: Bro, darurat. Nenek gue dapat pesanan dua ratus nasi kotak, tukang masaknya sakit. Lo bisa bantu Sabtu ini? ...Eh, Sabtu ini hari libur pertama Agnes bulan ini, ya? Dia cerita ke semua orang.
-en: Bro, emergency. My grandma got an order for two hundred boxed lunches and her cook is sick. Can you help this Saturday? ...Wait, Saturday is Agnes's first day off this month, isn't it? She's told everyone.
-ko: 야, 비상이야. 할머니가 도시락 이백 개 주문을 받았는데 요리사가 아파. 이번 토요일에 도와줄 수 있어? ...아, 토요일이 순덕이 이번 달 첫 휴무지? 걔가 온 동네에 얘기하던데.
+id: Bro, darurat! Nenek gue dapat pesanan dua ratus nasi kotak, tukang masaknya sakit. Bantu Sabtu ini? ...Eh, Sabtu itu libur pertama Agnes bulan ini, kan? Dia cerita ke semua orang.
+en: Bro, emergency! Grandma has two hundred boxed lunches to make and her cook is sick. Help on Saturday? ...Wait, Saturday is Agnes's first day off this month, isn't it? She's told everyone.
+ko: 야, 비상이야! 할머니가 도시락 이백 개를 만들어야 하는데 요리사가 아파. 토요일에 도와줄래? ...아, 토요일이 순덕이 이번 달 첫 휴무지? 온 동네에 얘기하던데.
 > mod+2 mon-4 soc+1
   id: Habiskan hari libur bersama Agnes
   en: Spend Agnes's day off with her
@@ -512,9 +512,9 @@ character: Sohib
 name: Kanca
 bg: Corridor
 bgm: 7
-id: Bro, darurat. Nenek gue dapat pesanan dua ratus nasi kotak, tukang masaknya sakit. Lo bisa bantu Sabtu ini? ...Eh, Sabtu ini Lena mau nunjukin level baru ke lo, kan? Dia udah pamer di grup.
-en: Bro, emergency. My grandma got an order for two hundred boxed lunches and her cook is sick. Can you help this Saturday? ...Wait, Lena's showing you her new level on Saturday, right? She's been bragging in the chat.
-ko: 야, 비상이야. 할머니가 도시락 이백 개 주문을 받았는데 요리사가 아파. 이번 토요일에 도와줄 수 있어? ...아, 토요일에 수정이가 너한테 새 레벨 보여 준다며? 단톡방에서 자랑하던데.
+id: Bro, darurat! Nenek gue dapat pesanan dua ratus nasi kotak, tukang masaknya sakit. Bantu Sabtu ini? ...Eh, Sabtu Lena mau nunjukin level baru ke lo, kan? Dia udah pamer di grup.
+en: Bro, emergency! Grandma has two hundred boxed lunches to make and her cook is sick. Help on Saturday? ...Wait, Lena's showing you her new level on Saturday, right? She's been bragging in the chat.
+ko: 야, 비상이야! 할머니가 도시락 이백 개를 만들어야 하는데 요리사가 아파. 토요일에 도와줄래? ...아, 토요일에 수정이가 새 레벨 보여 준다며? 단톡방에서 자랑하던데.
 > mod+2 mon-4 soc+1
   id: Main level baru bersama Lena
   en: Play the new level with Lena
@@ -529,9 +529,9 @@ next: 11.0
 character: Gebetan
 bg: Park
 bgm: 8
-id: Sabtu itu berjalan manis: tawa, es krim yang meleleh terlalu cepat, dan foto yang hasilnya buram semua. Di ponselmu masuk pesan Kanca: "Aman, bro. Nenek dapat bantuan tetangga. Titip salam."
-en: That Saturday is sweet: laughter, ice cream melting too fast, and photos that all come out blurry. A message from Kanca: "All good, bro. Grandma got the neighbours to help. Say hi for me."
-ko: 그 토요일은 달콤했다. 웃음, 너무 빨리 녹는 아이스크림, 전부 흔들린 사진들. 상도에게서 문자가 온다. "괜찮아, 이웃들이 도와주셨어. 안부 전해 줘."
+id: Sabtu itu berjalan manis: banyak tawa, camilan yang habis terlalu cepat, dan foto yang buram semua. Di ponselmu masuk pesan Kanca: "Aman, bro. Nenek dapat bantuan tetangga. Titip salam."
+en: That Saturday is sweet: lots of laughter, snacks that run out too fast, and photos that all come out blurry. A message from Kanca: "All good, bro. Grandma got the neighbours to help. Say hi for me."
+ko: 그 토요일은 달콤했다. 웃음이 가득했고, 간식은 너무 빨리 떨어졌고, 사진은 전부 흔들렸다. 상도에게서 문자가 온다. "괜찮아, 이웃들이 도와주셨어. 안부 전해 줘."
 > mod+2 kes-1
 
 [10.2]
@@ -623,7 +623,7 @@ ko: 새 레시피 해 봤어. 훈제 참치를 넣은 구운 밥. 맛있다고 �
   id: Makan dan beri nilai sepuluh
   en: Eat it and give it a ten
   ko: 먹고 10점을 준다
-> kes+1 aka+1 mod-1
+> kes+1 mod-1
   id: Beri catatan jujur: kurang garam
   en: Give honest notes: needs salt
   ko: 솔직하게 평가한다: 좀 싱거워
@@ -840,9 +840,9 @@ multibranch
 require:
 bg: Chat_-_Chatroom
 bgm: 6
-id: Pesan dari nomor baru: "Hai, aku Dinda dari XI-1. Kamu yang paling belakang di tarik tambang kemarin, kan? Keren. Nonton bareng Sabtu ini?"
-en: A message from a new number: "Hi, I'm Dinda from XI-1. You were the anchor in the tug of war, right? Cool. Watch a film with me this Saturday?"
-ko: 모르는 번호에서 문자가 왔다. "안녕, 난 1반 다인이야. 어제 줄다리기 맨 뒤에 있던 애 맞지? 멋있더라. 이번 토요일에 같이 영화 볼래?"
+id: Pesan dari nomor baru: "Hai, aku Dinda dari XI-1. Kamu anak XI-3 yang ikut tarik tambang minggu ini, kan? Keren. Nonton bareng Sabtu ini?"
+en: A message from a new number: "Hi, I'm Dinda from XI-1. You're the XI-3 guy from the tug of war this week, right? Cool. Watch a film with me this Saturday?"
+ko: 모르는 번호에서 문자가 왔다. "안녕, 난 1반 다인이야. 이번 주 줄다리기 때 본 3반 그 애 맞지? 멋있더라. 이번 토요일에 같이 영화 볼래?"
 > mod+2 mon-3 soc+1
   id: "Boleh!"
   en: "Sure!"
@@ -943,8 +943,8 @@ character: Rika
 face: Sad
 bg: Basketball_Court
 bgm: 10
-id: Senin pagi, foto kalian di bioskop sudah beredar di grup sekolah. Rika melempar bola ke ring dan meleset, untuk pertama kalinya. "Aku berani soal apa saja. Kecuali ini. Jangan ajak aku bicara dulu."
-en: By Monday morning, a photo of you two at the cinema is all over the school chat. Rika throws the ball at the hoop and misses, for the first time. "I'm brave about everything. Except this. Don't talk to me yet."
+id: Senin pagi, foto kalian di bioskop beredar di grup sekolah. Rika melempar bola dan meleset, untuk pertama kalinya. "Aku berani soal apa saja. Kecuali ini. Jangan ajak aku bicara dulu."
+en: Monday morning, a photo of you two at the cinema is all over the school chat. Rika shoots and misses, for the first time. "I'm brave about everything. Except this. Don't talk to me yet."
 ko: 월요일 아침, 영화관에서 찍힌 너희 사진이 학교 단톡방에 퍼졌다. 윤숙이가 던진 공이 처음으로 골대를 빗나간다. "난 뭐든 겁 안 나. 이것만 빼고. 당분간 말 걸지 마."
 > mod-4 soc-2
 
@@ -955,8 +955,8 @@ character: Agnes
 face: Sad
 bg: Cafe
 bgm: 10
-id: Senin sore, foto kalian di bioskop sudah beredar di grup sekolah. Agnes menaruh es tehmu tanpa senyum. "Aku kerja Sabtu itu supaya kita bisa libur bareng bulan depan. Ternyata kamu nggak menunggu."
-en: By Monday afternoon, a photo of you two at the cinema is all over the school chat. Agnes sets down your iced tea without a smile. "I worked that Saturday so we could have a day off together next month. Turns out you didn't wait."
+id: Senin sore, foto kalian di bioskop beredar di grup sekolah. Agnes menaruh es tehmu tanpa senyum. "Aku kerja Sabtu itu supaya kita bisa libur bareng bulan depan. Kamu nggak menunggu."
+en: Monday afternoon, a photo of you two at the cinema is all over the school chat. Agnes sets down your iced tea unsmiling. "I worked that Saturday so we could have a day off together. You didn't wait."
 ko: 월요일 오후, 영화관에서 찍힌 너희 사진이 학교 단톡방에 퍼졌다. 순덕이가 웃음기 없이 아이스티를 내려놓는다. "다음 달에 같이 쉬려고 그 토요일에 일한 거였어. 넌 안 기다렸네."
 > mod-4 soc-2
 
@@ -968,7 +968,7 @@ face: Sad
 bg: Computer_Lab
 bgm: 10
 id: Senin pagi, foto kalian di bioskop sudah beredar di grup sekolah. Lena menatap layar, lalu menghapus satu baris kode: nama Player 2. "Cuma tes," katanya. Suaranya bukan suara tes.
-en: By Monday morning, a photo of you two at the cinema is all over the school chat. Lena stares at her screen, then deletes one line of code: Player 2's name. "Just a test," she says. It doesn't sound like a test.
+en: Monday morning, a photo of you two at the cinema is all over the school chat. Lena deletes one line of code: Player 2's name. "Just a test," she says. It doesn't sound like one.
 ko: 월요일 아침, 영화관에서 찍힌 너희 사진이 학교 단톡방에 퍼졌다. 수정이는 화면을 보다가 코드 한 줄을 지운다. 플레이어 2의 이름이다. "그냥 테스트야." 테스트 같은 목소리가 아니다.
 > mod-4 soc-2
 
@@ -1048,7 +1048,7 @@ ko: 일요일 아침, 차 없는 날. 큰길에 달리는 사람, 자전거, 에
   id: Lari pagi, lalu jajan kue cubit
   en: Go for a run, then buy pancakes
   ko: 아침 달리기를 하고 팬케이크를 사 먹는다
-> kes+2 soc-3
+> kes+2 soc-3 aka-1
   id: Tidur lagi sampai siang
   en: Sleep in until noon
   ko: 점심때까지 더 잔다
@@ -1106,7 +1106,7 @@ ko: 카페는 꽉 찼는데 직원 둘이 빠졌고, 난 주문을 세 번이나
   id: Pakai celemek dan bantu
   en: Put on an apron and help
   ko: 앞치마를 두르고 돕는다
-> aka+2 mod-1 soc-1
+> aka+1 mod-1 soc-1
   id: Tunggu di meja sambil belajar
   en: Wait at a table and study
   ko: 테이블에서 공부하며 기다린다
@@ -1587,7 +1587,7 @@ ko: 화요일엔 카페가 한가해. 뭐 하나 시키면 구석 자리에서 �
   id: Pesan teh dan belajar bersama
   en: Order tea and study together
   ko: 차를 시키고 같이 공부한다
-> aka+2 mod-2 soc-1
+> aka+1 mod-2 soc-1
   id: Belajar di rumah saja
   en: Study at home
   ko: 집에서 공부한다
@@ -1606,7 +1606,7 @@ ko: 코치님이 팀원은 성적이 70점 넘어야 한대. 내가 너한테 �
   id: Lemparan bebas, lalu rumus gerak
   en: Free throws, then equations of motion
   ko: 자유투 다음에 운동 공식
-> aka+3 mod-2 kes-1
+> aka+2 mod-2 kes-1
   id: "Fisika dulu, bola kemudian."
   en: "Physics first, ball after."
   ko: "물리 먼저, 공은 나중에."
@@ -1670,9 +1670,9 @@ character: Sohib
 name: Kanca
 bg: Corridor
 bgm: 7
-id: Pekan Kasih Sayang, mawar di mana-mana. Kanca merangkulmu. "Bro, ngaku aja. Dulu waktu jomblo, hidup lo lebih santai, kan? Nggak ada jadwal kencan yang dicetak dan dilaminating." Mita lewat di belakang.
-en: Kindness Week, roses everywhere. Kanca throws an arm round you. "Bro, admit it. When you were single, life was more relaxed, right? No printed, laminated date schedules." Mita walks past behind you.
-ko: 사랑 주간이라 장미가 넘쳐난다. 상도가 어깨동무를 한다. "야, 인정해. 솔로일 때가 더 편했지? 인쇄해서 코팅까지 한 데이트 일정표도 없고." 뒤로 채빈이가 지나간다.
+id: Pekan Kasih Sayang. Kanca merangkulmu. "Bro, ngaku aja. Dulu waktu jomblo, hidup lo lebih santai, kan? Nggak ada jadwal kencan yang dicetak dan dilaminating." Mita lewat di belakang.
+en: Kindness Week. Kanca throws an arm round you. "Bro, admit it. When you were single, life was more relaxed, right? No printed, laminated date schedules." Mita walks past behind you.
+ko: 사랑 주간. 상도가 어깨동무를 한다. "야, 인정해. 솔로일 때가 더 편했지? 인쇄해서 코팅까지 한 데이트 일정표도 없고." 뒤로 채빈이가 지나간다.
 > mod+1 soc+1 aka+1
   id: "Jujur... jadi jomblo juga enak, kok."
   en: "Honestly... being single was nice too."
@@ -1689,9 +1689,9 @@ character: Sohib
 name: Kanca
 bg: Corridor
 bgm: 7
-id: Pekan Kasih Sayang, mawar di mana-mana. Kanca merangkulmu. "Bro, ngaku aja. Dulu waktu jomblo, lo nggak perlu lari pagi jam lima, kan? Hidup lo lebih santai." Rika lewat sambil menggiring bola.
-en: Kindness Week, roses everywhere. Kanca throws an arm round you. "Bro, admit it. When you were single, you didn't have to run at five in the morning. Life was more relaxed." Rika dribbles past.
-ko: 사랑 주간이라 장미가 넘쳐난다. 상도가 어깨동무를 한다. "야, 인정해. 솔로일 땐 새벽 다섯 시에 안 뛰어도 됐잖아. 인생이 더 편했지?" 윤숙이가 공을 튕기며 지나간다.
+id: Pekan Kasih Sayang. Kanca merangkulmu. "Bro, ngaku aja. Dulu waktu jomblo, lo nggak perlu lari pagi jam lima, kan? Hidup lo lebih santai." Rika lewat sambil menggiring bola.
+en: Kindness Week. Kanca throws an arm round you. "Bro, admit it. When you were single, you didn't have to run at five in the morning. Life was more relaxed." Rika dribbles past.
+ko: 사랑 주간. 상도가 어깨동무를 한다. "야, 인정해. 솔로일 땐 새벽 다섯 시에 안 뛰어도 됐잖아. 인생이 더 편했지?" 윤숙이가 공을 튕기며 지나간다.
 > mod+1 soc+1 aka+1
   id: "Jujur... jadi jomblo juga enak, kok."
   en: "Honestly... being single was nice too."
@@ -1708,9 +1708,9 @@ character: Sohib
 name: Kanca
 bg: Corridor
 bgm: 7
-id: Pekan Kasih Sayang, mawar di mana-mana. Kanca merangkulmu. "Bro, ngaku aja. Dulu waktu jomblo, lo nggak perlu nongkrong di kafe sampai tutup, kan? Hidup lo lebih santai." Agnes lewat membawa kotak kue.
-en: Kindness Week, roses everywhere. Kanca throws an arm round you. "Bro, admit it. When you were single, you didn't have to hang around the cafe till closing. Life was more relaxed." Agnes walks past with a cake box.
-ko: 사랑 주간이라 장미가 넘쳐난다. 상도가 어깨동무를 한다. "야, 인정해. 솔로일 땐 카페 마감까지 안 기다려도 됐잖아. 인생이 더 편했지?" 순덕이가 케이크 상자를 들고 지나간다.
+id: Pekan Kasih Sayang. Kanca merangkulmu. "Bro, ngaku aja. Dulu waktu jomblo, lo nggak perlu nungguin kafe tutup, kan? Hidup lebih santai." Agnes lewat membawa kotak kue.
+en: Kindness Week. Kanca throws an arm round you. "Bro, admit it. When you were single, you didn't wait around the cafe till closing. Life was easier." Agnes walks past with a cake box.
+ko: 사랑 주간. 상도가 어깨동무를 한다. "야, 인정해. 솔로일 땐 카페 마감까지 안 기다려도 됐잖아. 인생이 더 편했지?" 순덕이가 케이크 상자를 들고 지나간다.
 > mod+1 soc+1 aka+1
   id: "Jujur... jadi jomblo juga enak, kok."
   en: "Honestly... being single was nice too."
@@ -1727,9 +1727,9 @@ character: Sohib
 name: Kanca
 bg: Corridor
 bgm: 7
-id: Pekan Kasih Sayang, mawar di mana-mana. Kanca merangkulmu. "Bro, ngaku aja. Dulu waktu jomblo, lo bisa main game sampai subuh, kan? Sekarang jam sembilan udah disuruh tidur." Lena lewat sambil mengetik di ponsel.
-en: Kindness Week, roses everywhere. Kanca throws an arm round you. "Bro, admit it. When you were single, you could game till dawn. Now you get sent to bed at nine." Lena walks past, typing on her phone.
-ko: 사랑 주간이라 장미가 넘쳐난다. 상도가 어깨동무를 한다. "야, 인정해. 솔로일 땐 새벽까지 게임했잖아. 지금은 아홉 시면 자라는 소리 듣고." 수정이가 휴대폰을 두드리며 지나간다.
+id: Pekan Kasih Sayang. Kanca merangkulmu. "Bro, ngaku aja. Dulu waktu jomblo, lo bisa main game sampai subuh, kan? Sekarang jam sembilan udah disuruh tidur." Lena lewat sambil mengetik di ponsel.
+en: Kindness Week. Kanca throws an arm round you. "Bro, admit it. When you were single, you could game till dawn. Now you get sent to bed at nine." Lena walks past, typing on her phone.
+ko: 사랑 주간. 상도가 어깨동무를 한다. "야, 인정해. 솔로일 땐 새벽까지 게임했잖아. 지금은 아홉 시면 자라는 소리 듣고." 수정이가 휴대폰을 두드리며 지나간다.
 > mod+1 soc+1 aka+1
   id: "Jujur... jadi jomblo juga enak, kok."
   en: "Honestly... being single was nice too."
@@ -1782,7 +1782,7 @@ ko: 화창한 오후. 아이들은 연을 날리고, 예전 그 태극권 아저
   id: Ikut tai chi bersama Kanca
   en: Join Kanca for tai chi
   ko: 상도와 같이 태극권을 한다
-> kes+1 mod+2 soc-2
+> kes+1 mod+2 soc-2 aka-1
   id: Tiduran di rumput sendirian
   en: Lie on the grass alone
   ko: 혼자 잔디에 눕는다
@@ -1856,7 +1856,7 @@ ko: 야, 삼각함수 좀 가르쳐 줘. 튀김으로 갚을게. 세 개. 알았
   id: Ajari Kanca
   en: Teach Kanca
   ko: 상도를 가르친다
-> mod-1 aka+3 soc-3
+> mod-1 aka+2 soc-3
   id: "Maaf, aku belajar sendiri."
   en: "Sorry, I'm studying alone."
   ko: "미안, 나 혼자 공부할게."
@@ -1896,7 +1896,7 @@ ko: 물리 점수가 70점 밑이면 대회에 못 나가. 어떤 상대도 안 
   id: Ajari Rika vektor dengan bola basket
   en: Teach Rika vectors with a basketball
   ko: 농구공으로 윤숙이에게 벡터를 가르친다
-> aka+3 soc-2 mod-1
+> aka+2 soc-3 mod-1
   id: "Kita belajar sendiri-sendiri dulu."
   en: "Let's study on our own first."
   ko: "일단 각자 공부하자."
@@ -2043,7 +2043,7 @@ ko: 채빈이가 깎아 둔 연필 두 자루를 들고 교문에서 기다린�
   id: "Jam kosong terbaik."
   en: "The best free hour."
   ko: "최고의 빈 시간이네."
-> aka+2 mod-1
+> aka+1 mod-1
   id: Ulang rumus sekali lagi bersamanya
   en: Go over the formulas once more with her
   ko: 그녀와 공식을 한 번 더 훑는다
@@ -2056,14 +2056,14 @@ character: Rika
 face: Happy
 bg: School_Gate
 bgm: 11
-id: Rika menepuk punggungmu keras sekali. "Ini tepukan semangat, bukan serangan. Kamu ajari aku vektor, sekarang giliran aku ajari kamu: tarik napas, tembak, jangan lihat papan skor."
-en: Rika slaps you on the back, hard. "That's encouragement, not an attack. You taught me vectors, now I teach you: breathe, shoot, don't look at the scoreboard."
-ko: 윤숙이가 네 등을 세게 친다. "이건 응원이지 공격 아니야. 넌 나한테 벡터를 가르쳤으니까 이번엔 내가 알려 줄게. 숨 쉬고, 쏘고, 점수판은 보지 마."
+id: Rika menepuk punggungmu keras sekali. "Ini tepukan semangat, bukan serangan. Aturan dari pelatihku, sekarang buat kamu: tarik napas, tembak, jangan lihat papan skor."
+en: Rika slaps you on the back, hard. "That's encouragement, not an attack. My coach's rule, now it's yours: breathe, shoot, don't look at the scoreboard."
+ko: 윤숙이가 네 등을 세게 친다. "이건 응원이지 공격 아니야. 우리 코치님 규칙인데, 이제 네 거야. 숨 쉬고, 쏘고, 점수판은 보지 마."
 > mod+3 kes+1
   id: "Tembak, jangan lihat papan skor."
   en: "Shoot, don't look at the scoreboard."
   ko: "쏘고, 점수판은 안 본다."
-> aka+2 mod-1
+> aka+1 mod-1
   id: Ulang rumus sekali lagi bersamanya
   en: Go over the formulas once more with her
   ko: 그녀와 공식을 한 번 더 훑는다
@@ -2083,7 +2083,7 @@ ko: 순덕이가 작은 도시락을 내민다. "계란 샌드위치. 뇌 연료
   id: Makan roti isi bersamanya
   en: Eat the sandwiches with her
   ko: 그녀와 샌드위치를 먹는다
-> aka+2 mod-1
+> aka+1 mod-1
   id: Ulang rumus sekali lagi bersamanya
   en: Go over the formulas once more with her
   ko: 그녀와 공식을 한 번 더 훑는다
@@ -2103,7 +2103,7 @@ ko: 수정이가 휴대폰 화면을 보여 준다. 닌자 고양이가 "힘내,
   id: "Player 2 siap tempur."
   en: "Player 2 ready for battle."
   ko: "플레이어 2, 전투 준비 완료."
-> aka+2 mod-1
+> aka+1 mod-1
   id: Ulang rumus sekali lagi bersamanya
   en: Go over the formulas once more with her
   ko: 그녀와 공식을 한 번 더 훑는다

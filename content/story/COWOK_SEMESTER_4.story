@@ -17,8 +17,13 @@
 #   45-51 random  the run-up to the exam
 #   52-60 linear  exam alert, study week ("Mata Duitan" on 56.0 answer 1), the exam morning
 #
-# Flags: nothing raises a flag this semester. Interest: +3 on a couple's crisis; the friendship
-# scenes of Kanca (2.0, 21.11, 25.0) give some too.
+# Flags: nothing raises a flag this semester. Interest: +3 when standing by her in the crisis
+# (21.21, 21.31, 21.41, 21.51); for those without a partner, Kanca's bus seat (2.0, +1) and
+# standing by him (21.11, +2).
+#
+# Balance: studying costs mood, health or friends; fun costs money and academics; jobs cost
+# health. Always the first answer runs out of health (or overflows social life), always the
+# second runs out of social life; studying without ever resting runs out of mood.
 
 [1.0]
 next: 1.1
@@ -39,7 +44,7 @@ bgm: 7
 id: Setiap kelompok wajib menulis laporan perjalanan. Dan jangan ada yang hilang di Malioboro. Ibu tidak mau mengumumkan nama kalian lewat pengeras suara pasar.
 en: Every group must write a trip report. And nobody gets lost on Malioboro. I do not want to announce your names over the market loudspeakers.
 ko: 조마다 여행 보고서를 꼭 써야 한다. 그리고 말리오보로에서 길 잃는 사람 없도록. 선생님은 시장 스피커로 너희 이름 부르고 싶지 않다.
-> aka+1 soc-1 mod-1 kes-1
+> aka+1 soc-1 kes-1 mod-2
   id: Satu kelompok dengan anak-anak paling rajin
   en: Join the most hard-working group
   ko: 제일 성실한 애들과 한 조가 된다
@@ -85,9 +90,9 @@ ko: 버스 좌석표는 내가 짰어. 우연히도 네 이름이 내 옆이야.
   en: "A perfect coincidence."
   ko: "완벽한 우연이네."
 > kes+2 soc-2
-  id: "Asal aku boleh tidur di bahumu."
-  en: "As long as I can sleep on your shoulder."
-  ko: "네 어깨에 기대서 자도 된다면."
+  id: "Aku mau tidur sepanjang jalan."
+  en: "I plan to sleep the whole way."
+  ko: "난 가는 내내 잘 거야."
 
 [2.0]
 next: 3.0
@@ -195,7 +200,7 @@ ko: 족자카르타! 구득, 마차, 그리고 북적이는 말리오보로 거�
   id: Jadi turis sejati: foto di mana-mana
   en: Be a true tourist: photos everywhere
   ko: 진정한 관광객이 된다: 여기저기서 사진 찍기
-> aka+1 soc-1 mod-2
+> aka+1 mod-2
   id: Wawancarai penjual batik untuk laporan
   en: Interview a batik seller for the report
   ko: 보고서를 위해 바틱 상인을 인터뷰한다
@@ -204,7 +209,7 @@ ko: 족자카르타! 구득, 마차, 그리고 북적이는 말리오보로 거�
 next: 4.3
 bg: Street
 bgm: 7
-id: Tiga ratus dua belas foto. Di dua ratus di antaranya, Bu Guru tidak sengaja ikut masuk, selalu sedang makan. Memori ponselmu penuh, hatimu juga.
+id: Tiga ratus dua belas foto. Dua ratus di antaranya tidak sengaja memuat Bu Guru, selalu sedang makan. Memori ponselmu penuh, hatimu juga.
 en: Three hundred and twelve photos. In two hundred of them the teacher wandered in by accident, always eating. Your phone's memory is full, and so is your heart.
 ko: 사진 삼백열두 장. 그중 이백 장에 선생님이 우연히 찍혀 있다. 전부 뭔가 드시는 중이다. 휴대폰 용량도, 마음도 꽉 찼다.
 > mod+1
@@ -224,9 +229,9 @@ character: Sohib
 name: Kanca
 bg: Street
 bgm: 7
-id: Malamnya di angkringan. Bro, kopi ini dicemplungin arang yang masih membara. Namanya kopi joss. Gue nggak ngerti kenapa, tapi gue wajib coba.
-en: That night, at a street-side stall. Bro, they drop a red-hot lump of charcoal into this coffee. It's called kopi joss. I don't get why, but I have to try it.
-ko: 그날 밤, 길거리 포장마차. 야, 이 커피에 벌겋게 달군 숯을 그대로 넣는대. 코피 조스래. 왜 그러는지 모르겠지만 꼭 마셔 봐야겠어.
+id: Bro, di angkringan ini kopinya dicemplungin arang yang masih membara. Namanya kopi joss. Gue nggak ngerti kenapa, tapi gue wajib coba.
+en: Bro, at this street stall they drop a red-hot lump of charcoal into the coffee. It's called kopi joss. I don't get why, but I have to try it.
+ko: 야, 이 포장마차는 커피에 벌겋게 달군 숯을 그대로 넣는대. 코피 조스래. 왜 그러는지 모르겠지만 꼭 마셔 봐야겠어.
 > mod+2 soc+1 mon-2 kes-2
   id: Coba kopi joss bareng Kanca
   en: Try kopi joss with Kanca
@@ -251,7 +256,7 @@ ko: 보로부두르의 새벽. 가이드가 스투파를 만지면 안 된다고
   id: Tarik Kanca sebelum pemandu lihat
   en: Pull Kanca back before the guide sees
   ko: 가이드가 보기 전에 상도를 끌어낸다
-> aka+1 mod-1 soc-2
+> aka+1 soc-2 mod-2
   id: Dengarkan pemandu menjelaskan relief
   en: Listen to the guide explain the reliefs
   ko: 가이드의 부조 설명을 듣는다
@@ -271,7 +276,7 @@ ko: 해돋이는 5시 24분. 난 4시 50분부터 와 있었어. 그런데... �
   id: Diam dan menatap matahari bersamanya
   en: Watch the sun rise with her in silence
   ko: 말없이 함께 해돋이를 바라본다
-> aka+1 mod-1 soc-2
+> aka+1 soc-2 mod-2
   id: "Nanti kita catat sejarah reliefnya, ya."
   en: "Let's note down the reliefs' history later."
   ko: "이따 부조의 역사도 같이 적자."
@@ -291,7 +296,7 @@ ko: 꼭대기까지 시합이야! 지는 사람이 가방 들기. ...가이드�
   id: Jalan cepat sekuat tenaga
   en: Speed-walk with everything you've got
   ko: 온 힘을 다해 빨리 걷는다
-> aka+1 mod-1 soc-2
+> aka+1 soc-2 mod-2
   id: Jalan santai sambil dengar pemandu
   en: Stroll and listen to the guide
   ko: 천천히 걸으며 가이드 설명을 듣는다
@@ -311,7 +316,7 @@ ko: 새벽 세 시에 일어나서 호텔 주방에서 샌드위치 만들었어
   id: Sarapan bareng sambil menatap matahari terbit
   en: Eat breakfast together watching the sunrise
   ko: 해돋이를 보며 같이 아침을 먹는다
-> aka+1 mod-1 soc-2
+> aka+1 soc-2 mod-2
   id: Simpan untuk nanti, dengar pemandu dulu
   en: Save it for later, listen to the guide first
   ko: 나중에 먹기로 하고 가이드 설명부터 듣는다
@@ -331,7 +336,7 @@ ko: 닌자 고양이 새 레벨 배경으로 쓰려고 부조를 전부 찍고 �
   id: Jadi asisten fotografer Lena
   en: Be Lena's photo assistant
   ko: 수정이의 촬영 조수가 된다
-> aka+1 mod-1 soc-2
+> aka+1 soc-2 mod-2
   id: Catat cerita tiap relief untuk dialog game-nya
   en: Write down each relief's story for her game's dialogue
   ko: 게임 대사용으로 부조마다 이야기를 적어 준다
@@ -340,7 +345,7 @@ ko: 닌자 고양이 새 레벨 배경으로 쓰려고 부조를 전부 찍고 �
 next: 6.1
 bg: Street
 bgm: 6
-id: Hari ketiga: Keraton dan kelas membatik. Canting, lilin malam yang panas, dan kain putih menunggu karyamu. Kanca sudah menumpahkan lilin ke sepatunya.
+id: Hari ketiga: Keraton dan kelas membatik. Canting, lilin batik yang panas, dan kain putih menunggu karyamu. Kanca sudah menumpahkan lilin ke sepatunya.
 en: Day three: the Sultan's palace and a batik class. A canting pen, hot wax and a white cloth waiting for you. Kanca has already spilt wax on his shoes.
 ko: 셋째 날: 왕궁과 바틱 체험. 찬팅 펜, 뜨거운 밀랍, 그리고 너를 기다리는 하얀 천. 상도는 벌써 신발에 밀랍을 쏟았다.
 > aka+1 kes-2 mod-1
@@ -363,7 +368,7 @@ ko: 호텔에서의 마지막 밤. 누군가 불을 끄고 13호실 이야기를
   id: Begadang dan dengarkan sampai habis
   en: Stay up and hear it to the end
   ko: 끝까지 들으며 밤을 새운다
-> kes+2 mod-1 soc-2
+> kes+2 mod-1 soc-3
   id: Tidur dengan lampu menyala
   en: Sleep with the lights on
   ko: 불을 켜 놓고 잔다
@@ -407,7 +412,7 @@ ko: 바크피아 맛있다! 벌써 세 개 먹었어. 아니, 네 개. 어서 �
   id: Cerita sampai malam sambil membuka foto
   en: Talk late into the night over the photos
   ko: 사진을 보여 드리며 밤늦게까지 이야기한다
-> aka+1 mod-1 soc-2
+> aka+1 soc-2 mod-2 kes-1
   id: Cerita singkat, lalu mulai laporan
   en: Keep it short, then start on the report
   ko: 짧게 얘기하고 보고서를 시작한다
@@ -421,7 +426,7 @@ bgm: 9
 id: Laporan karyawisata minimal sepuluh halaman, dikumpulkan akhir bulan. Foto selfie tidak dihitung sebagai halaman. Foto Ibu sedang makan juga tidak.
 en: The trip report: ten pages at least, due at the end of the month. Selfies don't count as pages. Nor do photos of me eating.
 ko: 여행 보고서는 최소 열 쪽, 월말 제출이다. 셀카는 쪽수에 안 들어간다. 선생님 먹는 사진도 마찬가지다.
-> aka+2 mod-2 kes-2
+> aka+2 kes-2 mod-3
   id: Mulai menulis malam ini
   en: Start writing tonight
   ko: 오늘 밤부터 쓰기 시작한다
@@ -442,7 +447,7 @@ ko: 상도가 단톡방에 네 사진을 올렸다. 버스에서 입을 쩍 벌�
   id: Balas dengan foto Kanca makan gudeg tiga piring
   en: Reply with Kanca eating three plates of gudeg
   ko: 구득 세 접시 먹는 상도 사진으로 반격한다
-> aka+1 soc-3 mod-1
+> aka+1 soc-3 mod-2 kes-1
   id: Matikan notifikasi dan kerjakan laporan
   en: Mute the chat and work on the report
   ko: 알림을 끄고 보고서를 쓴다
@@ -457,7 +462,7 @@ ko: 우기가 왔다. 학교 앞길이 공짜 연못이 됐다. 아직 물고기
   id: Main bola di lapangan yang becek
   en: Play football on the muddy field
   ko: 진흙탕 운동장에서 공을 찬다
-> aka+1 mod-1 soc-2
+> aka+1 soc-2 mod-2
   id: Tunggu reda sambil mengerjakan PR di perpustakaan
   en: Wait it out doing homework in the library
   ko: 도서관에서 숙제하며 비가 그치길 기다린다
@@ -472,7 +477,7 @@ ko: 학교 근처 복사 가게에서 오후 알바를 구한다. 돈도 괜찮�
   id: Ambil pekerjaan itu
   en: Take the job
   ko: 일을 맡는다
-> aka+1 mod+1 mon-1 soc-1
+> aka+1 mon-1 soc-1
   id: Tolak dan fokus sekolah
   en: Turn it down and focus on school
   ko: 거절하고 학교생활에 집중한다
@@ -506,7 +511,7 @@ ko: 상도가 사흘째 수업 중에 졸고 있다. 깨우면 "괜찮아, 그�
   id: Belikan dia kopi dan tanya pelan-pelan
   en: Buy him a coffee and ask gently
   ko: 커피를 사 주며 조심스럽게 물어본다
-> aka+1 kes-1 mod-1 soc-1
+> aka+1 kes-1 soc-1 mod-2
   id: Catatkan pelajaran untuknya
   en: Take notes for him
   ko: 그를 위해 필기를 해 준다
@@ -525,10 +530,10 @@ ko: 올림피아드가 일주일 남았다. 채빈이는 매일 새벽 두 시�
   id: Ajak dia istirahat makan bakso
   en: Take her for a meatball-soup break
   ko: 잠깐 쉬자며 국밥을 먹으러 데려간다
-> aka+1 kes-1 mod-1 soc-1
-  id: Temani dia belajar sampai malam
-  en: Keep her company studying late
-  ko: 밤늦게까지 같이 공부한다
+> aka+1 kes-1 soc-1 mod-2
+  id: Biarkan dia fokus, kamu belajar sendiri
+  en: Let her focus and study on your own
+  ko: 그녀가 집중하게 두고 혼자 공부한다
 
 [14.0]
 multibranch
@@ -544,7 +549,7 @@ ko: 윤숙이는 코트 조명이 꺼질 때까지 혼자 연습한다. 살짝 �
   id: Belikan koyo dan minuman dingin
   en: Buy her a pain patch and a cold drink
   ko: 파스와 시원한 음료를 사다 준다
-> aka+1 kes-1 mod-1 soc-1
+> aka+1 kes-1 soc-1 mod-2
   id: Suruh dia istirahat, lalu pulang belajar
   en: Tell her to rest, then go home to study
   ko: 좀 쉬라고 하고 집에 가서 공부한다
@@ -563,7 +568,7 @@ ko: 카페 세냐가 텅 비었다. 창 너머로 순덕이가 이미 깨끗한 
   id: Mampir dan pesan es teh
   en: Drop in and order an iced tea
   ko: 들어가서 아이스티를 주문한다
-> aka+1 kes-1 mod-1 soc-1
+> aka+1 kes-1 soc-1 mod-2
   id: Kirim pesan semangat, lalu belajar
   en: Send her an encouraging message, then study
   ko: 응원 메시지를 보내고 공부한다
@@ -582,10 +587,10 @@ ko: 수정이 노트북에서 죽어 가는 선풍기 소리가 난다. "그냥 
   id: Traktir dia es krim biar tenang
   en: Treat her to ice cream to calm her down
   ko: 진정하라고 아이스크림을 사 준다
-> aka+1 kes-1 mod-1 soc-1
-  id: Bantu dia membersihkan kipas laptopnya
-  en: Help her clean the laptop's fan
-  ko: 노트북 팬 청소를 도와준다
+> aka+1 kes-1 soc-1 mod-2
+  id: Ingatkan dia mencadangkan file, lalu belajar
+  en: Remind her to back up her files, then go study
+  ko: 파일 백업하라고 말해 두고 공부하러 간다
 
 ---
 
@@ -598,7 +603,7 @@ bgm: 9
 id: Besok ulangan fisika: gerak parabola. Bayangkan bola basket dilempar ke ring. Ya, Ibu tahu sebagian dari kalian hanya bisa membayangkan bolanya meleset.
 en: Physics test tomorrow: projectile motion. Picture a basketball thrown at the hoop. Yes, I know some of you can only picture it missing.
 ko: 내일 물리 시험이다. 포물선 운동. 농구공을 골대로 던진다고 상상해 봐라. 그래, 너희 중 몇은 빗나가는 것만 상상되는 거 안다.
-> aka+2 mod-2 kes-2
+> aka+2 kes-2 mod-3
   id: Belajar malam ini
   en: Study tonight
   ko: 오늘 밤 공부한다
@@ -617,7 +622,7 @@ ko: 영화관에 새 공포 영화가 개봉했다. 상도는 하나도 안 무�
   id: Ikut nonton
   en: Go and watch it
   ko: 같이 보러 간다
-> aka+1 kes+1 soc-3
+> aka+1 kes+1 soc-3 mod-1
   id: Di rumah saja, baca buku
   en: Stay home with a book
   ko: 집에서 책을 읽는다
@@ -650,7 +655,7 @@ ko: 옆집이 자정까지 노래방 기계를 켰다. 같은 노래를 일곱 �
   id: Ikut menyanyi dari jendela
   en: Sing along from the window
   ko: 창밖으로 같이 부른다
-> aka+1 mod-2 soc-1
+> aka+1 mod-2 soc-2
   id: Pakai earphone dan belajar
   en: Put in earphones and study
   ko: 이어폰을 끼고 공부한다
@@ -687,10 +692,10 @@ ko: 상도가 이틀 동안 결석했고 메시지에도 답이 없다. 사흘�
   id: Tanya langsung ada apa
   en: Ask him straight out what's going on
   ko: 무슨 일인지 대놓고 묻는다
-> aka+1 soc-1 kes-1
-  id: Pinjamkan catatan dua hari terakhir
-  en: Lend him your notes from the last two days
-  ko: 이틀 치 노트를 빌려준다
+> aka+1 soc-1 kes-1 mod-1
+  id: Jangan tanya, taruh saja catatanmu di mejanya
+  en: Don't pry, just leave your notes on his desk
+  ko: 캐묻지 않고 노트만 책상에 두고 간다
 
 [20.0]
 next: 21.0
@@ -707,7 +712,7 @@ ko: 내일 올림피아드 결과가 발표된다. 채빈이는 발표 페이지
   id: Genggam tangannya
   en: Hold her hand
   ko: 그녀의 손을 잡는다
-> aka+1 soc-1 kes-1
+> aka+1 soc-1 kes-1 mod-1
   id: Alihkan perhatiannya dengan soal latihan
   en: Distract her with practice questions
   ko: 연습 문제로 그녀의 주의를 돌린다
@@ -727,7 +732,7 @@ ko: 대회 전 마지막 연습. 윤숙이가 리바운드를 잡으려 뛰었�
   id: Lari ke tengah lapangan
   en: Run out onto the court
   ko: 코트 한가운데로 달려간다
-> aka+1 soc-1 kes-1
+> aka+1 soc-1 kes-1 mod-1
   id: Panggil pelatih dan petugas UKS
   en: Fetch the coach and the school nurse
   ko: 코치와 보건 선생님을 부르러 간다
@@ -747,10 +752,10 @@ ko: 카페 세냐 문에 종이가 붙었다. "이달 말 영업을 종료합니
   id: Masuk dan duduk di meja biasa
   en: Go in and sit at your usual table
   ko: 들어가서 늘 앉던 자리에 앉는다
-> aka+1 soc-1 kes-1
-  id: Bantu dia merapikan kursi
-  en: Help her stack the chairs
-  ko: 의자 정리를 돕는다
+> aka+1 soc-1 kes-1 mod-1
+  id: Beri dia waktu sendiri, lalu pulang belajar
+  en: Give her some space and go home to study
+  ko: 혼자 있게 해 주고 집에 가서 공부한다
 
 [20.0]
 next: 21.0
@@ -767,7 +772,7 @@ ko: 수정이 노트북이 완전히 꺼졌다. 검은 화면, 작은 불빛조�
   id: Duduk di sebelahnya
   en: Sit down beside her
   ko: 그녀 옆에 앉는다
-> aka+1 soc-1 kes-1
+> aka+1 soc-1 kes-1 mod-1
   id: Bawa laptopnya ke tukang servis
   en: Take the laptop to a repair shop
   ko: 노트북을 수리점에 가져간다
@@ -879,9 +884,9 @@ character: Sohib
 name: Kanca
 bg: Street
 bgm: 8
-id: Sampai jam sebelas kalian menyabuni dua belas mobil. Besoknya kalian menghadap wali kelas: ternyata ada beasiswa untuk siswa yang keluarganya kena musibah.
-en: Until eleven you soap down twelve cars together. The next day you both go to see your form teacher: it turns out there's a grant for students whose families hit hard times.
-ko: 밤 열한 시까지 둘이서 차 열두 대에 비누칠을 했다. 다음 날 담임 선생님을 찾아가 보니, 집안에 어려움이 생긴 학생을 위한 장학금이 있었다.
+id: Sampai jam sebelas kalian menyabuni dua belas mobil. Besoknya kalian menghadap wali kelas: ternyata ada beasiswa untuk siswa yang keluarganya kena musibah. "Lo konco sejati, bro."
+en: Until eleven you soap twelve cars together. Next day you see your form teacher: there's a grant for students whose families hit hard times. "You're a true pal, bro."
+ko: 밤 열한 시까지 둘이서 차 열두 대에 비누칠을 했다. 다음 날 담임 선생님을 찾아가 보니, 집안에 어려움이 생긴 학생을 위한 장학금이 있었다. "넌 진짜 의리 있는 놈이야."
 > mod+3 kes-1
 
 [21.12]
@@ -1015,7 +1020,7 @@ bgm: 9
 id: Besok kuis sejarah: Kerajaan Mataram. Yang baru pulang dari Jogja seharusnya sudah hafal. Seharusnya.
 en: History quiz tomorrow: the Mataram kingdom. Those of you just back from Jogja should know it by heart. Should.
 ko: 내일 역사 쪽지 시험이다. 마타람 왕국. 족자에 다녀온 사람이라면 다 외웠겠지. 그래야 하고.
-> aka+2 mod-2 kes-2
+> aka+2 kes-2 mod-3
   id: Belajar malam ini
   en: Study tonight
   ko: 오늘 밤 공부한다
@@ -1105,9 +1110,9 @@ character: Agnes
 face: Happy
 bg: Cafe
 bgm: 8
-id: Aku diterima di toko roti dekat pasar! Gajinya lebih kecil, tapi boleh bawa pulang roti sisa. "Aku tetap nabung," katanya. "Pelan-pelan."
-en: I got the job at the bakery by the market! The pay's lower, but I can take leftover bread home. "I'm still saving," she says. "Slowly."
-ko: 시장 옆 빵집에 붙었어! 월급은 적지만 남은 빵을 가져가도 된대. "계속 모을 거야." 그녀가 말한다. "천천히."
+id: Aku diterima di toko roti dekat pasar! Gajinya lebih kecil, tapi boleh bawa pulang roti sisa. Aku tetap nabung, kok. Pelan-pelan.
+en: I got the job at the bakery by the market! The pay's lower, but I can take leftover bread home. I'm still saving. Slowly.
+ko: 시장 옆 빵집에 붙었어! 월급은 적지만 남은 빵을 가져가도 된대. 돈은 계속 모을 거야. 천천히.
 > mon-3 soc+2 mod+2
   id: Beli roti pertama di tokonya
   en: Buy the first loaf from her shop
@@ -1124,9 +1129,9 @@ character: Lena
 face: Happy
 bg: Computer_Lab
 bgm: 7
-id: Kucing Ninja hidup lagi! Sekarang aku simpan cadangan di tiga tempat: awan, flashdisk, dan "di hati," katanya serius.
-en: Ninja Cat lives again! Now I keep backups in three places: the cloud, a flash drive and "in my heart," she says, dead serious.
-ko: 닌자 고양이가 부활했어! 이제 백업은 세 군데에 해. 클라우드, USB, 그리고 "마음속에." 그녀가 진지하게 말한다.
+id: Kucing Ninja hidup lagi! Sekarang aku simpan cadangan di tiga tempat: awan, flashdisk, dan... di hati. Aku serius.
+en: Ninja Cat lives again! Now I keep backups in three places: the cloud, a flash drive and... my heart. I'm serious.
+ko: 닌자 고양이가 부활했어! 이제 백업은 세 군데에 해. 클라우드, USB, 그리고... 마음속. 나 진지해.
 > mon-3 soc+2 mod+2
   id: Rayakan dengan martabak di lab
   en: Celebrate with martabak in the lab
@@ -1142,7 +1147,7 @@ bgm: 10
 id: Hujan seminggu penuh, dan sekarang kamu bersin setiap lima menit. Hidungmu merah seperti tomat yang sedang malu.
 en: A whole week of rain, and now you sneeze every five minutes. Your nose is as red as an embarrassed tomato.
 ko: 일주일 내내 비가 오더니 이제 5분마다 재채기가 나온다. 코가 부끄러워하는 토마토처럼 빨갛다.
-> aka+1 kes-3
+> aka+1 kes-3 mod-1
   id: Tetap berangkat sekolah
   en: Go to school anyway
   ko: 그래도 학교에 간다
@@ -1178,7 +1183,7 @@ bgm: 6
 id: Kunjungan lapangan ke kota tua untuk dibandingkan dengan Jogja. Tetap bersama rombongan. Ibu ulangi: TETAP bersama rombongan.
 en: A field visit to the old town, to compare it with Jogja. Stay with the group. I repeat: STAY with the group.
 ko: 족자와 비교해 보려고 구시가지로 현장 학습을 간다. 무리에서 떨어지지 마라. 다시 말한다. 절대 떨어지지 마라.
-> aka+1 mod-2 kes-1
+> aka+1 kes-1 mod-3
   id: Tetap di samping Bu Guru dan catat semuanya
   en: Stick by the teacher and write everything down
   ko: 선생님 옆에 붙어 모든 걸 적는다
@@ -1257,7 +1262,7 @@ ko: 엄마 계모임 간다. 일곱 살 사촌 디마스 좀 봐 줘. 걔 에너
   id: Ajak Dimas main bola di taman
   en: Take Dimas to play football in the park
   ko: 디마스를 데리고 공원에서 공을 찬다
-> aka+1 mod-2 soc-2
+> aka+1 soc-2 kes-1 mod-3
   id: Putarkan kartun, lalu kamu belajar
   en: Put cartoons on for him and study
   ko: 만화를 틀어 주고 공부한다
@@ -1313,7 +1318,7 @@ ko: 정보 시간: 학급 홈페이지 만들기. 누군가 모든 페이지에 
   id: Kerjakan bagianmu dengan serius
   en: Do your part properly
   ko: 네 몫을 제대로 한다
-> aka-1 mod+2
+> aka-1 mod+2 soc-1
   id: Tambahkan kucing berkedip kedua
   en: Add a second blinking cat
   ko: 깜빡이는 고양이를 하나 더 넣는다
@@ -1329,13 +1334,13 @@ id: Lena menunjukkan level baru Kucing Ninja: Borobudur. Kucingnya melompati stu
 en: Lena shows you Ninja Cat's new level: Borobudur. The cat leaps across the stupas, and if the player touches one, an angry tour guide appears.
 ko: 수정이가 닌자 고양이의 새 레벨을 보여 준다. 보로부두르. 고양이가 스투파 위를 뛰어다니고, 스투파를 만지면 화난 가이드가 나타난다.
 > aka+1 mod-2 kes-1
-  id: Coba sampai tamat
-  en: Play it to the end
-  ko: 끝까지 해 본다
-> aka-1 mod+2
   id: Selesaikan tugas TIK dulu
   en: Finish the IT assignment first
   ko: 정보 과제부터 끝낸다
+> aka-1 mod+2 soc-1
+  id: Coba sampai tamat
+  en: Play it to the end
+  ko: 끝까지 해 본다
 
 [34.0]
 character: Sohib
@@ -1367,7 +1372,7 @@ ko: 보고서 과제: "족자카르타의 지역 지혜." 쪽수 채우려고 "�
   id: Kerjakan mulai sekarang
   en: Start right away
   ko: 지금 바로 시작한다
-> aka+1 kes-3 mod+1
+> aka+1 kes-3 mod+1 soc-1
   id: Sistem kebut semalam nanti
   en: Cram it all in one night later
   ko: 나중에 벼락치기한다
@@ -1433,7 +1438,7 @@ ko: 토요일 밤. 1학년 때부터 보던 애니메이션이 오늘 밤 완결
   id: Tonton sampai tamat, lalu tonton ulang
   en: Watch it to the end, then watch it again
   ko: 끝까지 보고 한 번 더 본다
-> aka+1 mod-2 soc-2
+> aka+1 mod-2 soc-2 kes-1
   id: Tunda, kerjakan soal latihan
   en: Save it for later, do practice questions
   ko: 미뤄 두고 연습 문제를 푼다
@@ -1446,7 +1451,7 @@ bgm: 6
 id: Perpustakaan membuka pojok baru: "Tentang Yogyakarta". Ada buku resep gudeg yang halamannya lengket. Tidak ada yang mau tahu kenapa.
 en: The library opens a new corner: "All About Yogyakarta". There's a gudeg cookbook with sticky pages. Nobody wants to know why.
 ko: 도서관에 "족자카르타 코너"가 새로 생겼다. 페이지가 끈적한 구득 요리책이 있다. 왜 끈적한지는 아무도 알고 싶어 하지 않는다.
-> aka+1 mod-1 kes-1
+> aka+1 kes-1 mod-2
   id: Baca buku sejarah Mataram
   en: Read a history of Mataram
   ko: 마타람 역사책을 읽는다
@@ -1465,14 +1470,14 @@ bgm: 8
 id: Jadwalku bulan ini. Lihat, Kamis jam empat kosong. Tulisannya "BEBAS". Aku yang menulisnya sendiri. Aku bangga. Kamu mau mengisinya?
 en: My schedule for this month. Look, Thursday at four is empty. It says "FREE". I wrote that myself. I'm proud. Want to fill it?
 ko: 이번 달 내 일정표야. 봐, 목요일 네 시가 비어 있어. "자유"라고 적었어. 내가 직접 쓴 거야. 뿌듯해. 네가 채워 줄래?
-> aka+1 mod-1 kes-1
-  id: "Kita jalan ke taman kota."
-  en: "Let's walk to the city park."
-  ko: "시립 공원에 산책 가자."
-> aka-1 mod+1 soc+1
+> aka+1 kes-1 mod-2
   id: "Kita pakai untuk latihan soal."
   en: "Let's use it for practice questions."
   ko: "그 시간에 문제 풀자."
+> aka-1 mod+1 soc+1
+  id: "Kita jalan ke taman kota."
+  en: "Let's walk to the city park."
+  ko: "시립 공원에 산책 가자."
 
 [40.0]
 bg: Park
@@ -1653,7 +1658,7 @@ bgm: 6
 id: Kamu pulang bau asap dan rumput. Ibu menyuruhmu mandi dua kali. Yang kedua pakai sabun Ibu yang wangi mawar.
 en: You come home smelling of smoke and grass. Mom makes you shower twice. The second time with her rose-scented soap.
 ko: 연기와 풀 냄새를 풍기며 집에 왔다. 엄마가 두 번 씻으라고 하신다. 두 번째는 엄마의 장미 향 비누로.
-> aka+1 kes-1 mod-1
+> aka+1 kes-1 mod-2
   id: Mandi, lalu lanjut belajar
   en: Shower, then get back to studying
   ko: 씻고 다시 공부한다
@@ -1670,7 +1675,7 @@ bgm: 9
 id: Jam sebelas malam dan kamu masih mengerjakan soal latihan. Soal nomor 31 sepertinya ditulis oleh orang yang benci anak SMA.
 en: Eleven at night and you're still on practice questions. Question 31 seems to have been written by someone who hates high-schoolers.
 ko: 밤 열한 시인데 아직 연습 문제를 풀고 있다. 31번 문제는 고등학생을 싫어하는 사람이 낸 것 같다.
-> aka+2 kes-3 mod-2
+> aka+2 kes-3 mod-3
   id: Lanjut sampai jam satu
   en: Keep going until 1 a.m.
   ko: 새벽 한 시까지 계속한다
@@ -1704,7 +1709,7 @@ ko: 도서관이 수능 공부하는 3학년 선배들로 가득하다. 그들�
   id: Kabur ke kantin
   en: Escape to the canteen
   ko: 매점으로 도망간다
-> aka+1 mod-2 soc-2
+> aka+1 soc-2 kes-1 mod-3
   id: Cari meja kosong dan belajar
   en: Find a free desk and study
   ko: 빈자리를 찾아 공부한다
@@ -1736,7 +1741,7 @@ ko: 야! 나 화학 시험 77점 받았어! 개인 최고 기록이야! 액자�
   id: Rayakan dengan gorengan
   en: Celebrate with fritters
   ko: 튀김으로 축하한다
-> aka+1 soc-1 mod-2
+> aka+1 soc-1 mod-2 kes-1
   id: "Sekarang kejar delapan puluh."
   en: "Now go for eighty."
   ko: "이제 80점 가자."
@@ -1754,7 +1759,7 @@ ko: 엄마 계 탔다! 이건 네 몫, "시험 힘내라고". 비타민도. 그�
   id: "Terima kasih, Bu!"
   en: "Thanks, Mom!"
   ko: "고마워요, 엄마!"
-> aka+1 mon-1 soc-1
+> aka+1 mon-1 soc-1 mod-1
   id: Belikan buku latihan soal
   en: Spend it on a practice book
   ko: 문제집을 산다
@@ -1802,7 +1807,7 @@ bgm: 9
 id: Kamu menempel catatan kecil di seluruh kamar. Rumus fisika di cermin, tahun-tahun sejarah di pintu lemari, kosakata bahasa Inggris di kipas angin.
 en: You stick little notes all over your room. Physics formulas on the mirror, history dates on the wardrobe door, English vocabulary on the fan.
 ko: 방 곳곳에 쪽지를 붙였다. 물리 공식은 거울에, 역사 연도는 옷장 문에, 영어 단어는 선풍기에.
-> aka+2 mod-2 kes-2
+> aka+2 kes-2 mod-3
   id: Hafalkan semuanya sampai larut
   en: Memorise them all until late
   ko: 밤늦게까지 전부 외운다
@@ -1822,7 +1827,7 @@ bgm: 7
 id: Bro, belajar bareng di rumah gue? Ibu gue masak opor. Gue jamin lo pulang kenyang. Pintar belum tentu, tapi kenyang pasti.
 en: Bro, study at my place? My mum's making chicken opor. I guarantee you'll leave full. Clever, maybe not, but full for sure.
 ko: 야, 우리 집에서 같이 공부할래? 엄마가 오포르 닭 요리 하신대. 배부르게 돌아가는 건 보장해. 똑똑해지는 건 모르겠지만.
-> aka+2 soc+2 kes+1 mon-1
+> aka+2 soc+2 kes-1 mon-2
   id: Belajar di rumah Kanca
   en: Study at Kanca's
   ko: 상도네 집에서 공부한다
@@ -1842,7 +1847,7 @@ bgm: 8
 id: Aku buat soal prediksi ujian lagi. Kali ini ada bonus: satu soal tentang kita. Jawabannya harus benar, atau kamu traktir aku es krim.
 en: I wrote predicted exam questions again. This time there's a bonus: one question about us. Get it right, or you buy me ice cream.
 ko: 예상 문제 또 만들었어. 이번엔 보너스도 있어. 우리에 관한 문제 하나. 틀리면 아이스크림 사 줘.
-> aka+2 soc+2 kes+1 mon-1
+> aka+2 soc+2 kes-1 mon-2
   id: "Ayo, aku pasti benar."
   en: "Bring it on, I'll get it right."
   ko: "좋아, 무조건 맞힐게."
@@ -1862,7 +1867,7 @@ bgm: 11
 id: Kakiku sudah boleh lari pelan! Belajar sambil jalan pagi, yuk. Kamu tanya rumus, aku jawab sambil jalan. Salah jawab, tambah satu putaran.
 en: I'm allowed to jog again! Let's study on a morning walk. You ask formulas, I answer as we go. Wrong answer, one more lap.
 ko: 이제 천천히 뛰어도 된대! 아침 산책하면서 공부하자. 네가 공식 물어보면 내가 걸으면서 답할게. 틀리면 한 바퀴 추가.
-> aka+2 soc+2 kes+1 mon-1
+> aka+2 soc+2 kes-1 mon-2
   id: "Siap, pelatih."
   en: "Yes, coach."
   ko: "네, 코치님."
@@ -1882,7 +1887,7 @@ bgm: 8
 id: Toko roti tempatku kerja punya meja kecil di pojok. Belajar di sini sampai tutup, yuk. Rotinya gratis, asal jangan bilang bos.
 en: The bakery where I work has a little table in the corner. Study here until closing? The bread's free, as long as you don't tell the boss.
 ko: 내가 일하는 빵집 구석에 작은 테이블이 있어. 문 닫을 때까지 여기서 공부하자. 빵은 공짜야. 사장님한테만 말하지 마.
-> aka+2 soc+2 kes+1 mon-1
+> aka+2 soc+2 kes-1 mon-2
   id: "Aku bawa buku, kamu bawa roti."
   en: "I'll bring books, you bring bread."
   ko: "난 책 가져올게, 넌 빵 가져와."
@@ -1902,7 +1907,7 @@ bgm: 7
 id: Lena: "Kuis belajar versi baru! Kucing Ninja vs. Ujian Akhir. Bos terakhirnya rumus fisika. Versi cadangan sudah kusimpan di tiga tempat."
 en: Lena: "New study quiz! Ninja Cat vs. the Final Exam. The final boss is a physics formula. The backup's saved in three places already."
 ko: 수정: "새 공부 퀴즈야! 닌자 고양이 대 기말고사. 최종 보스는 물리 공식. 백업은 벌써 세 군데에 해 뒀어."
-> aka+2 soc+2 kes+1 mon-1
+> aka+2 soc+2 kes-1 mon-2
   id: "Player 2 masuk!"
   en: "Player 2 has joined!"
   ko: "플레이어 2 입장!"
@@ -1941,7 +1946,7 @@ ko: 복사 가게 사장님에게서 전화가 왔다. 내일 아침까지 청�
   id: Ambil pekerjaannya, uang itu penting
   en: Take the job, money matters
   ko: 일을 맡는다, 돈은 중요하니까
-> aka+2 mod-1 mon-1 soc-1
+> aka+2 mon-1 soc-1 mod-2
   id: Tolak dan fokus belajar
   en: Say no and focus on studying
   ko: 거절하고 공부에 집중한다
@@ -1959,7 +1964,7 @@ ko: 야, 나 사흘 연속 공부했어. 뿌듯하다. 머리도 어지럽다. �
   id: "Lima belas menit, nggak lebih."
   en: "Fifteen minutes, no more."
   ko: "15분만, 더는 안 돼."
-> aka+1 mod-2 soc-2
+> aka+1 mod-2 soc-2 kes-1
   id: "Setelah ujian, bro."
   en: "After the exam, bro."
   ko: "시험 끝나고 하자."
@@ -1968,9 +1973,9 @@ ko: 야, 나 사흘 연속 공부했어. 뿌듯하다. 머리도 어지럽다. �
 next: 59.0
 bg: Bedroom
 bgm: 9
-id: Malam sebelum ujian. Buku terbuka di mana-mana. Di meja ada potongan kain batik dari Jogja. Motif parang: jangan pernah menyerah.
-en: The night before the exam. Books open everywhere. On the desk lies the scrap of batik from Jogja. The parang pattern: never give up.
-ko: 시험 전날 밤. 책이 여기저기 펼쳐져 있다. 책상 위에는 족자에서 가져온 바틱 천 조각. 파랑 무늬, 절대 포기하지 말 것.
+id: Malam sebelum ujian. Buku terbuka di mana-mana. Di meja ada kain batik buatanmu di Jogja. Parang atau kucing, yang penting: jangan menyerah.
+en: The night before the exam. Books open everywhere. On the desk lies the batik you made in Jogja. Parang or cat, the point is: don't give up.
+ko: 시험 전날 밤. 책이 여기저기 펼쳐져 있다. 책상 위에는 족자에서 만든 바틱 천. 파랑 무늬든 고양이든, 중요한 건 포기하지 않는 것.
 > aka+2 kes-4 mod-3
   id: Belajar sampai subuh
   en: Study until dawn
@@ -1994,7 +1999,7 @@ ko: 아침부터 먹어. 계란 두 개 볶음밥이랑, 오늘을 위해 숨겨
   id: Peluk Ibu
   en: Hug Mom
   ko: 엄마를 안아 드린다
-> aka+1 kes+1 soc-1
+> aka+1 kes+1 soc-1 mod-1
   id: Baca catatan sambil makan
   en: Read your notes while eating
   ko: 먹으면서 노트를 본다

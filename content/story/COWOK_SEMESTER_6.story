@@ -161,7 +161,7 @@ ko: 야, 졸업하고 무슨 일이 있어도 우린 계속 친구지? "응"이�
   id: "Iya. Selamanya konco."
   en: "Yes. Pals forever."
   ko: "응. 평생 친구."
-> aka+1 soc-2
+> mod+1 mon+1 soc-2
   id: "Tergantung lo traktir mie ayam atau nggak."
   en: "Depends on whether you buy the noodles."
   ko: "닭국수 사 주는지 보고."
@@ -464,7 +464,7 @@ ko: 내 지원서 봐! 1지망 조리학과. 2지망 조리학과. 3지망 조�
   id: "Calon chef terbaik se-Indonesia!"
   en: "Future best chef in Indonesia!"
   ko: "인도네시아 최고의 셰프 납신다!"
-> aka+1 kes-1 mod-2 soc-1
+> aka+1 kes-1 mod-2
   id: Bantu dia mengecek syarat nilainya
   en: Help him check the grade requirements
   ko: 합격 점수 조건을 같이 확인해 준다
@@ -475,7 +475,7 @@ bgm: 6
 id: Salinan formulir kuliah kamu tempel di dinding, di sebelah jadwal belajar dari kelas sepuluh. Di pojoknya masih tertulis kecil: "istirahat juga belajar".
 en: You pin a copy of your university form on the wall, next to the study plan from year ten. In its corner, still, in small letters: "resting is studying too".
 ko: 대학 지원서 사본을 벽에 붙인다. 1학년 때 만든 공부 계획표 옆에. 그 구석에는 아직도 작게 쓰여 있다. "쉬는 것도 공부다."
-> aka+2 mod-2 kes-2
+> aka+2 mod-2 kes-3
   id: Mulai mengerjakan soal tahun lalu
   en: Start on last year's exam papers
   ko: 작년 기출 문제를 풀기 시작한다
@@ -556,9 +556,9 @@ id: Tetangga sebelah minta kamu mengajari anaknya matematika kelas enam, tiga ka
 en: The neighbour asks you to tutor her son in year-six maths, three times a week. The pay is decent. The boy asks "why?" every ten seconds.
 ko: 옆집 아주머니가 초등학교 6학년 아들 수학 과외를 주 3회 부탁한다. 보수는 괜찮다. 그 아이는 10초마다 "왜요?"라고 묻는다.
 > mon+4 kes-2 mod-1
-  id: Terima, sekalian mengulang dasar
-  en: Take it, a good refresher anyway
-  ko: 맡는다. 기초 복습도 되니까
+  id: Terima, lumayan untuk tabungan kuliah
+  en: Take it, the savings will thank you
+  ko: 맡는다. 대학 저금에 보탬이 되니까
 > kes+1 mod+1 mon-1
   id: Tolak dengan sopan
   en: Politely decline
@@ -726,7 +726,7 @@ bgm: 6
 id: Di foto itu hanya separuh wajahmu yang terlihat, di balik rambut baru Kanca. Dua puluh tahun lagi, kamu pasti tertawa melihatnya.
 en: In the photo only half your face shows, behind Kanca's new haircut. Twenty years from now, you'll laugh at it.
 ko: 사진 속에는 상도의 새 머리 뒤로 네 얼굴이 반만 보인다. 20년 뒤에 보면 분명 웃음이 날 거다.
-> mod+1
+> mod+1 soc-1
 
 [20.0]
 next: 21.0
@@ -905,9 +905,9 @@ character: Sohib
 name: Kanca
 bg: Corridor
 bgm: 7
-id: Bro, pinjam duit buat sewa jas wisuda. Jas yang ukuran gue tinggal satu, warnanya ungu. Gue harus cepat sebelum ada yang nyesel duluan.
-en: Bro, lend me money to rent a graduation suit. There's one left in my size, and it's purple. I have to be quick before someone else regrets it first.
-ko: 야, 졸업식 정장 빌릴 돈 좀 꿔 줘. 내 사이즈가 딱 하나 남았는데 보라색이야. 누가 먼저 후회하기 전에 빨리 잡아야 해.
+id: Bro, pinjam duit buat sewa jas wisuda. Jas yang ukuran gue tinggal satu, warnanya ungu. Gue harus cepat sebelum akal sehat gue balik.
+en: Bro, lend me money to rent a graduation suit. There's one left in my size, and it's purple. I have to be quick, before my common sense comes back.
+ko: 야, 졸업식 정장 빌릴 돈 좀 꿔 줘. 내 사이즈가 딱 하나 남았는데 보라색이야. 정신 차리기 전에 빨리 잡아야 해.
 > mon-4 soc+2 mod+1
   id: Pinjamkan, asal boleh lihat dia memakainya
   en: Lend it, if you get to see him wear it
@@ -927,7 +927,7 @@ ko: 머리가 무겁고 코가 꽉 막힌 채 눈을 떴다. 우기가 왔고, 3
   id: Istirahat di rumah
   en: Stay home and rest
   ko: 집에서 쉰다
-> aka+1 kes-4
+> aka+1 kes-4 soc-1
   id: Tetap berangkat sekolah
   en: Go to school anyway
   ko: 그래도 학교에 간다
@@ -1007,7 +1007,7 @@ bgm: 9
 id: Besok try-out akbar se-kota. Lima ratus siswa dari dua puluh sekolah, dan peringkatnya diumumkan. Ya, peringkat. Ibu tahu, Ibu juga tidak suka.
 en: Tomorrow is the city-wide mock exam. Five hundred students from twenty schools, and the rankings get announced. Yes, rankings. I know. I don't like it either.
 ko: 내일은 시 전체 연합 모의고사다. 스무 개 학교에서 오백 명이 보고, 순위가 발표된다. 그래, 순위. 안다. 선생님도 싫다.
-> aka+2 mod-2 kes-2
+> aka+2 mod-2 kes-3
   id: Mengulang semua bab malam ini
   en: Review every chapter tonight
   ko: 오늘 밤 모든 단원을 복습한다
@@ -1081,10 +1081,10 @@ ko: 3학년 3반은 연극 "1학년 3반의 3년"을 하기로 했다. 상도는
   id: Ambil peran, latihan tiap sore
   en: Take a role, rehearse every afternoon
   ko: 배역을 맡아 매일 오후 연습한다
-> aka+1 soc+1 mod-1 kes-1
-  id: Urus lampu dan naskah dari belakang
-  en: Run the lights and script from backstage
-  ko: 무대 뒤에서 조명과 대본을 맡는다
+> aka+1 mod-1 kes-1
+  id: Urus lampu dari belakang, catatan di tangan
+  en: Run the lights from backstage, notes in hand
+  ko: 노트를 든 채 무대 뒤에서 조명을 맡는다
 
 [36.0]
 bg: Schoolyard
@@ -1092,7 +1092,7 @@ bgm: 8
 id: Malam pentas. Di adegan terakhir Kanca lupa dialognya dan berimprovisasi: "Aku... lapar." Seluruh aula tertawa, lalu bertepuk tangan berdiri.
 en: Show night. In the final scene Kanca forgets his line and improvises: "I'm... hungry." The whole hall laughs, then gives a standing ovation.
 ko: 공연 날 밤. 마지막 장면에서 상도가 대사를 까먹고 즉흥으로 말한다. "나... 배고파." 강당 전체가 웃음바다가 되더니 기립 박수가 터진다.
-> mod+3 soc+1 kes-2
+> mod+3 soc+1 kes-3
   id: Ikut naik ke panggung dan membungkuk bersama
   en: Join the bow on stage
   ko: 무대에 올라가 함께 인사한다
@@ -1142,7 +1142,7 @@ bgm: 8
 id: Malam Minggu. Drama yang semua orang bicarakan merilis episode terakhir. Grup kelas sudah berjanji tidak memberi bocoran. Grup kelas berbohong.
 en: Saturday night. The drama everyone's talking about just released its final episode. The class chat promised no spoilers. The class chat lied.
 ko: 토요일 밤. 다들 얘기하는 드라마의 마지막 회가 공개됐다. 단톡방은 스포 안 하기로 약속했다. 단톡방은 거짓말을 했다.
-> mod+3 kes-3
+> mod+3 kes-4
   id: Tonton sampai habis malam ini
   en: Watch it all tonight
   ko: 오늘 밤 끝까지 본다
@@ -1157,7 +1157,7 @@ bgm: 6
 id: Tukang fotokopi dekat sekolah kebanjiran pesanan undangan wisuda. Dia butuh bantuan melipat dan menghitung. Upahnya lumayan, jari-jarinya yang menderita.
 en: The print shop near school is flooded with graduation invitations. He needs help folding and counting. The pay's decent; your fingers will suffer.
 ko: 학교 앞 복사 가게가 졸업식 초대장 주문으로 넘쳐 난다. 접고 세는 일을 도와 달란다. 보수는 괜찮다. 손가락이 고생할 뿐.
-> mon+5 kes-2 soc-1
+> mon+5 kes-3 soc-1
   id: Bantu melipat sampai malam
   en: Fold until evening
   ko: 저녁까지 접는다
@@ -1176,7 +1176,7 @@ ko: 1학년 3반 후배가 복도에서 너를 붙잡는다. "선배, 1학년 �
   id: "Cari satu konco, dan bagi bekalmu."
   en: "Find one real pal, and share your lunch."
   ko: "진짜 친구 하나 찾고, 도시락을 나눠 먹어."
-> aka+1 soc+1 mod-1
+> aka+1 mod-1
   id: "Kerjakan PR sendiri. Jangan menyalin."
   en: "Do your own homework. Don't copy."
   ko: "숙제는 직접 해. 베끼지 말고."
@@ -1187,7 +1187,7 @@ bgm: 7
 id: Jam satu pagi. Grup kelas: "Ada yang masih bangun?" Dua puluh orang menjawab "ada" dalam satu detik. Tidak ada yang tidur di angkatan ini.
 en: One in the morning. Class chat: "Anyone still awake?" Twenty people answer "me" within a second. Nobody in this year group sleeps.
 ko: 새벽 한 시. 단톡방: "아직 깨어 있는 사람?" 1초 만에 스무 명이 "나"라고 답한다. 이 학년은 아무도 안 잔다.
-> soc+2 mod+2 kes-2
+> soc+2 mod+2 kes-3
   id: Ikut mengobrol sampai subuh
   en: Chat until dawn
   ko: 새벽까지 수다를 떤다
@@ -1553,7 +1553,7 @@ bgm: 6
 id: Kamu berjalan sendiri, dengan earphone dan langkah tenang. Ruang ujian terasa biasa saja, dalam arti yang paling baik. Ternyata kamu sudah siap.
 en: You walk alone, earphones in, steady steps. The exam room feels ordinary, in the best possible way. Turns out you're ready.
 ko: 이어폰을 끼고 차분한 걸음으로 혼자 걷는다. 시험장은 평범하게 느껴진다. 가장 좋은 의미로. 알고 보니 너는 준비가 되어 있었다.
-> aka+1 mod+1
+> aka+1 mod+1 soc-1
 
 [56.0]
 next: 57.0
@@ -1582,17 +1582,17 @@ character: Sohib
 name: Kanca
 bg: Corridor
 bgm: 7
-id: Ini pensil 2B keberuntungan gue. Gue pakai dari SD. Belum pernah gagal, kecuali dua kali. Oke, empat kali. Pokoknya bawa satu, satunya buat gue.
-en: This is my lucky 2B pencil. I've used it since primary school. It's never failed, except twice. Fine, four times. Anyway, take one, I keep the other.
-ko: 이건 내 행운의 2B 연필이야. 초등학교 때부터 썼어. 한 번도 실패한 적 없어. 두 번 빼고. 그래, 네 번. 아무튼 하나 가져가, 하나는 내 거.
+id: Ini dua pensil 2B keberuntungan gue. Gue pakai dari SD. Belum pernah gagal, kecuali dua kali. Oke, empat kali. Pokoknya lo bawa satu, satunya buat gue.
+en: These are my lucky 2B pencils. I've used them since primary school. They've never failed, except twice. Fine, four times. Anyway, you take one, I keep the other.
+ko: 이건 내 행운의 2B 연필 두 자루야. 초등학교 때부터 썼어. 한 번도 실패한 적 없어. 두 번 빼고. 그래, 네 번. 아무튼 하나는 네가 가져가, 하나는 내 거.
 > mod+2 soc+1 aka-1
   id: Terima pensilnya dengan khidmat
   en: Accept the pencil solemnly
   ko: 엄숙하게 연필을 받는다
 > aka+1 mod+1 soc-1
-  id: "Bawa dua. Yang ini sudah tumpul."
-  en: "Take two. That one's blunt."
-  ko: "두 개 챙겨. 그건 뭉툭하잖아."
+  id: "Asal bukan yang ada bekas gigitannya."
+  en: "As long as it's not the one with bite marks."
+  ko: "잇자국 있는 거만 아니면."
 
 [57.0]
 next: 58.0
@@ -1704,7 +1704,7 @@ ko: 수능 전날 밤. 책이 여기저기 펼쳐져 있다. 3년 전처럼 벽�
   id: Tidur cukup
   en: Get a good night's sleep
   ko: 푹 잔다
-> aka+2 kes-3 mod-2 soc-1
+> aka+2 kes-4 mod-2 soc-1
   id: Belajar sampai subuh
   en: Study until dawn
   ko: 새벽까지 공부한다

@@ -96,15 +96,16 @@ void CurlHttpClient::start(Request request) {
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_USERAGENT, "Tavik/0.1");
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, +[](char* d, std::size_t s, std::size_t n, void* u) -> std::size_t {
-        auto* tr = static_cast<Transfer*>(u);
-        // A body without a length header is cut off here: returning short fails the transfer.
-        if (tr->body.size() + s * n > tr->client->options_.maxBodyBytes) {
-            tr->tooLarge = true;
-            return 0;
-        }
-        return onBody(d, s, n, u);
-    });
+    curl_easy_setopt(
+        easy, CURLOPT_WRITEFUNCTION, +[](char* d, std::size_t s, std::size_t n, void* u) -> std::size_t {
+            auto* tr = static_cast<Transfer*>(u);
+            // A body without a length header is cut off here: returning short fails the transfer.
+            if (tr->body.size() + s * n > tr->client->options_.maxBodyBytes) {
+                tr->tooLarge = true;
+                return 0;
+            }
+            return onBody(d, s, n, u);
+        });
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, t.get());
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t->error);
     curl_easy_setopt(easy, CURLOPT_PRIVATE, t.get());
@@ -162,7 +163,8 @@ void CurlHttpClient::worker() {
             fresh.swap(queue_);
             inFlight_ += fresh.size();
         }
-        for (Request& r : fresh) start(std::move(r));
+        for (Request& r : fresh)
+            start(std::move(r));
         int running = 0;
         curl_multi_perform(multi, &running);
         int left = 0;

@@ -53,7 +53,7 @@ private:
     void finish(void* easy, int result);
 
     CurlHttpOptions options_;
-    void* multi_ = nullptr;      // CURLM, the worker's own apart from curl_multi_wakeup
+    void* multi_ = nullptr;     // CURLM, the worker's own apart from curl_multi_wakeup
     std::vector<void*> active_; // the worker's easy handles
     mutable std::mutex mutex_;
     std::condition_variable wake_;

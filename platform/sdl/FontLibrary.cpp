@@ -17,7 +17,8 @@ FontLibrary::~FontLibrary() {
     std::set<TTF_Font*> open;
     for (auto& [key, font] : faces_)
         if (font) open.insert(font);
-    for (TTF_Font* font : open) TTF_CloseFont(font);
+    for (TTF_Font* font : open)
+        TTF_CloseFont(font);
 }
 
 int FontLibrary::pixelSize(float fontSize) {

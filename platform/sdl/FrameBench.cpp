@@ -22,16 +22,20 @@ struct Typing {
 void find(Node& node, std::vector<Typing>& out) {
     if (node.name().rfind("Typing", 0) == 0) {
         std::string text;
-        if (auto* l = node.getComponent<Label>()) text = l->text();
-        else if (auto* r = node.getComponent<RichLabel>()) text = r->plainText();
+        if (auto* l = node.getComponent<Label>())
+            text = l->text();
+        else if (auto* r = node.getComponent<RichLabel>())
+            text = r->plainText();
         if (!text.empty()) {
             Typing t{node.handle(), text, {}};
             for (std::size_t i = 1; i <= text.size(); ++i)
-                if (i == text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) t.ends.push_back(i);
+                if (i == text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
+                    t.ends.push_back(i);
             out.push_back(std::move(t));
         }
     }
-    for (Node* child : node.children()) find(*child, out);
+    for (Node* child : node.children())
+        find(*child, out);
 }
 } // namespace
 
@@ -46,7 +50,8 @@ std::string FrameBenchResult::describe() const {
 
 FrameBenchResult FrameBench::run(SdlRuntime& rt, int frames) {
     std::vector<Typing> typing;
-    for (Node* root : rt.world().roots()) find(*root, typing);
+    for (Node* root : rt.world().roots())
+        find(*root, typing);
     int rendersBefore = rt.textRenders();
     std::vector<double> ms;
     ms.reserve(static_cast<std::size_t>(std::max(frames, 0)));
@@ -58,11 +63,14 @@ FrameBenchResult FrameBench::run(SdlRuntime& rt, int frames) {
             // A pause of 30 frames on the whole line, then it starts over.
             std::size_t shown = static_cast<std::size_t>(i) % (t.ends.size() + 30);
             std::string text = t.text.substr(0, shown < t.ends.size() ? t.ends[shown] : t.text.size());
-            if (auto* l = node->getComponent<Label>()) l->setText(text);
-            else if (auto* r = node->getComponent<RichLabel>()) r->setText(text);
+            if (auto* l = node->getComponent<Label>())
+                l->setText(text);
+            else if (auto* r = node->getComponent<RichLabel>())
+                r->setText(text);
         }
         rt.step(1.0 / 60.0, true);
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     FrameBenchResult r;
     r.frames = static_cast<int>(ms.size());
@@ -70,7 +78,8 @@ FrameBenchResult FrameBench::run(SdlRuntime& rt, int frames) {
     r.textRenders = rt.textRenders() - rendersBefore;
     if (ms.empty()) return r;
     double sum = 0;
-    for (double v : ms) sum += v;
+    for (double v : ms)
+        sum += v;
     r.meanMs = sum / static_cast<double>(ms.size());
     std::vector<double> sorted = ms;
     std::sort(sorted.begin(), sorted.end());

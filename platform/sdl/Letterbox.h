@@ -9,8 +9,8 @@ namespace tavik {
 
 struct Letterbox {
     Vec2 canvas{1080, 1920};
-    Vec2 output{1080, 1920}; // the drawable size in pixels
-    float scale = 1;         // output pixels per canvas unit
+    Vec2 output{1080, 1920};          // the drawable size in pixels
+    float scale = 1;                  // output pixels per canvas unit
     RectF viewport{0, 0, 1080, 1920}; // the canvas in output pixels (x, y: its top-left corner)
 
     static Letterbox fit(Vec2 canvas, Vec2 output);

@@ -81,7 +81,8 @@ void MixerAudio::halt(Voice& v) {
 void MixerAudio::apply(AudioPlayer& player, Voice& v) {
     const AudioClip* clip = player.clip().get();
     if (player.isPlaying()) {
-        if (v.paused && owns(v) && clip == v.clip && player.time() > 0) {
+        // A resume keeps the play position where the pause left it; a play starts it at 0.
+        if (v.paused && owns(v) && clip == v.clip && player.time() == v.pausedAt && v.pausedAt > 0) {
             Mix_Resume(v.channel);
             v.paused = false;
             return;
@@ -92,12 +93,15 @@ void MixerAudio::apply(AudioPlayer& player, Voice& v) {
         if (!chunk) return;
         v.channel = Mix_PlayChannel(-1, chunk, player.loop() ? -1 : 0);
         v.volume = -1;
-        if (v.channel < 0) log::warning("no free sound channel for \"", clip->path, "\"");
-        else ++started_;
+        if (v.channel < 0)
+            log::warning("no free sound channel for \"", clip->path, "\"");
+        else
+            ++started_;
     } else if (player.paused()) {
         if (owns(v)) {
             Mix_Pause(v.channel);
             v.paused = true;
+            v.pausedAt = player.time();
         }
     } else {
         halt(v);
@@ -146,11 +150,14 @@ void MixerAudio::setSuspended(bool suspended) {
                 suspendedChannels_.push_back(c);
             }
     } else {
-        for (int c : suspendedChannels_) Mix_Resume(c);
+        for (int c : suspendedChannels_)
+            Mix_Resume(c);
         suspendedChannels_.clear();
     }
 }
 
-bool MixerAudio::anyPlaying() const { return open_ && Mix_Playing(-1) > 0; }
+bool MixerAudio::anyPlaying() const {
+    return open_ && Mix_Playing(-1) > 0;
+}
 
 } // namespace tavik

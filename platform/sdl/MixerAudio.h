@@ -42,6 +42,7 @@ private:
         const AudioClip* clip = nullptr;
         int volume = -1;
         bool paused = false;
+        double pausedAt = 0;
         std::uint64_t seen = 0;
     };
     void apply(AudioPlayer& player, Voice& voice);

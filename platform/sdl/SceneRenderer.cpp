@@ -26,8 +26,12 @@
 namespace tavik {
 
 namespace {
-Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
-Color times(Color a, Color b) { return Color{a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Uint8 channel(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
+Color times(Color a, Color b) {
+    return Color{a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 // The look of a graphic on a button's node: darker while pressed, faded when not interactable.
 Color buttonTint(const Node& node) {
@@ -66,7 +70,8 @@ const Color kCaptionColor{0.15f, 0.15f, 0.15f, 1};
 const Color kChosenRowColor{0.82f, 0.88f, 0.95f, 1};
 } // namespace
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, SdlTextureCache& textures, TextRenderer& text, FontLibrary& fonts)
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, SdlTextureCache& textures, TextRenderer& text,
+                             FontLibrary& fonts)
     : renderer_(renderer), textures_(&textures), text_(&text), fonts_(&fonts) {}
 
 void SceneRenderer::clipTo(const RectF* r) {
@@ -139,22 +144,32 @@ void SceneRenderer::draw(World& world, const Letterbox& box, bool caretVisible) 
     for (const DrawItem& item : collectDrawList(world)) {
         Component* c = item.component;
         if (!item.ui) {
-            if (auto* p = dynamic_cast<ParticleEffect*>(c)) drawParticles(*p, camera, false);
-            else if (!camera) continue;
-            else if (auto* l = dynamic_cast<LayerRenderer*>(c)) drawLayer(*l, *camera);
-            else if (auto* s = dynamic_cast<SpriteRenderer*>(c)) drawSpriteRenderer(*s, *camera);
+            if (auto* p = dynamic_cast<ParticleEffect*>(c))
+                drawParticles(*p, camera, false);
+            else if (!camera)
+                continue;
+            else if (auto* l = dynamic_cast<LayerRenderer*>(c))
+                drawLayer(*l, *camera);
+            else if (auto* s = dynamic_cast<SpriteRenderer*>(c))
+                drawSpriteRenderer(*s, *camera);
             continue;
         }
-        if (auto* image = dynamic_cast<Image*>(c)) drawImage(*image);
-        else if (auto* label = dynamic_cast<Label*>(c)) drawLabel(*label);
-        else if (auto* rich = dynamic_cast<RichLabel*>(c)) drawRichLabel(*rich);
-        else if (auto* field = dynamic_cast<InputField*>(c)) drawInputField(*field, caretVisible);
+        if (auto* image = dynamic_cast<Image*>(c))
+            drawImage(*image);
+        else if (auto* label = dynamic_cast<Label*>(c))
+            drawLabel(*label);
+        else if (auto* rich = dynamic_cast<RichLabel*>(c))
+            drawRichLabel(*rich);
+        else if (auto* field = dynamic_cast<InputField*>(c))
+            drawInputField(*field, caretVisible);
         else if (auto* dropdown = dynamic_cast<Dropdown*>(c)) {
             drawDropdown(*dropdown);
             if (dropdown->expanded()) open.push_back(dropdown);
-        } else if (auto* p = dynamic_cast<ParticleEffect*>(c)) drawParticles(*p, camera, true);
+        } else if (auto* p = dynamic_cast<ParticleEffect*>(c))
+            drawParticles(*p, camera, true);
     }
-    for (const Dropdown* d : open) drawDropdownList(*d);
+    for (const Dropdown* d : open)
+        drawDropdownList(*d);
     text_->endFrame();
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
@@ -179,9 +194,13 @@ void SceneRenderer::drawImage(const Image& image) {
 }
 
 void SceneRenderer::drawLabel(const Label& label) {
-    TextBlock block{label.text(), {TextRun{label.text(), false}}, TextStyle{label.font(), label.fontSize(), 1, true},
-                    label.alignment(), label.verticalAlignment()};
-    text_->draw(&label, 0, block, label.node().canvasRect(), times(label.color(), buttonTint(label.node())), box_);
+    TextBlock block{label.text(),
+                    {TextRun{label.text(), false}},
+                    TextStyle{label.font(), label.fontSize(), 1, true},
+                    label.alignment(),
+                    label.verticalAlignment()};
+    text_->draw(&label, 0, block, label.node().canvasRect(), times(label.color(), buttonTint(label.node())),
+                box_);
 }
 
 void SceneRenderer::drawRichLabel(const RichLabel& label) {
@@ -236,12 +255,15 @@ void SceneRenderer::drawDropdown(const Dropdown& d) {
     float arrow = r.height * 0.3f;
     if (!d.options().empty()) {
         const std::string& caption = d.options()[static_cast<std::size_t>(d.value())];
-        TextBlock block{caption, {TextRun{caption, false}}, TextStyle{d.font(), d.fontSize(), 1, false},
-                        TextAlign::Left, TextVAlign::Middle};
+        TextBlock block{caption,
+                        {TextRun{caption, false}},
+                        TextStyle{d.font(), d.fontSize(), 1, false},
+                        TextAlign::Left,
+                        TextVAlign::Middle};
         RectF textRect{r.x + pad, r.y, std::max(1.0f, r.width - 2 * pad - arrow), r.height};
         clipTo(&r);
-        text_->draw(&d, 0, block, textRect, d.interactable() ? kCaptionColor : times(kCaptionColor, kDisabledTint),
-                    box_);
+        text_->draw(&d, 0, block, textRect,
+                    d.interactable() ? kCaptionColor : times(kCaptionColor, kDisabledTint), box_);
         clipTo(nullptr);
     }
     // The arrow: a small triangle at the right, pointing down.
@@ -263,18 +285,22 @@ void SceneRenderer::drawDropdownList(const Dropdown& d) {
         if (i == d.value()) fill(row, kChosenRowColor);
         const std::string& option = d.options()[static_cast<std::size_t>(i)];
         float pad = row.height * 0.25f;
-        TextBlock block{option, {TextRun{option, false}}, TextStyle{d.font(), d.fontSize(), 1, false}, TextAlign::Left,
+        TextBlock block{option,
+                        {TextRun{option, false}},
+                        TextStyle{d.font(), d.fontSize(), 1, false},
+                        TextAlign::Left,
                         TextVAlign::Middle};
         clipTo(&row);
-        text_->draw(&d, 1 + i, block, RectF{row.x + pad, row.y, std::max(1.0f, row.width - 2 * pad), row.height},
-                    kCaptionColor, box_);
+        text_->draw(&d, 1 + i, block,
+                    RectF{row.x + pad, row.y, std::max(1.0f, row.width - 2 * pad), row.height}, kCaptionColor,
+                    box_);
         clipTo(nullptr);
     }
     outline(list, kBorderColor, border);
 }
 
-void SceneRenderer::drawStageSprite(const Sprite* sprite, SDL_Texture* texture, float scale, Vec3 centre, Vec2 size,
-                                    Color c, const Camera& camera) {
+void SceneRenderer::drawStageSprite(const Sprite* sprite, SDL_Texture* texture, float scale, Vec3 centre,
+                                    Vec2 size, Color c, const Camera& camera) {
     Vec2 lo = camera.worldToScreen(Vec3{centre.x - size.x / 2, centre.y - size.y / 2, centre.z});
     Vec2 hi = camera.worldToScreen(Vec3{centre.x + size.x / 2, centre.y + size.y / 2, centre.z});
     RectF r{std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::fabs(hi.x - lo.x), std::fabs(hi.y - lo.y)};
@@ -295,7 +321,8 @@ void SceneRenderer::drawLayer(const LayerRenderer& layer, const Camera& camera) 
     Vec3 s = layer.node().rect().scale;
     Vec2 size{static_cast<float>(tex->width) / layer.pixelsPerUnit() * s.x,
               static_cast<float>(tex->height) / layer.pixelsPerUnit() * s.y};
-    drawStageSprite(nullptr, texture, scale, layer.node().worldPosition(), size, layer.materialColor(), camera);
+    drawStageSprite(nullptr, texture, scale, layer.node().worldPosition(), size, layer.materialColor(),
+                    camera);
 }
 
 void SceneRenderer::drawSpriteRenderer(const SpriteRenderer& renderer, const Camera& camera) {
@@ -305,7 +332,8 @@ void SceneRenderer::drawSpriteRenderer(const SpriteRenderer& renderer, const Cam
     SDL_Texture* texture = textures_->get(*sprite->texture, &scale);
     if (!texture) return;
     Vec3 s = renderer.node().rect().scale;
-    Vec2 size{sprite->rect.width / renderer.pixelsPerUnit() * s.x, sprite->rect.height / renderer.pixelsPerUnit() * s.y};
+    Vec2 size{sprite->rect.width / renderer.pixelsPerUnit() * s.x,
+              sprite->rect.height / renderer.pixelsPerUnit() * s.y};
     drawStageSprite(sprite, texture, scale, renderer.node().worldPosition(), size, renderer.color(), camera);
 }
 
@@ -333,8 +361,10 @@ void SceneRenderer::drawParticles(const ParticleEffect& effect, const Camera* ca
         Color c = effect.color();
         c.a = effect.particleAlpha(p);
         RectF r{at.x - side / 2, at.y - side / 2, side, side};
-        if (texture) copy(texture, &src, r, c);
-        else if (!sprite) fill(r, c);
+        if (texture)
+            copy(texture, &src, r, c);
+        else if (!sprite)
+            fill(r, c);
     }
 }
 

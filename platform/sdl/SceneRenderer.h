@@ -61,8 +61,8 @@ private:
 
     void fill(const RectF& canvasRect, Color color);
     void outline(const RectF& canvasRect, Color color, float thickness);
-    void copy(SDL_Texture* texture, const SDL_Rect* source, const RectF& canvasRect, Color color, float angle = 0,
-              Vec2 pivot = {0.5f, 0.5f});
+    void copy(SDL_Texture* texture, const SDL_Rect* source, const RectF& canvasRect, Color color,
+              float angle = 0, Vec2 pivot = {0.5f, 0.5f});
     void clipTo(const RectF* canvasRect);
 
     SDL_Renderer* renderer_;

@@ -12,7 +12,9 @@ namespace {
 constexpr Uint32 kVibrationMs = 400;
 }
 
-SdlDevice::SdlDevice(std::filesystem::path dataDir) : dataDir_(std::move(dataDir)) { SDL_DisableScreenSaver(); }
+SdlDevice::SdlDevice(std::filesystem::path dataDir) : dataDir_(std::move(dataDir)) {
+    SDL_DisableScreenSaver();
+}
 
 SdlDevice::~SdlDevice() {
     if (haptic_) SDL_HapticClose(haptic_);
@@ -30,8 +32,10 @@ std::filesystem::path SdlDevice::preferencePath() {
 
 void SdlDevice::setScreenSleepNever(bool never) {
     sleepNever_ = never;
-    if (never) SDL_DisableScreenSaver();
-    else SDL_EnableScreenSaver();
+    if (never)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
 }
 
 PlatformKind SdlDevice::platform() const {
@@ -51,8 +55,10 @@ void SdlDevice::vibrate() {
         } else {
             for (int i = 0; i < SDL_NumHaptics() && !haptic_; ++i) {
                 SDL_Haptic* h = SDL_HapticOpen(i);
-                if (h && SDL_HapticRumbleSupported(h) == SDL_TRUE && SDL_HapticRumbleInit(h) == 0) haptic_ = h;
-                else if (h) SDL_HapticClose(h);
+                if (h && SDL_HapticRumbleSupported(h) == SDL_TRUE && SDL_HapticRumbleInit(h) == 0)
+                    haptic_ = h;
+                else if (h)
+                    SDL_HapticClose(h);
             }
             for (int i = 0; i < SDL_NumJoysticks() && !haptic_ && !controller_; ++i)
                 if (SDL_IsGameController(i)) controller_ = SDL_GameControllerOpen(i);

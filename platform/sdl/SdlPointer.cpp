@@ -22,8 +22,10 @@ void SdlPointer::release(Vec2 pixel, const Letterbox& box) {
 void SdlPointer::move(Vec2 pixel, const Letterbox& box) {
     if (ignoring_) return;
     last_ = box.toCanvas(pixel);
-    if (!changes_.empty() && changes_.back().kind == Change::Kind::Move) changes_.back().position = last_;
-    else changes_.push_back({Change::Kind::Move, last_});
+    if (!changes_.empty() && changes_.back().kind == Change::Kind::Move)
+        changes_.back().position = last_;
+    else
+        changes_.push_back({Change::Kind::Move, last_});
 }
 
 bool SdlPointer::handle(const SDL_Event& e, const Letterbox& box, Vec2 ppp) {
@@ -55,12 +57,15 @@ bool SdlPointer::handle(const SDL_Event& e, const Letterbox& box, Vec2 ppp) {
                 press(Owner::Touch, p, box);
             }
         } else if (mine) {
-            if (e.type == SDL_FINGERUP) release(p, box);
-            else move(p, box);
+            if (e.type == SDL_FINGERUP)
+                release(p, box);
+            else
+                move(p, box);
         }
         return true;
     }
-    default: return false;
+    default:
+        return false;
     }
 }
 

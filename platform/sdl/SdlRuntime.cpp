@@ -38,9 +38,9 @@ namespace tavik {
 
 namespace {
 constexpr double kFrameSeconds = 1.0 / 60.0;
-constexpr double kMaxFrameSeconds = 0.1;  // a longer pause (an idle sleep, a debugger) counts as this
+constexpr double kMaxFrameSeconds = 0.1;   // a longer pause (an idle sleep, a debugger) counts as this
 constexpr int kQuietFramesBeforeIdle = 10; // state machines take a few ticks between visible steps
-constexpr double kIdleHeartbeat = 1.0;    // an idle loop still ticks once a second
+constexpr double kIdleHeartbeat = 1.0;     // an idle loop still ticks once a second
 constexpr double kCaretBlink = 0.53;
 
 Uint32 wakeEventType() {
@@ -90,7 +90,9 @@ struct SdlSystem {
     SdlSystem& operator=(const SdlSystem&) = delete;
 };
 
-fs::path orDefault(const fs::path& given, const fs::path& fallback) { return given.empty() ? fallback : given; }
+fs::path orDefault(const fs::path& given, const fs::path& fallback) {
+    return given.empty() ? fallback : given;
+}
 } // namespace
 
 namespace detail {
@@ -146,7 +148,9 @@ struct SdlRuntime::Loop {
 
 // ---- construction -----------------------------------------------------------------------------
 
-std::filesystem::path SdlRuntime::defaultDataDir() { return SdlDevice::preferencePath(); }
+std::filesystem::path SdlRuntime::defaultDataDir() {
+    return SdlDevice::preferencePath();
+}
 
 std::unique_ptr<SdlRuntime> SdlRuntime::open(SdlOptions o, std::string& error) {
     auto p = std::make_unique<detail::SdlPlatform>();
@@ -154,12 +158,14 @@ std::unique_ptr<SdlRuntime> SdlRuntime::open(SdlOptions o, std::string& error) {
         error = p->system.error;
         return nullptr;
     }
-    p->window = SdlWindow::open(SdlWindowOptions{o.windowWidth, o.windowHeight, o.fullscreen, o.renderer}, error);
+    p->window =
+        SdlWindow::open(SdlWindowOptions{o.windowWidth, o.windowHeight, o.fullscreen, o.renderer}, error);
     if (!p->window) return nullptr;
     p->resources.setRoot(o.assetRoot);
     std::vector<fs::path> fallbacks = o.fallbackFonts;
     if (fallbacks.empty()) fallbacks = {o.assetRoot / "Fonts" / "hangul.ttf"};
-    p->fonts = std::make_unique<FontLibrary>(orDefault(o.defaultFont, o.assetRoot / "Fonts" / "main.ttf"), fallbacks);
+    p->fonts = std::make_unique<FontLibrary>(orDefault(o.defaultFont, o.assetRoot / "Fonts" / "main.ttf"),
+                                             fallbacks);
     p->measure = std::make_unique<TtfTextMeasure>(*p->fonts);
     fs::path dataDir = o.dataDir.empty() ? defaultDataDir() : o.dataDir;
     if (dataDir.empty()) dataDir = fs::temp_directory_path() / "tavik";
@@ -193,8 +199,11 @@ int SDLCALL lifecycleFilter(void* user, SDL_Event* e) {
     switch (e->type) {
     case SDL_APP_WILLENTERBACKGROUND:
     case SDL_APP_TERMINATING:
-    case SDL_QUIT: static_cast<SdlRuntime*>(user)->flushPreferences(); break;
-    default: break;
+    case SDL_QUIT:
+        static_cast<SdlRuntime*>(user)->flushPreferences();
+        break;
+    default:
+        break;
     }
     return 1;
 }
@@ -246,20 +255,27 @@ template <typename T> T* componentAt(World& world, NodeHandle handle) {
 void collect(Node& node, std::vector<AudioPlayer*>& players, std::vector<InputField*>& fields,
              std::vector<Dropdown*>& dropdowns) {
     for (auto& c : node.components()) {
-        if (auto* p = dynamic_cast<AudioPlayer*>(c.get())) players.push_back(p);
-        else if (auto* f = dynamic_cast<InputField*>(c.get())) fields.push_back(f);
-        else if (auto* d = dynamic_cast<Dropdown*>(c.get())) dropdowns.push_back(d);
+        if (auto* p = dynamic_cast<AudioPlayer*>(c.get()))
+            players.push_back(p);
+        else if (auto* f = dynamic_cast<InputField*>(c.get()))
+            fields.push_back(f);
+        else if (auto* d = dynamic_cast<Dropdown*>(c.get()))
+            dropdowns.push_back(d);
     }
-    for (Node* child : node.children()) collect(*child, players, fields, dropdowns);
+    for (Node* child : node.children())
+        collect(*child, players, fields, dropdowns);
 }
 
-double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+double seconds(Clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
 } // namespace
 
 void SdlRuntime::handle(const SDL_Event& e) {
     Loop& L = *loop_;
     if (e.type == wakeEventType()) return;
-    if (L.pointer.handle(e, platform->window->letterbox(world().canvasSize()), platform->window->pixelsPerPoint()))
+    if (L.pointer.handle(e, platform->window->letterbox(world().canvasSize()),
+                         platform->window->pixelsPerPoint()))
         return;
     auto backgroundIs = [&](bool on) {
         if (L.background == on) return;
@@ -273,15 +289,25 @@ void SdlRuntime::handle(const SDL_Event& e) {
     if (field && !field->focused()) field = nullptr;
     switch (e.type) {
     case SDL_QUIT:
-    case SDL_APP_TERMINATING: L.closed = true; break;
+    case SDL_APP_TERMINATING:
+        L.closed = true;
+        break;
     case SDL_APP_WILLENTERBACKGROUND:
-    case SDL_APP_DIDENTERBACKGROUND: backgroundIs(true); break;
-    case SDL_APP_DIDENTERFOREGROUND: backgroundIs(false); break;
-    case SDL_APP_LOWMEMORY: log::info("low memory: released ", assets().releaseUnused(), " unused assets"); break;
+    case SDL_APP_DIDENTERBACKGROUND:
+        backgroundIs(true);
+        break;
+    case SDL_APP_DIDENTERFOREGROUND:
+        backgroundIs(false);
+        break;
+    case SDL_APP_LOWMEMORY:
+        log::info("low memory: released ", assets().releaseUnused(), " unused assets");
+        break;
     case SDL_WINDOWEVENT:
         switch (e.window.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN: L.hidden = true; break;
+        case SDL_WINDOWEVENT_HIDDEN:
+            L.hidden = true;
+            break;
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
@@ -290,9 +316,14 @@ void SdlRuntime::handle(const SDL_Event& e) {
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED:
-        case SDL_WINDOWEVENT_EXPOSED: L.redraw = true; break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: L.pointer.cancel(); break;
-        default: break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            L.redraw = true;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            L.pointer.cancel();
+            break;
+        default:
+            break;
         }
         break;
     case SDL_RENDER_DEVICE_RESET:
@@ -302,8 +333,12 @@ void SdlRuntime::handle(const SDL_Event& e) {
         platform->text->deviceReset();
         L.redraw = true;
         break;
-    case SDL_RENDER_TARGETS_RESET: L.redraw = true; break;
-    case SDL_KEYDOWN: handleKey(e); break;
+    case SDL_RENDER_TARGETS_RESET:
+        L.redraw = true;
+        break;
+    case SDL_KEYDOWN:
+        handleKey(e);
+        break;
     case SDL_TEXTINPUT:
         if (field) field->insert(e.text.text);
         break;
@@ -314,7 +349,8 @@ void SdlRuntime::handle(const SDL_Event& e) {
         if (field) field->setCompositionText(e.editExt.text ? e.editExt.text : "");
         SDL_free(e.editExt.text);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -345,18 +381,29 @@ void SdlRuntime::handleKey(const SDL_Event& e) {
         case SDLK_BACKSPACE:
             if (!composing) field->backspace();
             break;
-        case SDLK_LEFT: field->setCaret(field->caret() - 1); break;
-        case SDLK_RIGHT: field->setCaret(field->caret() + 1); break;
-        case SDLK_HOME: field->setCaret(0); break;
-        case SDLK_END: field->setCaret(1 << 30); break;
-        default: break;
+        case SDLK_LEFT:
+            field->setCaret(field->caret() - 1);
+            break;
+        case SDLK_RIGHT:
+            field->setCaret(field->caret() + 1);
+            break;
+        case SDLK_HOME:
+            field->setCaret(0);
+            break;
+        case SDLK_END:
+            field->setCaret(1 << 30);
+            break;
+        default:
+            break;
         }
         return;
     }
     if (repeat) return;
     if (k == SDLK_ESCAPE) {
-        if (Dropdown* d = componentAt<Dropdown>(world(), L.openDropdown); d && d->expanded()) d->setExpanded(false);
-        else L.backKey = true;
+        if (Dropdown* d = componentAt<Dropdown>(world(), L.openDropdown); d && d->expanded())
+            d->setExpanded(false);
+        else
+            L.backKey = true;
         return;
     }
     std::string name = shortcutName(k);
@@ -380,12 +427,15 @@ void SdlRuntime::applyInput() {
                 d->setExpanded(false);
                 if (option >= 0) d->setValue(option);
                 in.pointerPressed = false;
-                if (in.pointerReleased) in.pointerReleased = false;
-                else L.swallowRelease = true;
+                if (in.pointerReleased)
+                    in.pointerReleased = false;
+                else
+                    L.swallowRelease = true;
             }
         }
         InputField* field = componentAt<InputField>(world(), L.focusedField);
-        if (field && field->focused() && in.pointerPressed && !field->node().canvasRect().contains(in.pointerPosition))
+        if (field && field->focused() && in.pointerPressed &&
+            !field->node().canvasRect().contains(in.pointerPosition))
             field->endEdit();
     }
     if (L.backKey) {
@@ -410,7 +460,8 @@ void SdlRuntime::afterFrame() {
     L.players.clear();
     L.fields.clear();
     L.dropdowns.clear();
-    for (Node* root : world().roots()) collect(*root, L.players, L.fields, L.dropdowns);
+    for (Node* root : world().roots())
+        collect(*root, L.players, L.fields, L.dropdowns);
     platform->audio->sync(L.players);
 
     // One input field has the focus: the one focused last.
@@ -440,7 +491,8 @@ void SdlRuntime::afterFrame() {
 bool SdlRuntime::step(double dt, bool forceDraw) {
     Loop& L = *loop_;
     SDL_Event e;
-    while (SDL_PollEvent(&e)) handle(e);
+    while (SDL_PollEvent(&e))
+        handle(e);
     bool hadInput;
     {
         std::lock_guard lock(L.frameMutex);
@@ -452,14 +504,17 @@ bool SdlRuntime::step(double dt, bool forceDraw) {
     }
     int phase = -1;
     if (!L.focusedField.isNull())
-        phase = static_cast<int>(std::floor((seconds(Clock::now().time_since_epoch()) - L.clockAtFocus) / kCaretBlink)) % 2;
+        phase = static_cast<int>(
+                    std::floor((seconds(Clock::now().time_since_epoch()) - L.clockAtFocus) / kCaretBlink)) %
+                2;
     bool changed = world().takeDirty() || forceDraw || !L.captures.empty() || phase != L.caretPhase;
     L.caretPhase = phase;
     if (changed) L.redraw = true;
-    bool playing = std::any_of(L.players.begin(), L.players.end(), [](AudioPlayer* p) { return p->isPlaying(); });
-    bool busy = changed || hadInput || input().pointerDown || L.pointer.pending() || world().tasks().count() > 0 ||
-                world().tweens().count() > 0 || playing || platform->http->pending() > 0 ||
-                !L.shortcutKeys.empty() || L.backKey;
+    bool playing =
+        std::any_of(L.players.begin(), L.players.end(), [](AudioPlayer* p) { return p->isPlaying(); });
+    bool busy = changed || hadInput || input().pointerDown || L.pointer.pending() ||
+                world().tasks().count() > 0 || world().tweens().count() > 0 || playing ||
+                platform->http->pending() > 0 || !L.shortcutKeys.empty() || L.backKey;
     L.quietFrames = busy ? 0 : L.quietFrames + 1;
     if (L.redraw && !L.background && !L.hidden) {
         draw();
@@ -469,12 +524,17 @@ bool SdlRuntime::step(double dt, bool forceDraw) {
     return false;
 }
 
-bool SdlRuntime::idle() const { return loop_->quietFrames >= kQuietFramesBeforeIdle; }
-bool SdlRuntime::closed() const { return loop_->closed; }
+bool SdlRuntime::idle() const {
+    return loop_->quietFrames >= kQuietFramesBeforeIdle;
+}
+bool SdlRuntime::closed() const {
+    return loop_->closed;
+}
 
 std::uint64_t SdlRuntime::run(std::uint64_t maxFrames) {
     Loop& L = *loop_;
-    const auto frameTime = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds));
+    const auto frameTime =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds));
     auto last = Clock::now();
     auto next = last;
     std::uint64_t frames = 0;
@@ -529,14 +589,16 @@ CapturedImage readPixels(SDL_Renderer* renderer, SDL_Rect rect) {
         log::warning("cannot read the frame's pixels: ", SDL_GetError());
         return CapturedImage{};
     }
-    for (std::size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255; // the screen is opaque
+    for (std::size_t i = 3; i < image.rgba.size(); i += 4)
+        image.rgba[i] = 255; // the screen is opaque
     return image;
 }
 
 bool writePng(const CapturedImage& image, const fs::path& file) {
     if (image.rgba.empty()) return false;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()), image.width,
-                                                              image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()), image.width,
+                                           image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return false;
     // Written aside and renamed into place: whoever waits for the file sees it whole.
     fs::path part = file;
@@ -611,7 +673,8 @@ bool SdlRuntime::saveWindowScreenshot(const fs::path& file) {
     L.letterbox = platform->window->letterbox(world().canvasSize());
     platform->scene->draw(world(), L.letterbox, L.caretPhase <= 0);
     Vec2 out = platform->window->outputSize();
-    CapturedImage image = readPixels(renderer, SDL_Rect{0, 0, static_cast<int>(out.x), static_cast<int>(out.y)});
+    CapturedImage image =
+        readPixels(renderer, SDL_Rect{0, 0, static_cast<int>(out.x), static_cast<int>(out.y)});
     SDL_RenderPresent(renderer);
     ++L.drawn;
     return writePng(image, file);
@@ -619,14 +682,30 @@ bool SdlRuntime::saveWindowScreenshot(const fs::path& file) {
 
 // ---- queries ---------------------------------------------------------------------------------------
 
-SdlDevice& SdlRuntime::device() { return *platform->device; }
-std::string SdlRuntime::rendererName() const { return platform->window->rendererName(); }
-bool SdlRuntime::softwareRenderer() const { return platform->window->software(); }
-bool SdlRuntime::audioAvailable() const { return platform->audio->available(); }
-std::uint64_t SdlRuntime::framesDrawn() const { return loop_->drawn; }
-int SdlRuntime::textRenders() const { return platform->text->renders(); }
-std::optional<Clock::time_point> SdlRuntime::firstPresented() const { return loop_->firstPresent; }
-std::optional<RectF> SdlRuntime::caretRect() const { return platform->scene->caretRect(); }
+SdlDevice& SdlRuntime::device() {
+    return *platform->device;
+}
+std::string SdlRuntime::rendererName() const {
+    return platform->window->rendererName();
+}
+bool SdlRuntime::softwareRenderer() const {
+    return platform->window->software();
+}
+bool SdlRuntime::audioAvailable() const {
+    return platform->audio->available();
+}
+std::uint64_t SdlRuntime::framesDrawn() const {
+    return loop_->drawn;
+}
+int SdlRuntime::textRenders() const {
+    return platform->text->renders();
+}
+std::optional<Clock::time_point> SdlRuntime::firstPresented() const {
+    return loop_->firstPresent;
+}
+std::optional<RectF> SdlRuntime::caretRect() const {
+    return platform->scene->caretRect();
+}
 
 Vec2 SdlRuntime::canvasToWindow(Vec2 canvasPoint) const {
     Letterbox box = platform->window->letterbox(const_cast<SdlRuntime*>(this)->world().canvasSize());

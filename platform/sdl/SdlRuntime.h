@@ -37,17 +37,17 @@ class PreferenceStore;
 
 struct SdlOptions {
     std::filesystem::path assetRoot{};
-    std::filesystem::path dataDir{}; // empty: SDL's per-user folder ("Tavik", "Tavik")
+    std::filesystem::path dataDir{};  // empty: SDL's per-user folder ("Tavik", "Tavik")
     PreferenceStore* prefs = nullptr; // an in-memory store when null
     std::uint64_t seed = 1;
     int windowWidth = 540;
     int windowHeight = 960;
     bool fullscreen = false;
     RendererKind renderer = RendererKind::Automatic;
-    std::filesystem::path defaultFont{};             // empty: Fonts/main.ttf of the assets
+    std::filesystem::path defaultFont{};                // empty: Fonts/main.ttf of the assets
     std::vector<std::filesystem::path> fallbackFonts{}; // empty: Fonts/hangul.ttf of the assets
-    GamesService* games = nullptr;   // null: the in-process stand-in (a desktop has none)
-    AdvertService* adverts = nullptr; // null: the in-process stand-in (a desktop has none)
+    GamesService* games = nullptr;                      // null: the in-process stand-in (a desktop has none)
+    AdvertService* adverts = nullptr;                   // null: the in-process stand-in (a desktop has none)
 };
 
 namespace detail {

@@ -29,9 +29,13 @@ SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer) : life_(std::make_share
     life_->renderer = renderer;
 }
 
-SdlTextureCache::~SdlTextureCache() { life_->renderer = nullptr; }
+SdlTextureCache::~SdlTextureCache() {
+    life_->renderer = nullptr;
+}
 
-void SdlTextureCache::deviceReset() { ++life_->generation; }
+void SdlTextureCache::deviceReset() {
+    ++life_->generation;
+}
 
 void SdlTextureCache::setPrescale(float scale) {
     scale = scale > 0 && scale < 0.999f ? scale : 1.0f;

@@ -14,7 +14,8 @@ namespace {
 bool hasGraphicsDevice() {
 #if defined(__linux__) && !defined(__ANDROID__)
     std::error_code ec;
-    if (const char* forced = SDL_getenv("LIBGL_ALWAYS_SOFTWARE"); forced && std::strcmp(forced, "0") != 0) return false;
+    if (const char* forced = SDL_getenv("LIBGL_ALWAYS_SOFTWARE"); forced && std::strcmp(forced, "0") != 0)
+        return false;
     return std::filesystem::exists("/dev/dri", ec) || std::filesystem::exists("/dev/nvidia0", ec);
 #else
     return true;
@@ -44,11 +45,13 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const SdlWindowOptions& o, std::strin
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     if (kind != RendererKind::Software) flags |= SDL_WINDOW_OPENGL;
-    w->window_ = SDL_CreateWindow("Tavik", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
+    w->window_ =
+        SDL_CreateWindow("Tavik", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
     if (!w->window_ && (flags & SDL_WINDOW_OPENGL)) {
         // No OpenGL at all here: a plain window still takes the software renderer.
         flags &= ~static_cast<Uint32>(SDL_WINDOW_OPENGL);
-        w->window_ = SDL_CreateWindow("Tavik", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
+        w->window_ = SDL_CreateWindow("Tavik", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
+                                      o.height, flags);
     }
     if (!w->window_) {
         error = std::string("cannot open the window: ") + SDL_GetError();

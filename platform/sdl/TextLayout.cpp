@@ -13,7 +13,8 @@ std::uint32_t decode(const std::string& s, std::size_t& i) {
     auto c = static_cast<unsigned char>(s[i++]);
     int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
     std::uint32_t cp = extra == 0 ? c : (c & (0x3F >> extra));
-    for (; extra > 0 && i < s.size(); --extra) cp = (cp << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
+    for (; extra > 0 && i < s.size(); --extra)
+        cp = (cp << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
     return cp;
 }
 
@@ -58,7 +59,8 @@ public:
     std::vector<Token> tokens(const std::vector<TextRun>& runs) {
         std::vector<Token> out;
         auto append = [&](TokenKind kind, TTF_Font* face, std::string_view bytes) {
-            if (out.empty() || out.back().kind != kind || kind == TokenKind::Newline) out.push_back(Token{kind, {}, 0});
+            if (out.empty() || out.back().kind != kind || kind == TokenKind::Newline)
+                out.push_back(Token{kind, {}, 0});
             auto& pieces = out.back().pieces;
             if (pieces.empty() || pieces.back().face != face) pieces.push_back(Piece{face, {}, 0});
             pieces.back().text.append(bytes);
@@ -68,10 +70,14 @@ public:
                 std::size_t start = i;
                 std::uint32_t cp = decode(run.text, i);
                 std::string_view bytes(run.text.data() + start, i - start);
-                if (cp == '\n') append(TokenKind::Newline, primary(run.bold), {});
-                else if (cp == ' ' || cp == '\t' || cp == 0x3000) append(TokenKind::Space, primary(run.bold), " ");
-                else if (cp < 0x20 || cp == 0x7f || (cp >= 0x80 && cp < 0xA0)) continue;
-                else append(TokenKind::Word, faceFor(cp, run.bold), bytes);
+                if (cp == '\n')
+                    append(TokenKind::Newline, primary(run.bold), {});
+                else if (cp == ' ' || cp == '\t' || cp == 0x3000)
+                    append(TokenKind::Space, primary(run.bold), " ");
+                else if (cp < 0x20 || cp == 0x7f || (cp >= 0x80 && cp < 0xA0))
+                    continue;
+                else
+                    append(TokenKind::Word, faceFor(cp, run.bold), bytes);
             }
         }
         for (Token& t : out) {
@@ -97,7 +103,8 @@ public:
                     width = 0;
                 }
                 auto& pieces = parts.back().pieces;
-                if (pieces.empty() || pieces.back().face != piece.face) pieces.push_back(Piece{piece.face, {}, 0});
+                if (pieces.empty() || pieces.back().face != piece.face)
+                    pieces.push_back(Piece{piece.face, {}, 0});
                 pieces.back().text.append(piece.text, start, i - start);
                 width += a;
             }
@@ -130,13 +137,16 @@ TextLine finishLine(const std::vector<Piece>& pieces) {
     TextLine line;
     std::vector<Piece> merged;
     for (const Piece& p : pieces) {
-        if (!merged.empty() && merged.back().face == p.face) merged.back().text += p.text;
-        else merged.push_back(Piece{p.face, p.text, 0});
+        if (!merged.empty() && merged.back().face == p.face)
+            merged.back().text += p.text;
+        else
+            merged.push_back(Piece{p.face, p.text, 0});
     }
     // Spaces at the end of a line take no room.
     while (!merged.empty()) {
         std::string& t = merged.back().text;
-        while (!t.empty() && t.back() == ' ') t.pop_back();
+        while (!t.empty() && t.back() == ' ')
+            t.pop_back();
         if (!t.empty()) break;
         merged.pop_back();
     }
@@ -152,8 +162,8 @@ TextLine finishLine(const std::vector<Piece>& pieces) {
 
 } // namespace
 
-TextLayout TextLayout::build(FontLibrary& fonts, const std::filesystem::path& file, const std::vector<TextRun>& runs,
-                             const TextStyle& style, float maxWidth) {
+TextLayout TextLayout::build(FontLibrary& fonts, const std::filesystem::path& file,
+                             const std::vector<TextRun>& runs, const TextStyle& style, float maxWidth) {
     TextLayout layout;
     Builder b(fonts, file, style);
     std::vector<Token> tokens = b.tokens(runs);
@@ -169,7 +179,8 @@ TextLayout TextLayout::build(FontLibrary& fonts, const std::filesystem::path& fi
         lineHasWord = false;
     };
     auto place = [&](const Token& word) {
-        for (const Piece& p : word.pieces) line.push_back(p);
+        for (const Piece& p : word.pieces)
+            line.push_back(p);
         x += word.width;
         lineHasWord = true;
     };
@@ -177,7 +188,8 @@ TextLayout TextLayout::build(FontLibrary& fonts, const std::filesystem::path& fi
     std::vector<Piece> spaces;
     for (const Token& t : tokens) {
         if (t.kind == TokenKind::Newline) {
-            for (const Piece& p : spaces) line.push_back(p);
+            for (const Piece& p : spaces)
+                line.push_back(p);
             spaces.clear();
             pendingSpace = 0;
             endLine();
@@ -193,7 +205,8 @@ TextLayout TextLayout::build(FontLibrary& fonts, const std::filesystem::path& fi
             pendingSpace = 0;
             endLine();
         }
-        for (const Piece& p : spaces) line.push_back(p);
+        for (const Piece& p : spaces)
+            line.push_back(p);
         x += pendingSpace;
         spaces.clear();
         pendingSpace = 0;
@@ -207,7 +220,8 @@ TextLayout TextLayout::build(FontLibrary& fonts, const std::filesystem::path& fi
         }
         place(t);
     }
-    for (const Piece& p : spaces) line.push_back(p);
+    for (const Piece& p : spaces)
+        line.push_back(p);
     layout.lines.push_back(finishLine(line));
 
     float skip = 0, ascent = 0;
@@ -217,7 +231,8 @@ TextLayout TextLayout::build(FontLibrary& fonts, const std::filesystem::path& fi
     }
     layout.lineHeight = skip * (style.lineSpacing > 0 ? style.lineSpacing : 1.0f);
     layout.ascent = ascent;
-    for (const TextLine& l : layout.lines) layout.width = std::max(layout.width, l.width);
+    for (const TextLine& l : layout.lines)
+        layout.width = std::max(layout.width, l.width);
     layout.height = layout.lineHeight * static_cast<float>(layout.lines.size());
     return layout;
 }

@@ -20,7 +20,7 @@ class FontLibrary;
 struct TextSegment {
     TTF_Font* face = nullptr;
     std::string text;
-    float x = 0;     // from the line's start
+    float x = 0; // from the line's start
     float width = 0;
 };
 

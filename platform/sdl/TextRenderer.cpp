@@ -14,17 +14,23 @@ constexpr int kMaxTextureSide = 8192;
 
 float alignOffset(float room, TextAlign align) {
     switch (align) {
-    case TextAlign::Left: return 0;
-    case TextAlign::Center: return room / 2;
-    case TextAlign::Right: return room;
+    case TextAlign::Left:
+        return 0;
+    case TextAlign::Center:
+        return room / 2;
+    case TextAlign::Right:
+        return room;
     }
     return 0;
 }
 } // namespace
 
-TextRenderer::TextRenderer(SDL_Renderer* renderer, FontLibrary& fonts) : renderer_(renderer), fonts_(&fonts) {}
+TextRenderer::TextRenderer(SDL_Renderer* renderer, FontLibrary& fonts)
+    : renderer_(renderer), fonts_(&fonts) {}
 
-TextRenderer::~TextRenderer() { deviceReset(); }
+TextRenderer::~TextRenderer() {
+    deviceReset();
+}
 
 void TextRenderer::deviceReset() {
     for (auto& [owner, e] : entries_)
@@ -56,8 +62,8 @@ std::string TextRenderer::fullKey(const TextBlock& b, float wrapWidth) {
     key += '\x1f';
     if (b.style.font) key += b.style.font->file.string();
     key += '\x1f' + std::to_string(FontLibrary::pixelSize(b.style.fontSize)) + '\x1f' +
-           std::to_string(std::lround(wrapWidth * 4)) + '\x1f' + std::to_string(static_cast<int>(b.align)) + '\x1f' +
-           std::to_string(std::lround(b.style.lineSpacing * 1000));
+           std::to_string(std::lround(wrapWidth * 4)) + '\x1f' + std::to_string(static_cast<int>(b.align)) +
+           '\x1f' + std::to_string(std::lround(b.style.lineSpacing * 1000));
     return key;
 }
 
@@ -84,9 +90,10 @@ SDL_Surface* TextRenderer::renderSurface(const TextLayout& layout, TextAlign ali
             SDL_Surface* glyphs = TTF_RenderUTF8_Blended(seg.face, seg.text.c_str(), white);
             if (!glyphs) continue;
             SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);
-            SDL_Rect dst{static_cast<int>(std::lround(x0 + seg.x)),
-                         static_cast<int>(std::lround(baseline - static_cast<float>(TTF_FontAscent(seg.face)))) + m,
-                         glyphs->w, glyphs->h};
+            SDL_Rect dst{
+                static_cast<int>(std::lround(x0 + seg.x)),
+                static_cast<int>(std::lround(baseline - static_cast<float>(TTF_FontAscent(seg.face)))) + m,
+                glyphs->w, glyphs->h};
             SDL_BlitSurface(glyphs, nullptr, surface, &dst);
             SDL_FreeSurface(glyphs);
         }
@@ -120,7 +127,8 @@ RectF TextRenderer::draw(const void* owner, int part, const TextBlock& block, co
                 SDL_FreeSurface(surface);
                 ++renders_;
             }
-            if (!e.texture) log::warning("cannot render a text texture: ", SDL_GetError());
+            if (!e.texture)
+                log::warning("cannot render a text texture: ", SDL_GetError());
             else {
                 SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
                 SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
@@ -134,10 +142,17 @@ RectF TextRenderer::draw(const void* owner, int part, const TextBlock& block, co
     float top = rect.y + rect.height; // canvas y grows upwards
     float y;
     switch (block.valign) {
-    case TextVAlign::Top: y = top - h; break;
-    case TextVAlign::Middle: y = rect.y + (rect.height - h) / 2; break;
-    case TextVAlign::Bottom: y = rect.y; break;
-    default: y = top - h;
+    case TextVAlign::Top:
+        y = top - h;
+        break;
+    case TextVAlign::Middle:
+        y = rect.y + (rect.height - h) / 2;
+        break;
+    case TextVAlign::Bottom:
+        y = rect.y;
+        break;
+    default:
+        y = top - h;
     }
     RectF placed{x - e.margin, y - e.margin, e.width, e.height};
     RectF px = box.toPixels(placed);

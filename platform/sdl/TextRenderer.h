@@ -68,7 +68,8 @@ private:
     };
     struct OwnerHash {
         std::size_t operator()(const Owner& o) const {
-            return std::hash<const void*>()(o.widget) ^ (static_cast<std::size_t>(o.part) * 0x9E3779B97F4A7C15ull);
+            return std::hash<const void*>()(o.widget) ^
+                   (static_cast<std::size_t>(o.part) * 0x9E3779B97F4A7C15ull);
         }
     };
     static std::string fullKey(const TextBlock& block, float wrapWidth);

@@ -2,7 +2,13 @@
 // orders; and the controller's creation rules.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <vector>
+
+#include "core/GameComponents.h"
+#include "platform/ComponentRegistry.h"
+#include "platform/SceneManager.h"
 
 #include "record/SaveDataHelper.h"
 #include "tests/game/GameFlowFixture.h"
@@ -171,6 +177,30 @@ TEST_F(GameFlow, GameplayTakesTheDevelopersSemester) {
     game->StateMainMenu_LoadGame();
     ASSERT_TRUE(runUntilState(GC::STATE_GAMEPLAY));
     EXPECT_EQ(d.Semester, 2);
+}
+
+TEST(BandTableField, ABadRowStopsTheSceneWithTheFieldNamed) {
+    namespace fs = std::filesystem;
+    fs::path root = fs::temp_directory_path() / "tavik-band-table";
+    fs::create_directories(root / "Scenes");
+    std::ofstream(root / "Scenes" / "BadBand.json") << R"({"nodes": [{"name": "Holder", "components": [
+        {"type": "SaveDataHelper", "RequirementData": [{"StatusType": "Luck", "MinMaxValue": [0, 100]}]}]}]})";
+    std::ofstream(root / "Scenes" / "Upside.json") << R"({"nodes": [{"name": "Holder", "components": [
+        {"type": "SaveDataHelper", "RequirementData": [{"StatusType": 2, "MinMaxValue": [90, 10]}]}]}]})";
+    log::setStderr(false);
+    {
+        HeadlessRuntime rt({.assetRoot = root});
+        registerGameComponents(ComponentRegistry::global());
+        std::string error;
+        EXPECT_FALSE(rt.scenes().loadNow("BadBand", &error));
+        EXPECT_NE(error.find("SaveDataHelper.RequirementData"), std::string::npos) << error;
+        EXPECT_NE(error.find("StatusType must be one of"), std::string::npos) << error;
+        EXPECT_FALSE(rt.scenes().loadNow("Upside", &error));
+        EXPECT_NE(error.find("minimum above its maximum"), std::string::npos) << error;
+        EXPECT_EQ(rt.world().findByName("Holder", true), nullptr) << "nothing of a broken scene is built";
+    }
+    log::setStderr(true);
+    fs::remove_all(root);
 }
 
 } // namespace

@@ -38,7 +38,9 @@ public:
         close(fd_);
         thread_.join();
     }
-    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    std::string url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
     int requests() const { return requests_; }
 
 private:
@@ -70,16 +72,23 @@ private:
     void answer(int c, const std::string& path) {
         auto reply = [&](const char* status, const std::string& body, bool length = true) {
             send(c, std::string("HTTP/1.1 ") + status + "\r\nConnection: close\r\n" +
-                        (length ? "Content-Length: " + std::to_string(body.size()) + "\r\n" : "") + "\r\n" + body);
+                        (length ? "Content-Length: " + std::to_string(body.size()) + "\r\n" : "") + "\r\n" +
+                        body);
         };
-        if (path == "/news") reply("200 OK", "Selamat datang di Tavik");
-        else if (path == "/big") reply("200 OK", std::string(2 << 20, 'x'));
-        else if (path == "/big-unsized") reply("200 OK", std::string(2 << 20, 'x'), false);
-        else if (path == "/to-ftp") send(c, "HTTP/1.1 302 Found\r\nLocation: ftp://127.0.0.1/\r\nContent-Length: 0\r\n\r\n");
+        if (path == "/news")
+            reply("200 OK", "Selamat datang di Tavik");
+        else if (path == "/big")
+            reply("200 OK", std::string(2 << 20, 'x'));
+        else if (path == "/big-unsized")
+            reply("200 OK", std::string(2 << 20, 'x'), false);
+        else if (path == "/to-ftp")
+            send(c, "HTTP/1.1 302 Found\r\nLocation: ftp://127.0.0.1/\r\nContent-Length: 0\r\n\r\n");
         else if (path == "/slow") {
-            for (int i = 0; i < 300 && !stop_; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            for (int i = 0; i < 300 && !stop_; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
             reply("200 OK", "late");
-        } else reply("404 Not Found", "not here");
+        } else
+            reply("404 Not Found", "not here");
     }
     int fd_ = -1;
     int port_ = 0;
@@ -88,7 +97,8 @@ private:
     std::thread thread_;
 };
 
-std::optional<HttpResponse> fetch(CurlHttpClient& client, const std::string& url, std::thread::id* where = nullptr) {
+std::optional<HttpResponse> fetch(CurlHttpClient& client, const std::string& url,
+                                  std::thread::id* where = nullptr) {
     std::optional<HttpResponse> got;
     client.get(url, [&](const HttpResponse& r) {
         got = r;
@@ -107,7 +117,8 @@ TEST(CurlHttpClient, AnswersArriveInPollOnTheCallingThread) {
     CurlHttpClient client({.wake = [&] { ++wakes; }});
     std::optional<HttpResponse> got;
     client.get(server.url("/news"), [&](const HttpResponse& r) { got = r; });
-    for (int i = 0; i < 1000 && wakes == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    for (int i = 0; i < 1000 && wakes == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     EXPECT_FALSE(got) << "nothing is delivered outside poll()";
     EXPECT_EQ(client.pending(), 1u);
     std::thread::id where;

@@ -13,10 +13,10 @@ struct FitCase {
 
 TEST(Letterbox, FitsThePortraitCanvasCentredWithBarsOnTheSpareSides) {
     const FitCase cases[] = {
-        {{1080, 1920}, {0, 0, 1080, 1920}, 1.0f},     // a phone: no bars
-        {{540, 960}, {0, 0, 540, 960}, 0.5f},         // the default window
+        {{1080, 1920}, {0, 0, 1080, 1920}, 1.0f},        // a phone: no bars
+        {{540, 960}, {0, 0, 540, 960}, 0.5f},            // the default window
         {{900, 800}, {225, 0, 450, 800}, 800 / 1920.0f}, // too wide: bars left and right
-        {{540, 1200}, {0, 120, 540, 960}, 0.5f},      // too tall: bars above and below
+        {{540, 1200}, {0, 120, 540, 960}, 0.5f},         // too tall: bars above and below
     };
     for (const FitCase& c : cases) {
         Letterbox box = Letterbox::fit({1080, 1920}, c.output);
@@ -50,8 +50,8 @@ TEST(Letterbox, MapsPixelsToCanvasUnitsWithYUpAndBack) {
 
 TEST(Letterbox, ThePixelsOfTheBarsAreOutsideTheCanvas) {
     Letterbox box = Letterbox::fit({1080, 1920}, {900, 800});
-    EXPECT_FALSE(box.insideCanvas({10, 400}));   // left bar
-    EXPECT_FALSE(box.insideCanvas({890, 400}));  // right bar
+    EXPECT_FALSE(box.insideCanvas({10, 400}));  // left bar
+    EXPECT_FALSE(box.insideCanvas({890, 400})); // right bar
     EXPECT_FALSE(box.insideCanvas({224.5f, 400}));
     EXPECT_TRUE(box.insideCanvas({225, 400}));
     EXPECT_TRUE(box.insideCanvas({674, 799}));

@@ -50,7 +50,9 @@ protected:
     }
     void draw() { scene->draw(rt.world(), Letterbox::fit({1080, 1920}, {540, 960}), true); }
     // The pixel at a canvas point.
-    Rgb at(float x, float y) { return pixel(target, static_cast<int>(x / 2), static_cast<int>((1920 - y) / 2)); }
+    Rgb at(float x, float y) {
+        return pixel(target, static_cast<int>(x / 2), static_cast<int>((1920 - y) / 2));
+    }
 
     TtfSession ttf;
     HeadlessRuntime rt{{.assetRoot = TAVIK_TEST_DATA}};

@@ -27,10 +27,18 @@ inline fs::path systemFont(const std::string& file) {
     }
     return {};
 }
-inline fs::path latinFont() { return systemFont("OpenSans-Regular.ttf"); }
-inline fs::path latinBoldFont() { return systemFont("OpenSans-Bold.ttf"); }
-inline fs::path hangulFont() { return systemFont("NanumGothic.ttf"); }
-inline fs::path hangulBoldFont() { return systemFont("NanumGothicBold.ttf"); }
+inline fs::path latinFont() {
+    return systemFont("OpenSans-Regular.ttf");
+}
+inline fs::path latinBoldFont() {
+    return systemFont("OpenSans-Bold.ttf");
+}
+inline fs::path hangulFont() {
+    return systemFont("NanumGothic.ttf");
+}
+inline fs::path hangulBoldFont() {
+    return systemFont("NanumGothicBold.ttf");
+}
 
 inline bool haveDisplay() {
     const char* x = std::getenv("DISPLAY");
@@ -74,7 +82,8 @@ struct TestAssets {
     }
     const fs::path& root() const { return dir.path; }
     static bool available() {
-        return !latinFont().empty() && !latinBoldFont().empty() && !hangulFont().empty() && !hangulBoldFont().empty();
+        return !latinFont().empty() && !latinBoldFont().empty() && !hangulFont().empty() &&
+               !hangulBoldFont().empty();
     }
 };
 
@@ -92,7 +101,8 @@ inline Rgb pixel(SDL_Surface* s, int x, int y) {
 }
 
 inline bool near(Rgb a, Rgb b, int tolerance = 12) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
 }
 
 // Pixels in [x0, x1) x [y0, y1) that differ from `background` by more than `tolerance`.

@@ -45,7 +45,8 @@ TEST_F(TextLayoutTest, HangulInALatinFaceIsSetInTheHangulFace) {
     EXPECT_FLOAT_EQ(segs[1].width, width(hangul, "안녕하세요"));
     EXPECT_NE(segs[1].width, width(latin, "안녕하세요"));
     // The line is as tall as the taller of the two faces.
-    EXPECT_FLOAT_EQ(l.lineHeight, static_cast<float>(std::max(TTF_FontLineSkip(latin), TTF_FontLineSkip(hangul))));
+    EXPECT_FLOAT_EQ(l.lineHeight,
+                    static_cast<float>(std::max(TTF_FontLineSkip(latin), TTF_FontLineSkip(hangul))));
 }
 
 TEST_F(TextLayoutTest, BoldRunsUseTheBoldFaceBesideTheRegularOne) {
@@ -88,7 +89,8 @@ TEST_F(TextLayoutTest, WordsWrapAtSpacesWithinTheWidthAndNewlinesBreak) {
         // Nothing but the breaking spaces is lost.
         std::string joined;
         for (const TextLine& line : l.lines)
-            for (const TextSegment& seg : line.segments) joined += seg.text;
+            for (const TextSegment& seg : line.segments)
+                joined += seg.text;
         std::string expected;
         for (char ch : c.text)
             if (ch != ' ' && ch != '\n') expected += ch;
@@ -146,7 +148,8 @@ TEST_F(TextLayoutTest, KoreanIsDrawnWithHangulGlyphsNotBoxes) {
     };
     TTF_Font* h = fonts.face(hangulFont(), 48, false);
     long sameFace = alphaDiff(hangul, m + static_cast<int>(l.ascent) - TTF_FontAscent(h));
-    long boxFace = alphaDiff(boxes, m + static_cast<int>(l.ascent) - TTF_FontAscent(fonts.face(latinFont(), 48, false)));
+    long boxFace =
+        alphaDiff(boxes, m + static_cast<int>(l.ascent) - TTF_FontAscent(fonts.face(latinFont(), 48, false)));
     EXPECT_EQ(sameFace, 0);
     EXPECT_GT(boxFace, 500);
     SDL_FreeSurface(drawn);
