@@ -311,7 +311,7 @@ bgm: 6
 id: Bosku mau menu baru: bolu klepon. Ini percobaan ketujuh. Jujur, ya. Percobaan keenam dimakan kucing kafe, dan kucingnya pingsan. Mungkin karena kenyang.
 en: My boss wants a new menu item: klepon sponge cake. This is attempt seven. Be honest. Attempt six was eaten by the cafe cat, and the cat fainted. Probably from being full.
 ko: 사장님이 새 메뉴를 원하셔. 끌레뽄 카스텔라. 이게 일곱 번째 시도야. 솔직하게 말해 줘. 여섯 번째는 카페 고양이가 먹고 기절했어. 아마 배불러서겠지.
-> aka+1 mod-1
+> aka+1 mod-1 soc-1
   id: "Sempurna!" lalu lari ke kelas
   en: "Perfect!" and run to class
   ko: "완벽해!" 하고 교실로 뛰어간다
@@ -354,7 +354,7 @@ ko: 내일 배구 서브 시험이지? 내가 가르쳐 줄게. 아침 여섯 �
   id: "Jam enam. Oke. Tolong bangunkan aku."
   en: "Six. Okay. Please wake me up."
   ko: "여섯 시. 알았어. 나 좀 깨워 줘."
-> kes+2 aka-1 soc-1
+> kes+2 aka-1 soc-2
   id: "Aku tidur saja, makasih."
   en: "I'll sleep in, thanks."
   ko: "난 그냥 잘게, 고마워."
@@ -519,7 +519,7 @@ bgm: 11
 id: Sabtu kami tanding lawan sekolah tetangga. Datang, ya? Kalau menang, aku traktir es cendol. Kalau kalah, kamu yang traktir. Kalau seri... basket nggak ada seri.
 en: We play the school down the road on Saturday. Come, okay? If we win, the es cendol is on me. If we lose, it's on you. If it's a draw... basketball has no draws.
 ko: 토요일에 이웃 학교랑 시합해. 보러 올 거지? 이기면 쩬돌은 내가 쏘고, 지면 네가 쏘는 거야. 비기면... 농구엔 무승부가 없어.
-> aka+2 mod-1 soc-2
+> aka+2 mod-1 soc-3
   id: "Aku doakan dari rumah."
   en: "I'll cheer from home."
   ko: "집에서 응원할게."
@@ -662,7 +662,7 @@ ko: 이번 주말에도 카페에 일손이 모자라. 또 컵 설거지 해 줄
   id: Cuci gelas bareng Agnes
   en: Wash glasses with Agnes
   ko: 순덕이와 함께 설거지한다
-> kes+2 soc-1
+> kes+2 soc-2
   id: "Akhir pekan ini aku istirahat."
   en: "I'm resting this weekend."
   ko: "이번 주말엔 좀 쉴게."
@@ -1831,7 +1831,7 @@ ko: 예상 문제 만들어 왔어. 네가 80점 넘으면 다음 데이트는 �
   id: "Siapkan kotak kosongnya."
   en: "Get that empty box ready."
   ko: "그 빈칸 준비해 둬."
-> kes+2 aka-1
+> kes+2 aka-1 soc-1
   id: "Aku butuh istirahat dulu."
   en: "I need a rest first."
   ko: "나 먼저 좀 쉬어야 해."
@@ -1851,7 +1851,7 @@ ko: 규칙은 이래. 한 단원에 자유투 하나. 넌 빗나가면 팔굽혀
   id: "Siap. Bab satu!"
   en: "Deal. Chapter one!"
   ko: "좋아. 1단원!"
-> aka+2 mod-2
+> aka+2 mod-2 soc-1
   id: "Aku belajar sendiri dulu."
   en: "I'll study on my own first."
   ko: "난 일단 혼자 공부할게."
@@ -1871,7 +1871,7 @@ ko: 오늘 도시락은 템페, 달걀, 시금치야. 기억력에 좋은 음식
   id: Belajar sambil makan bareng Agnes
   en: Study over lunch with Agnes
   ko: 순덕이와 먹으면서 공부한다
-> kes+2 aka-1
+> kes+2 aka-1 soc-1
   id: Makan, lalu tidur sebentar
   en: Eat, then take a short nap
   ko: 먹고 잠깐 잔다
@@ -1940,7 +1940,7 @@ bgm: 7
 id: Ini hasil ujian latihan. Beberapa dari kalian menulis "mitokondria adalah pembangkit tenaga sel". Itu jawaban bagus. Sayangnya ini ujian sejarah.
 en: Here are the practice test results. Several of you wrote "the mitochondria is the powerhouse of the cell". A good answer. Unfortunately this was a history test.
 ko: 모의고사 결과다. 몇몇이 "미토콘드리아는 세포의 발전소"라고 썼더라. 좋은 답이야. 안타깝게도 이건 역사 시험이었다.
-> aka+3 mod-3 kes-2
+> aka+3 mod-3 kes-2 soc-1
   id: Perbaiki setiap jawaban yang salah
   en: Redo every wrong answer
   ko: 틀린 문제를 전부 다시 푼다
@@ -2083,7 +2083,7 @@ ko: 아침부터 먹어. 중요한 날이면 늘 그렇듯 계란 두 개 볶음
   id: Peluk Ibu
   en: Hug Mom
   ko: 엄마를 안아 드린다
-> aka+1 kes+1 soc-1
+> aka+1 kes+1 soc-2
   id: Baca catatan sambil makan
   en: Read your notes while eating
   ko: 먹으면서 노트를 본다

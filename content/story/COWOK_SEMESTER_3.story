@@ -94,7 +94,7 @@ bgm: 7
 id: Sabtu ini kosong? Gue mau nyoba semua jajanan di pasar malam. Semua. Dari cilok sampai kerak telor. Gue butuh saksi, bro.
 en: Free this Saturday? I want to try every snack at the night market. Every single one. From cilok to kerak telor. I need a witness, bro.
 ko: 이번 토요일 시간 돼? 야시장 간식을 전부 먹어 볼 거야. 하나도 빠짐없이. 떡꼬치부터 계란 구이까지. 증인이 필요해.
-> soc+2 mod+2 mon-4 aka-1
+> soc+2 mod+2 mon-5 aka-1
   id: "Aku saksinya!"
   en: "I'll be your witness!"
   ko: "내가 증인 할게!"
@@ -304,14 +304,14 @@ bgm: 6
 id: Karena sudah kelas sebelas, uang jajanmu Ibu naikkan sedikit. Sedikit, ya. Jangan langsung dihitung di depan Ibu.
 en: Since you're in year eleven now, I'm raising your pocket money a little. A little. Don't count it right in front of me.
 ko: 이제 2학년이니까 용돈 조금 올려 줄게. 조금이야. 엄마 앞에서 바로 세지 마.
+> mon+1 mod+1 soc+2
+  id: Traktir teman-teman es teh
+  en: Buy your friends iced tea
+  ko: 친구들에게 아이스티를 쏜다
 > mon+5 mod-1
   id: Masukkan celengan
   en: Put it in the piggy bank
   ko: 저금통에 넣는다
-> mon+2 mod+1 soc+2
-  id: Traktir teman-teman es teh
-  en: Buy your friends iced tea
-  ko: 친구들에게 아이스티를 쏜다
 
 [8.0]
 multibranch
@@ -581,7 +581,7 @@ bgm: 7
 id: Gue bendahara kelas sekarang. Iya, gue. Kas kelas lima ribu seminggu. Tenang, uangnya aman. Gue simpan di kotak bekas biskuit, dan bukan di perut gue.
 en: I'm class treasurer now. Yes, me. Class fund is five thousand a week. Relax, the money's safe. It's in an old biscuit tin, not in my stomach.
 ko: 이제 내가 학급 회계야. 응, 내가. 학급비는 일주일에 오천 루피아. 걱정 마, 돈은 안전해. 과자 통에 넣어 뒀어. 내 배 속이 아니라.
-> soc+2 mon-3
+> soc+2 mon-4
   id: Bayar kas
   en: Pay the class fund
   ko: 학급비를 낸다
@@ -600,7 +600,7 @@ bgm: 6
 id: Kantin punya menu baru: mie goreng jumbo dengan telur ceplok di atasnya seperti matahari terbit. Harganya juga terbit.
 en: The canteen has a new dish: jumbo fried noodles with a fried egg on top like a sunrise. The price has risen too.
 ko: 매점에 새 메뉴가 나왔다. 일출처럼 계란 프라이를 얹은 점보 볶음면. 가격도 떠올랐다.
-> kes+2 mod+1 mon-5
+> kes+2 mod+1 mon-6
   id: Pesan satu porsi jumbo
   en: Order a jumbo portion
   ko: 점보 한 그릇을 시킨다
@@ -671,7 +671,7 @@ bgm: 7
 id: Kedai boba baru buka di dekat sekolah. Promo: beli satu gratis satu. Antreannya sampai ke tukang tambal ban.
 en: A new bubble tea shop opened near school. Offer: buy one, get one free. The queue stretches to the tyre-repair stall.
 ko: 학교 근처에 버블티 가게가 새로 생겼다. 1+1 행사 중. 줄이 타이어 수리점까지 이어졌다.
-> mon-4 mod+2 soc+2 aka-1
+> mon-5 mod+2 soc+2 aka-1
   id: Antre bersama teman sekelas
   en: Queue with classmates
   ko: 반 친구들과 줄을 선다
@@ -776,14 +776,14 @@ bgm: 6
 id: Tante sebelah pesan kue untuk arisan, Ibu kewalahan. Kamu bisa antar tiga puluh kotak ke tiga rumah? Ada upahnya. Ada juga kue yang gosong, itu buat kamu.
 en: The neighbour ordered cakes for her social club and I'm swamped. Could you deliver thirty boxes to three houses? There's pay. There are also burnt cakes; those are yours.
 ko: 옆집 아주머니가 모임용 케이크를 주문하셔서 엄마가 정신이 없어. 세 집에 서른 상자 배달해 줄래? 수고비 있어. 탄 케이크도 있는데, 그건 네 거야.
-> kes-3 mod-1 mon+4
-  id: Antar semua kotak
-  en: Deliver every box
-  ko: 전부 배달한다
 > soc+2 mod+1 mon-2
   id: "Aku sudah janji main, Bu."
   en: "I promised to go out, Mom."
   ko: "친구랑 약속 있어요, 엄마."
+> kes-3 mod-1 mon+4
+  id: Antar semua kotak
+  en: Deliver every box
+  ko: 전부 배달한다
 
 ---
 
@@ -843,7 +843,7 @@ bgm: 6
 id: Pesan dari nomor baru: "Hai, aku Dinda dari XI-1. Kamu anak XI-3 yang ikut tarik tambang minggu ini, kan? Keren. Nonton bareng Sabtu ini?"
 en: A message from a new number: "Hi, I'm Dinda from XI-1. You're the XI-3 guy from the tug of war this week, right? Cool. Watch a film with me this Saturday?"
 ko: 모르는 번호에서 문자가 왔다. "안녕, 난 1반 다인이야. 이번 주 줄다리기 때 본 3반 그 애 맞지? 멋있더라. 이번 토요일에 같이 영화 볼래?"
-> mod+2 mon-3 soc+1
+> mod+2 mon-4 soc+1
   id: "Boleh!"
   en: "Sure!"
   ko: "좋아!"
@@ -861,7 +861,7 @@ bgm: 9
 id: Pesan dari Dinda, XI-1: "Aku tahu kamu sama Mita. Tapi dia sibuk terus sama jadwalnya, kan? Nonton bareng Sabtu ini. Berdua saja. Mita nggak perlu tahu."
 en: A message from Dinda, XI-1: "I know you're with Mita. But she's always busy with her schedules, right? Watch a film with me this Saturday. Just us. Mita doesn't need to know."
 ko: 1반 다인이의 문자: "너 채빈이랑 사귀는 거 알아. 근데 걔 맨날 일정표만 붙잡고 바쁘잖아. 토요일에 영화 보자. 우리 둘만. 채빈이는 몰라도 돼."
-> mod+2 mon-3
+> mod+2 mon-4
   id: "Sekali ini saja, ya."
   en: "Just this once."
   ko: "이번 한 번만이야."
@@ -879,7 +879,7 @@ bgm: 9
 id: Pesan dari Dinda, XI-1: "Kamu sama Rika, ya? Dia kan latihan basket terus, kamu pasti kesepian. Nonton bareng Sabtu ini? Rika nggak perlu tahu."
 en: A message from Dinda, XI-1: "You're with Rika, right? She's always at basketball practice, you must be lonely. Watch a film with me this Saturday? Rika doesn't need to know."
 ko: 1반 다인이의 문자: "너 윤숙이랑 사귀지? 걔 맨날 농구 연습만 하니까 외롭겠다. 토요일에 영화 볼래? 윤숙이는 몰라도 돼."
-> mod+2 mon-3
+> mod+2 mon-4
   id: "Sekali ini saja, ya."
   en: "Just this once."
   ko: "이번 한 번만이야."
@@ -897,7 +897,7 @@ bgm: 9
 id: Pesan dari Dinda, XI-1: "Kamu sama Agnes, kan? Dia kerja di kafe tiap akhir pekan, kamu nganggur dong. Nonton bareng Sabtu ini? Agnes nggak perlu tahu."
 en: A message from Dinda, XI-1: "You're with Agnes, aren't you? She works at the cafe every weekend, so you're free. Watch a film with me this Saturday? Agnes doesn't need to know."
 ko: 1반 다인이의 문자: "너 순덕이랑 사귀지? 걔 주말마다 카페에서 일하니까 너 한가하잖아. 토요일에 영화 볼래? 순덕이는 몰라도 돼."
-> mod+2 mon-3
+> mod+2 mon-4
   id: "Sekali ini saja, ya."
   en: "Just this once."
   ko: "이번 한 번만이야."
@@ -915,7 +915,7 @@ bgm: 9
 id: Pesan dari Dinda, XI-1: "Kamu sama Lena, ya? Dia kan sibuk sama game-nya. Nonton bareng Sabtu ini, di dunia nyata? Lena nggak perlu tahu."
 en: A message from Dinda, XI-1: "You're with Lena, right? She's always busy with her game. Watch a film with me this Saturday, in the real world? Lena doesn't need to know."
 ko: 1반 다인이의 문자: "너 수정이랑 사귀지? 걔 맨날 게임 만드느라 바쁘잖아. 토요일에 영화 보자, 현실 세계에서. 수정이는 몰라도 돼."
-> mod+2 mon-3
+> mod+2 mon-4
   id: "Sekali ini saja, ya."
   en: "Just this once."
   ko: "이번 한 번만이야."
@@ -1044,7 +1044,7 @@ bgm: 11
 id: Minggu pagi, car free day. Jalan raya penuh pelari, sepeda, senam, dan penjual kue cubit. Kasurmu juga masih memanggil-manggil.
 en: Sunday morning, car-free day. The main road is full of runners, bikes, aerobics and little-pancake sellers. Your bed is still calling you too.
 ko: 일요일 아침, 차 없는 날. 큰길에 달리는 사람, 자전거, 에어로빅, 미니 팬케이크 장수가 가득하다. 침대도 아직 너를 부르고 있다.
-> kes+3 mod+1 mon-3
+> kes+3 mod+1 mon-4
   id: Lari pagi, lalu jajan kue cubit
   en: Go for a run, then buy pancakes
   ko: 아침 달리기를 하고 팬케이크를 사 먹는다
@@ -1083,7 +1083,7 @@ bgm: 7
 id: Bro, pinjam dua puluh ribu. Bukan buat jajan. Buat investasi. Investasi gorengan. Balik modal besok siang, sumpah.
 en: Bro, lend me twenty thousand. Not for snacks. For an investment. A fritter investment. It pays back by tomorrow lunch, I swear.
 ko: 야, 이만 루피아만 빌려줘. 군것질하려는 거 아니야. 투자야. 튀김 투자. 내일 점심까지 원금 회수, 맹세해.
-> mon-5 soc+2 mod+1
+> mon-6 soc+2 mod+1
   id: Pinjamkan
   en: Lend it
   ko: 빌려준다
@@ -1164,7 +1164,7 @@ bgm: 7
 id: Malam Minggu. Teman-teman sekelas mengajak nonton film horor. Kata mereka filmnya tidak seram. Kata mereka juga begitu tahun lalu, dan Kanca tidur dengan lampu menyala seminggu.
 en: Saturday night. Classmates invite you to a horror film. They say it's not scary. They said that last year too, and Kanca slept with the light on for a week.
 ko: 토요일 밤. 반 친구들이 공포 영화를 보러 가자고 한다. 하나도 안 무섭단다. 작년에도 그랬는데, 상도는 일주일 동안 불 켜고 잤다.
-> mon-5 mod+2 soc+2
+> mon-6 mod+2 soc+2
   id: Ikut nonton
   en: Go with them
   ko: 같이 보러 간다
@@ -1399,7 +1399,7 @@ bgm: 7
 id: Hari ulang tahun sekolah. Ada lomba makan kerupuk, balap karung, dan panggung hiburan. Kanca sudah berlatih makan kerupuk sejak subuh. Tanpa tangan.
 en: The school's anniversary. There's a cracker-eating race, a sack race and a stage show. Kanca has been practising cracker-eating since dawn. Hands-free.
 ko: 개교기념일이다. 과자 먹기 대회, 자루 달리기, 무대 공연이 있다. 상도는 새벽부터 과자 먹기를 연습했다. 손 안 쓰고.
-> kes-1 mod+2 soc+2 mon-3
+> kes-1 mod+2 soc+2 mon-4
   id: Ikut lomba makan kerupuk
   en: Enter the cracker-eating race
   ko: 과자 먹기 대회에 나간다
@@ -1532,7 +1532,7 @@ bgm: 7
 id: Toko sepatu di ujung jalan pasang tulisan besar: CUCI GUDANG 60%. Sepatumu yang sekarang sudah menganga di depan seperti buaya.
 en: The shoe shop at the end of the street has a big sign: CLEARANCE, 60% OFF. Your current shoes gape open at the front like a crocodile.
 ko: 길 끝 신발 가게에 커다랗게 "창고 정리 60%"가 붙었다. 지금 신발은 앞코가 악어처럼 벌어져 있다.
-> mod+3 mon-6
+> mod+3 mon-7
   id: Beli sepatu baru
   en: Buy new shoes
   ko: 새 신발을 산다
@@ -1637,7 +1637,7 @@ bgm: 6
 id: Harga gorengan naik lagi. Demo kecil siswa XI-3 di depan kantin dipimpin Kanca, yang memegang gorengan di kedua tangan.
 en: Fritter prices went up again. A small XI-3 protest outside the canteen is led by Kanca, holding a fritter in each hand.
 ko: 튀김 값이 또 올랐다. 매점 앞에서 3반의 작은 시위가 열렸다. 선두는 양손에 튀김을 든 상도다.
-> soc+2 mod+1 mon-3
+> soc+2 mod+1 mon-4
   id: Ikut demo (dan beli gorengan)
   en: Join the protest (and buy fritters)
   ko: 시위에 참여한다 (튀김도 산다)
@@ -1966,7 +1966,7 @@ bgm: 6
 id: Kafe dekat rumah punya wifi gratis dan kursi empuk. Harga kopinya tidak empuk. Di rumah, adik tetangga sedang belajar drum.
 en: The cafe near home has free wifi and soft chairs. The coffee prices are not soft. At home, the neighbour's kid is learning the drums.
 ko: 집 근처 카페는 와이파이가 공짜고 의자가 푹신하다. 커피값은 안 푹신하다. 집에서는 옆집 꼬마가 드럼을 배우는 중이다.
-> aka+3 mon-4 mod+1
+> aka+3 mon-5 mod+1
   id: Belajar di kafe
   en: Study at the cafe
   ko: 카페에서 공부한다
