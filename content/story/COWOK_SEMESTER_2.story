@@ -1161,9 +1161,9 @@ character: Sohib
 name: Kanca
 bg: Corridor
 bgm: 7
-id: BRO. Lo sama Rika?! Seluruh tim basket sudah tahu. Mereka bilang Rika latihan sambil senyum, dan itu menakutkan. ...Gue ikut senang, bro. Jangan sampai dia smash lo.
-en: BRO. You and Rika?! The whole basketball team knows. They say Rika smiles during practice now, and it's terrifying. ...I'm happy for you, bro. Don't let her spike you.
-ko: 야!! 너 윤숙이랑?! 농구부 전원이 다 알아. 윤숙이가 연습 중에 웃는대. 그게 제일 무섭대. ...축하한다, 친구. 스파이크만 맞지 마.
+id: BRO. Lo sama Rika?! Seluruh tim basket sudah tahu. Mereka bilang Rika latihan sambil senyum, dan itu menakutkan. ...Gue ikut senang, bro. Jangan sampai lo kena dunk.
+en: BRO. You and Rika?! The whole basketball team knows. They say Rika smiles during practice now, and it's terrifying. ...I'm happy for you, bro. Don't let her dunk on you.
+ko: 야!! 너 윤숙이랑?! 농구부 전원이 다 알아. 윤숙이가 연습 중에 웃는대. 그게 제일 무섭대. ...축하한다, 친구. 덩크만 당하지 마.
 > mon-3 soc+2 mod+1
   id: Traktir Kanca mie ayam
   en: Treat Kanca to chicken noodles

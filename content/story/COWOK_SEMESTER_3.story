@@ -42,7 +42,7 @@ ko: 야, 또 같은 반이다! 2학년 3반! 운명은 거스를 수 없나 봐.
   id: "Duduk di belakang bareng Kanca"
   en: "Sit at the back with Kanca"
   ko: "상도랑 뒷자리에 앉는다"
-> aka+1 soc-1 mod-1
+> aka+1 soc-2 mod-1
   id: "Aku duduk di depan saja."
   en: "I'll sit at the front."
   ko: "난 앞자리에 앉을게."
@@ -286,7 +286,7 @@ bgm: 9
 id: PR fisika: gerak lurus berubah beraturan, dua puluh soal. Kalau kalian merasa kepala bergerak lurus berubah tidak beraturan, itu normal.
 en: Physics homework: uniformly accelerated motion, twenty problems. If your head feels non-uniformly accelerated, that's normal.
 ko: 물리 숙제. 등가속도 운동 스무 문제. 머리가 불규칙하게 가속되는 느낌이 들면, 정상이다.
-> kes-2 mod-3 aka+3 soc-1
+> aka+3 kes-2 mod-3 soc-2
   id: Kerjakan malam ini sampai beres
   en: Finish it all tonight
   ko: 오늘 밤에 다 끝낸다
@@ -1445,7 +1445,7 @@ bgm: 9
 id: PR matematika: trigonometri, halaman 80 sampai 86. Sinus, cosinus, tangen. Yang bilang "tangen itu tangan dalam bahasa Jawa", Ibu hargai kreativitasnya, tapi tidak.
 en: Maths homework: trigonometry, pages 80 to 86. Sine, cosine, tangent. To whoever says "tangent is Javanese for hand": I appreciate the creativity, but no.
 ko: 수학 숙제. 삼각함수, 80쪽부터 86쪽까지. 사인, 코사인, 탄젠트. "탄젠트는 자바어로 손"이라고 하는 사람, 창의력은 인정하지만 아니다.
-> kes-2 mod-3 aka+3 soc-1
+> aka+3 kes-2 mod-3 soc-2
   id: Kerjakan sampai tuntas
   en: Work through all of it
   ko: 끝까지 다 푼다
@@ -1547,7 +1547,7 @@ bgm: 6
 id: Perpustakaan penuh kakak kelas dua belas yang belajar untuk ujian nasional. Wajah mereka adalah wajahmu tahun depan. Menakutkan dan memotivasi sekaligus.
 en: The library is full of year twelves studying for the national exam. Their faces are your face next year. Terrifying and motivating at once.
 ko: 도서관은 수능을 준비하는 3학년 선배들로 가득하다. 저 얼굴이 내년의 네 얼굴이다. 무서우면서도 자극이 된다.
-> kes-2 mod-3 aka+3 soc-1
+> aka+3 mod-3 soc-2 kes-2
   id: Cari meja kosong dan belajar
   en: Find a free desk and study
   ko: 빈자리를 찾아 공부한다
@@ -1654,7 +1654,7 @@ bgm: 7
 id: Pekan Kasih Sayang OSIS: mawar untuk amal, lima ribu setangkai. Penjualnya bertanya dengan senyum lebar, "Buat pacarnya, Kak? Atau... buat gebetan?"
 en: Student council Kindness Week: roses for charity, five thousand a stem. The seller asks with a big smile, "For your girlfriend? Or... for a crush?"
 ko: 학생회 사랑 주간. 자선 장미 한 송이에 오천 루피아. 판매원이 활짝 웃으며 묻는다. "여자친구 주실 거예요? 아니면... 짝사랑?"
-> mod+2 soc-1 aka+1
+> mod+2 soc-2 aka+1
   id: "Aku suka jadi jomblo, kok. Santai."
   en: "I like being single, actually. It's relaxing."
   ko: "난 솔로가 좋아. 편하거든."
@@ -1832,7 +1832,7 @@ bgm: 9
 id: Jadwal belajar tertempel di dinding. Tahun ini kamu menambahkan satu kolom: "tidur". Kolom itu yang paling sering dicoret.
 en: The study plan is stuck on the wall. This year you added one column: "sleep". It's the column that gets crossed out most.
 ko: 벽에 공부 계획표가 붙어 있다. 올해는 "잠" 칸을 하나 추가했다. 가장 자주 지워지는 칸이다.
-> aka+3 mod-3 kes-2 soc-1
+> aka+3 mod-3 kes-2 soc-2
   id: Ikuti jadwal dengan disiplin
   en: Follow the plan to the letter
   ko: 계획표를 철저히 따른다
@@ -1950,7 +1950,7 @@ bgm: 11
 id: Otak gue udah berasap, bro. Main basket lima belas menit, yuk. Kata pelatih Rika, otak butuh oksigen. Gue nggak kenal pelatihnya, tapi gue percaya.
 en: My brain is smoking, bro. Fifteen minutes of basketball? Rika's coach says the brain needs oxygen. I don't know the coach, but I believe him.
 ko: 머리에서 연기 나, 야. 농구 15분만 하자. 윤숙이 코치님이 뇌도 산소가 필요하대. 그 코치님 모르지만 믿어.
-> aka+2 mod-2 soc-1
+> mod-2 aka+2 soc-2
   id: "Aku lanjut belajar."
   en: "I'll keep studying."
   ko: "난 계속 공부할게."
@@ -1982,7 +1982,7 @@ bgm: 7
 id: Grup kelas heboh: "BOCORAN SOAL!!!" Isinya ternyata foto kucing Bu Guru dengan tulisan "belajar, Nak". Jadi kucingnya memang ada.
 en: The class chat explodes: "LEAKED EXAM!!!" It turns out to be a photo of the teacher's cat captioned "study, kids". So the cat does exist.
 ko: 단톡방이 난리 났다. "시험지 유출!!!" 알고 보니 선생님네 고양이 사진에 "공부해라, 얘들아"라고 쓰여 있다. 고양이가 진짜 있었다.
-> aka+2 mod-1 soc-1
+> aka+2 mod-1 soc-2
   id: Tertawa, matikan ponsel, belajar
   en: Laugh, switch off your phone, study
   ko: 웃고 휴대폰을 끄고 공부한다

@@ -48,7 +48,7 @@ ko: 조마다 여행 보고서를 꼭 써야 한다. 그리고 말리오보로�
   id: Satu kelompok dengan anak-anak paling rajin
   en: Join the most hard-working group
   ko: 제일 성실한 애들과 한 조가 된다
-> aka-2 soc+2 mod+1
+> aka-1 soc+2 mod+1
   id: Satu kelompok dengan Kanca dan geng bangku belakang
   en: Team up with Kanca and the back-row gang
   ko: 상도와 뒷자리 패거리와 한 조가 된다
@@ -195,7 +195,7 @@ bg: Street
 bgm: 7
 id: Yogyakarta! Gudeg, andong, dan Malioboro yang ramai. Bu Guru memberi waktu bebas dua jam. "Dua jam, bukan dua jam lebih sedikit."
 en: Yogyakarta! Gudeg, horse carts and the bustle of Malioboro. The teacher gives you two hours of free time. "Two hours. Not two hours and a bit."
-ko: 족자카르타! 구득, 마차, 그리고 북적이는 말리오보로 거리. 선생님이 두 시간의 자유 시간을 주신다. "두 시간이다. 두 시간 조금 넘어서가 아니라."
+ko: 족자카르타! 구득, 마차, 그리고 북적이는 말리오보로 거리. 선생님이 두 시간의 자유 시간을 주신다. "두 시간이다. 두 시간 '좀 넘게'가 아니라."
 > aka-1 mod+3 mon-4 soc+1
   id: Jadi turis sejati: foto di mana-mana
   en: Be a true tourist: photos everywhere
@@ -252,7 +252,7 @@ bgm: 7
 id: Subuh di Borobudur. Pemandu sudah bilang dilarang menyentuh stupa. Kanca sudah setengah jalan memasukkan tangannya. "Katanya bawa hoki, bro!"
 en: Dawn at Borobudur. The guide has said no touching the stupas. Kanca's arm is already halfway in. "They say it brings luck, bro!"
 ko: 보로부두르의 새벽. 가이드가 스투파를 만지면 안 된다고 했다. 상도는 이미 팔을 반쯤 넣었다. "이러면 운이 좋아진대!"
-> aka-2 soc+2 mod+1 kes-1
+> aka-1 soc+2 mod+1 kes-1
   id: Tarik Kanca sebelum pemandu lihat
   en: Pull Kanca back before the guide sees
   ko: 가이드가 보기 전에 상도를 끌어낸다
@@ -272,7 +272,7 @@ bgm: 8
 id: Matahari terbit pukul 05.24. Aku di sini sejak 04.50. Tapi... ini pertama kalinya aku tidak mencatat apa-apa. Aku cuma mau melihat. Bersamamu.
 en: Sunrise is at 5:24. I've been here since 4:50. But... this is the first time I'm not writing anything down. I just want to watch. With you.
 ko: 해돋이는 5시 24분. 난 4시 50분부터 와 있었어. 그런데... 아무것도 적지 않는 건 처음이야. 그냥 보고 싶어. 너랑.
-> aka-2 soc+2 mod+1 kes-1
+> aka-1 soc+2 mod+1 kes-1
   id: Diam dan menatap matahari bersamanya
   en: Watch the sun rise with her in silence
   ko: 말없이 함께 해돋이를 바라본다
@@ -292,7 +292,7 @@ bgm: 11
 id: Balapan sampai puncak! Yang kalah bawakan tas. ...Pemandu bilang jangan lari? Oke. Balapan jalan cepat. Siap, mulai!
 en: Race you to the top! Loser carries the bags. ...The guide says no running? Fine. Speed-walking race. Ready, go!
 ko: 꼭대기까지 시합이야! 지는 사람이 가방 들기. ...가이드가 뛰지 말래? 알았어. 경보 시합. 준비, 시작!
-> aka-2 soc+2 mod+1 kes-1
+> aka-1 soc+2 mod+1 kes-1
   id: Jalan cepat sekuat tenaga
   en: Speed-walk with everything you've got
   ko: 온 힘을 다해 빨리 걷는다
@@ -312,7 +312,7 @@ bgm: 8
 id: Aku bangun jam tiga buat bikin roti isi di dapur hotel. Kepala dapurnya sampai menawariku kerja. Nih, satu buat kamu. Isinya dobel.
 en: I got up at three to make sandwiches in the hotel kitchen. The head chef even offered me a job. Here, one for you. Double filling.
 ko: 새벽 세 시에 일어나서 호텔 주방에서 샌드위치 만들었어. 주방장님이 나한테 일하래. 자, 네 거. 속 두 배야.
-> aka-2 soc+2 mod+1 kes-1
+> aka-1 soc+2 mod+1 kes-1
   id: Sarapan bareng sambil menatap matahari terbit
   en: Eat breakfast together watching the sunrise
   ko: 해돋이를 보며 같이 아침을 먹는다
@@ -332,7 +332,7 @@ bgm: 8
 id: Aku memotret setiap relief buat latar level baru Kucing Ninja. Sudah tiga ratus foto. Kamu pegang payung di atas kameraku, ya? Gerimis.
 en: I'm photographing every relief for a new Ninja Cat level. Three hundred photos so far. Hold the umbrella over my camera? It's drizzling.
 ko: 닌자 고양이 새 레벨 배경으로 쓰려고 부조를 전부 찍고 있어. 벌써 삼백 장. 카메라 위로 우산 좀 씌워 줄래? 이슬비 와.
-> aka-2 soc+2 mod+1 kes-1
+> aka-1 soc+2 mod+1 kes-1
   id: Jadi asisten fotografer Lena
   en: Be Lena's photo assistant
   ko: 수정이의 촬영 조수가 된다
@@ -408,7 +408,7 @@ bgm: 6
 id: Bakpianya enak! Ibu sudah habis tiga. Empat. Ayo cerita, di Jogja kamu ngapain saja?
 en: The bakpia is delicious! I've had three already. Four. Come on, tell me, what did you get up to in Jogja?
 ko: 바크피아 맛있다! 벌써 세 개 먹었어. 아니, 네 개. 어서 얘기해 봐, 족자에서 뭐 했니?
-> aka-2 mod+2 soc+1
+> aka-1 mod+2 soc+1
   id: Cerita sampai malam sambil membuka foto
   en: Talk late into the night over the photos
   ko: 사진을 보여 드리며 밤늦게까지 이야기한다
@@ -443,7 +443,7 @@ bgm: 7
 id: Kanca mengirim fotomu ke grup kelas: tertidur di bus, mulut terbuka lebar. Judulnya: "Gua Jomblang versi KW."
 en: Kanca posts a photo of you to the class chat: asleep on the bus, mouth wide open. Caption: "Budget version of Jomblang Cave."
 ko: 상도가 단톡방에 네 사진을 올렸다. 버스에서 입을 쩍 벌리고 자는 모습. 제목: "좀블랑 동굴 짝퉁 버전."
-> aka-2 soc+2 mod+2
+> aka-1 soc+2 mod+2
   id: Balas dengan foto Kanca makan gudeg tiga piring
   en: Reply with Kanca eating three plates of gudeg
   ko: 구득 세 접시 먹는 상도 사진으로 반격한다
@@ -458,7 +458,7 @@ bgm: 10
 id: Musim hujan datang. Jalan depan sekolah berubah jadi kolam ikan gratis. Ikannya belum ada, tapi kata Kanca tinggal tunggu waktu.
 en: The rainy season is here. The road outside school has turned into a free fish pond. No fish yet, but Kanca says it's only a matter of time.
 ko: 우기가 왔다. 학교 앞길이 공짜 연못이 됐다. 아직 물고기는 없지만 상도 말로는 시간문제란다.
-> aka-2 mod+3 soc+1 kes-2
+> aka-1 mod+3 soc+1 kes-2
   id: Main bola di lapangan yang becek
   en: Play football on the muddy field
   ko: 진흙탕 운동장에서 공을 찬다
@@ -618,7 +618,7 @@ bgm: 7
 id: Film horor baru tayang di bioskop. Kanca bilang ia tidak takut. Tadi siang Kanca juga bilang ia tidak lapar.
 en: A new horror film is out at the cinema. Kanca says he isn't scared. At lunch, Kanca also said he wasn't hungry.
 ko: 영화관에 새 공포 영화가 개봉했다. 상도는 하나도 안 무섭단다. 점심때는 배도 안 고프다고 했었다.
-> aka-2 mon-4 mod+2 soc+2
+> aka-1 mon-4 mod+2 soc+2
   id: Ikut nonton
   en: Go and watch it
   ko: 같이 보러 간다
@@ -651,7 +651,7 @@ bgm: 7
 id: Tetangga sebelah karaoke sampai tengah malam. Lagu yang sama, tujuh kali. Nadanya berbeda tiap kali.
 en: The neighbours are doing karaoke until midnight. The same song, seven times. A different key every time.
 ko: 옆집이 자정까지 노래방 기계를 켰다. 같은 노래를 일곱 번. 매번 음이 다르다.
-> aka-2 mod+2 soc+1 kes-2
+> aka-1 mod+2 soc+1 kes-2
   id: Ikut menyanyi dari jendela
   en: Sing along from the window
   ko: 창밖으로 같이 부른다
@@ -670,7 +670,7 @@ ko: 여행 보고서 조별 작업. 네 명, 노트북 한 대, 그리고 표지
   id: Pimpin kelompok dan bagi tugas
   en: Take the lead and share out the work
   ko: 조장을 맡아 일을 나눈다
-> aka-2 mod+2 soc-1
+> aka-1 mod+2 soc-1
   id: Ikut memilih foto sampul
   en: Join in picking the cover photo
   ko: 같이 표지 사진을 고른다
@@ -1166,7 +1166,7 @@ ko: 단톡방: "여행 보고서 발표 누가 어느 부분 맡을래?" 상도:
   id: Ambil bagian menulis naskah
   en: Take on writing the script
   ko: 대본 쓰기를 맡는다
-> aka-2 soc+2 mod+1 mon-2
+> aka-1 soc+2 mod+1 mon-2
   id: Ambil bagian konsumsi bareng Kanca
   en: Do refreshments with Kanca
   ko: 상도와 간식 담당을 한다
@@ -1242,7 +1242,7 @@ ko: 최우수 여행 보고서는 중앙 게시판에 붙이고 교지에도 싣
   id: Sempurnakan laporan kelompok semalaman
   en: Polish the group report all night
   ko: 밤새 조별 보고서를 다듬는다
-> aka-2 mod+1 kes+1
+> aka-1 mod+1 kes+1
   id: Laporan kami sudah cukup bagus
   en: Our report is good enough
   ko: 우리 보고서면 충분하다
@@ -1318,7 +1318,7 @@ ko: 정보 시간: 학급 홈페이지 만들기. 누군가 모든 페이지에 
   id: Kerjakan bagianmu dengan serius
   en: Do your part properly
   ko: 네 몫을 제대로 한다
-> aka-2 mod+2 soc-1
+> aka-1 mod+2 soc-1
   id: Tambahkan kucing berkedip kedua
   en: Add a second blinking cat
   ko: 깜빡이는 고양이를 하나 더 넣는다
@@ -1337,7 +1337,7 @@ ko: 수정이가 닌자 고양이의 새 레벨을 보여 준다. 보로부두�
   id: Selesaikan tugas TIK dulu
   en: Finish the IT assignment first
   ko: 정보 과제부터 끝낸다
-> aka-2 mod+2 soc-1
+> aka-1 mod+2 soc-1
   id: Coba sampai tamat
   en: Play it to the end
   ko: 끝까지 해 본다
@@ -1350,7 +1350,7 @@ bgm: 11
 id: Futsal antarkelas Sabtu ini! Lo jadi kiper, seperti biasa. Cukup berdiri dan jadi lebar. Lo berbakat soal itu.
 en: Inter-class futsal this Saturday! You're in goal, as usual. Just stand there and be wide. You've got a gift for it.
 ko: 이번 토요일 반 대항 풋살이야! 넌 늘 그렇듯 골키퍼. 그냥 서서 넓어지기만 해. 너 그거 재능 있어.
-> aka-2 kes+1 soc+2 mod+1 mon-1
+> aka-1 kes+1 soc+2 mod+1 mon-1
   id: Ikut main
   en: Play
   ko: 같이 뛴다
@@ -1455,7 +1455,7 @@ ko: 도서관에 "족자카르타 코너"가 새로 생겼다. 페이지가 끈�
   id: Baca buku sejarah Mataram
   en: Read a history of Mataram
   ko: 마타람 역사책을 읽는다
-> aka-2 mod+1 soc+1
+> aka-1 mod+1 soc+1
   id: Baca buku resep, lalu lapar
   en: Read the cookbook, get hungry
   ko: 요리책을 읽다가 배가 고파진다
@@ -1474,7 +1474,7 @@ ko: 이번 달 내 일정표야. 봐, 목요일 네 시가 비어 있어. "자�
   id: "Kita pakai untuk latihan soal."
   en: "Let's use it for practice questions."
   ko: "그 시간에 문제 풀자."
-> aka-2 mod+1 soc+1
+> aka-1 mod+1 soc+1
   id: "Kita jalan ke taman kota."
   en: "Let's walk to the city park."
   ko: "시립 공원에 산책 가자."
@@ -1811,7 +1811,7 @@ ko: 방 곳곳에 쪽지를 붙였다. 물리 공식은 거울에, 역사 연도
   id: Hafalkan semuanya sampai larut
   en: Memorise them all until late
   ko: 밤늦게까지 전부 외운다
-> aka-2 mod+1 kes+1 soc-1
+> aka-1 mod+1 kes+1 soc-1
   id: Kipas anginnya dinyalakan. Kosakatanya terbang.
   en: Turn the fan on. The vocabulary flies away.
   ko: 선풍기를 켠다. 영어 단어가 날아간다.
@@ -1960,7 +1960,7 @@ bgm: 7
 id: Bro, gue udah belajar tiga hari berturut-turut. Gue bangga. Gue juga pusing. Istirahat main game sebentar, yuk? Sebentar. Lima belas menit. Atau dua jam.
 en: Bro, I've studied three days in a row. I'm proud. I'm also dizzy. Quick game break? Just a quick one. Fifteen minutes. Or two hours.
 ko: 야, 나 사흘 연속 공부했어. 뿌듯하다. 머리도 어지럽다. 잠깐 게임 한 판 할래? 잠깐만. 15분. 아니면 두 시간.
-> aka-2 mod+2 soc+1 kes-1
+> aka-1 mod+2 soc+1 kes-1
   id: "Lima belas menit, nggak lebih."
   en: "Fifteen minutes, no more."
   ko: "15분만, 더는 안 돼."

@@ -308,10 +308,10 @@ character: Rika
 face: Happy
 bg: Schoolyard
 bgm: 11
-id: Lari pagi jam lima! Tiap putaran, kamu sebut satu rumus fisika. Kalau salah, tambah satu putaran. Aku sudah lari dua belas putaran. Fisikaku payah.
-en: Five a.m. run! Each lap, you say one physics formula. Get it wrong, one more lap. I've already done twelve laps. My physics is terrible.
-ko: 새벽 다섯 시 달리기! 한 바퀴마다 물리 공식 하나씩 말하기. 틀리면 한 바퀴 추가. 난 벌써 열두 바퀴째야. 내 물리 실력 진짜 최악이야.
-> kes+3 aka+1 mod-2
+id: Lari pagi jam lima! Tiap putaran, kamu sebut satu rumus fisika. Kalau salah, tambah satu putaran. Yang kalah traktir bubur ayam. Aku sudah dua belas putaran. Fisikaku payah.
+en: Five a.m. run! Each lap, you say one physics formula. Get it wrong, one more lap. Loser buys the chicken porridge. I've done twelve laps already. My physics is terrible.
+ko: 새벽 다섯 시 달리기! 한 바퀴마다 물리 공식 하나씩 말하기. 틀리면 한 바퀴 추가. 진 사람이 닭죽 사기. 난 벌써 열두 바퀴째야. 내 물리 실력 진짜 최악이야.
+> kes+3 aka+1 mod-2 mon-2
   id: "F sama dengan m kali a!"
   en: "F equals m times a!"
   ko: "F는 m 곱하기 a!"
@@ -523,10 +523,10 @@ ko: 3학년 동기 부여 특강. 연사는 성공한 졸업생 선배다. 10분
   id: Kerjakan PR diam-diam di bawah meja
   en: Quietly do homework under the desk
   ko: 책상 밑에서 몰래 숙제를 한다
-> mod+3 soc+1 aka-1 mon-2
-  id: Ikut menangis dan tulis mimpimu
-  en: Cry along and write down your dream
-  ko: 같이 울면서 꿈을 적는다
+> mod+3 soc+1 aka-1 mon-3
+  id: Ikut menangis, lalu beli bukunya
+  en: Cry along, then buy his book
+  ko: 같이 울고 나서 선배의 책을 산다
 
 [15.0]
 next: 16.0
@@ -647,10 +647,10 @@ ko: 야, 아까 영어는 전부 3번 찍었어. 통계적으로 몇 개는 맞�
   id: Ulas biologi bareng Kanca
   en: Go over biology with Kanca
   ko: 상도와 생물을 같이 복습한다
-> mod+2 kes+1 aka-1 mon-1
-  id: Ikut damai sambil makan gorengan
-  en: Find his peace, with fritters
-  ko: 튀김을 먹으며 같이 평온해진다
+> mod+2 kes+1 aka-1 mon-2
+  id: Ikut damai sambil beli gorengan
+  en: Find his peace, and buy fritters
+  ko: 튀김을 사 먹으며 같이 평온해진다
 
 [21.0]
 bg: Classroom
@@ -752,14 +752,14 @@ character: Lena
 face: Happy
 bg: Chat_-_Chatroom
 bgm: 7
-id: Lena: "Maraton berburu bug malam ini! Aturannya: selesai jam sembilan tepat. Kalau kamu nemu bug paling lucu, bug itu aku kasih namamu."
-en: Lena: "Bug-hunting marathon tonight! Rule: we stop at nine sharp. Find the funniest bug and I'll name it after you."
-ko: 수정: "오늘 밤 버그 사냥 마라톤! 규칙: 아홉 시 정각에 끝. 제일 웃긴 버그 찾으면 네 이름 붙여 줄게."
+id: Lena: "Maraton berburu bug malam ini! Aturannya: selesai jam sembilan tepat. Kalau kamu nemu bug paling lucu, bug itu aku kasih namamu. Martabaknya patungan, ya."
+en: Lena: "Bug-hunting marathon tonight! Rule: we stop at nine sharp. Find the funniest bug and I'll name it after you. We split the martabak."
+ko: 수정: "오늘 밤 버그 사냥 마라톤! 규칙: 아홉 시 정각에 끝. 제일 웃긴 버그 찾으면 네 이름 붙여 줄게. 야식 값은 반반이야."
 > aka+2 mod-1
   id: "Aku belajar dulu. Bug-nya simpan buat Sabtu."
   en: "Studying first. Save the bugs for Saturday."
   ko: "공부 먼저. 버그는 토요일에 잡자."
-> mod+3 aka-1 kes-1
+> mod+3 aka-1 kes-1 mon-2
   id: Berburu bug sampai jam sembilan
   en: Hunt bugs until nine
   ko: 아홉 시까지 버그를 잡는다
@@ -792,10 +792,10 @@ ko: 제일 좋아하는 온라인 게임에 새 시즌이 열렸다. "대학 과
   id: Hapus game-nya sampai ujian selesai
   en: Uninstall it until the exams are over
   ko: 시험 끝날 때까지 삭제한다
-> mod+3 kes-4 aka-2 mon-2
-  id: Main sampai subuh
-  en: Play until dawn
-  ko: 새벽까지 한다
+> mod+3 kes-4 aka-2 mon-3
+  id: Beli kostumnya dan main sampai subuh
+  en: Buy the costume and play until dawn
+  ko: 코스튬을 사서 새벽까지 한다
 
 [25.0]
 bg: Street
@@ -1110,10 +1110,10 @@ ko: 후배들이 축제 연습을 하고 있다. 3학년은 올해 무대에 못
   id: Kembali ke perpustakaan
   en: Go back to the library
   ko: 도서관으로 돌아간다
-> mod+2 soc+2 aka-2 mon-2
-  id: Duduk menonton dan bertepuk tangan
-  en: Sit, watch and applaud
-  ko: 앉아서 보며 박수 친다
+> mod+2 soc+2 aka-2 mon-3
+  id: Menonton, bertepuk tangan, dan beli kue dana mereka
+  en: Watch, applaud and buy their fundraiser cakes
+  ko: 구경하며 박수 치고 모금용 간식을 사 준다
 
 [38.0]
 bg: Home
@@ -1302,10 +1302,10 @@ ko: 오늘 교실 디데이가 100일이 됐다. 그날 밤, 이유 없이 가�
   id: Paksa terus belajar
   en: Force yourself to keep studying
   ko: 억지로 계속 공부한다
-> soc+1 mod+2 aka-1
-  id: Tarik napas, lalu telepon Kanca
-  en: Breathe, then call Kanca
-  ko: 숨을 고르고 상도에게 전화한다
+> soc+1 mod+2 aka-1 mon-1
+  id: Tarik napas, lalu telepon Kanca lama-lama
+  en: Breathe, then call Kanca for a long time
+  ko: 숨을 고르고 상도에게 오래 전화한다
 
 [44.0]
 character: Sohib
@@ -1493,10 +1493,10 @@ bgm: 6
 id: Ibu membawakan vitamin, susu, dan amplop kecil bertuliskan "untuk semangat". Katanya, "Orang pintar juga butuh nasi. Dan kadang-kadang bakso."
 en: Mom brings vitamins, milk and a small envelope marked "for spirit". She says, "Clever people need rice too. And sometimes meatball soup."
 ko: 엄마가 비타민, 우유, 그리고 "힘내라"라고 적힌 작은 봉투를 가져오셨다. "똑똑한 사람도 밥은 먹어야 해. 가끔은 국밥도."
-> aka+2 mon-1 mod-1
-  id: Pakai untuk paket try out online
-  en: Spend it on an online mock-exam pack
-  ko: 온라인 모의고사 패키지를 산다
+> aka+2 mon-2 mod-1
+  id: Pakai, plus tabunganmu, untuk paket try out online
+  en: Spend it, and some savings, on an online mock-exam pack
+  ko: 저금까지 보태 온라인 모의고사 패키지를 산다
 > mon+3 kes+1
   id: "Terima kasih, Bu!"
   en: "Thanks, Mom!"
@@ -1512,10 +1512,10 @@ ko: 일요일 오후의 공원. 이번 주 들어 처음으로 하늘을 올려�
   id: Baca kartu hafalan di atas rumput
   en: Go through flashcards on the grass
   ko: 잔디에서 암기 카드를 넘긴다
-> kes+3 mod+1 aka-1
-  id: Jogging keliling taman
-  en: Jog around the park
-  ko: 공원을 한 바퀴 뛴다
+> kes+3 mod+1 aka-1 mon-1
+  id: Jogging, lalu minum es kelapa
+  en: Jog, then have a coconut ice
+  ko: 한 바퀴 뛰고 코코넛 빙수를 먹는다
 
 ---
 

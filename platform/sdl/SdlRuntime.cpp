@@ -171,7 +171,6 @@ std::unique_ptr<SdlRuntime> SdlRuntime::open(SdlOptions o, std::string& error) {
     if (dataDir.empty()) dataDir = fs::temp_directory_path() / "tavik";
     p->device = std::make_unique<SdlDevice>(dataDir);
     p->http = std::make_unique<CurlHttpClient>(CurlHttpOptions{.wake = pushWake});
-    p->audio = std::make_unique<MixerAudio>();
     SDL_Renderer* renderer = p->window->renderer();
     p->textures = std::make_unique<SdlTextureCache>(renderer);
     p->text = std::make_unique<TextRenderer>(renderer, *p->fonts);
@@ -280,7 +279,7 @@ void SdlRuntime::handle(const SDL_Event& e) {
     auto backgroundIs = [&](bool on) {
         if (L.background == on) return;
         L.background = on;
-        platform->audio->setSuspended(on);
+        if (platform->audio) platform->audio->setSuspended(on);
         L.pointer.cancel();
         if (!on) L.redraw = true;
         log::info(on ? "in the background: drawing stops" : "back in the foreground");
@@ -462,7 +461,10 @@ void SdlRuntime::afterFrame() {
     L.dropdowns.clear();
     for (Node* root : world().roots())
         collect(*root, L.players, L.fields, L.dropdowns);
-    platform->audio->sync(L.players);
+    // The sound device opens after the first frame is on the screen: finding out that there is
+    // none can take a tenth of a second, which the first frame does not wait for.
+    if (!platform->audio && L.drawn > 0) platform->audio = std::make_unique<MixerAudio>();
+    if (platform->audio) platform->audio->sync(L.players);
 
     // One input field has the focus: the one focused last.
     InputField* previous = componentAt<InputField>(world(), L.focusedField);
@@ -692,7 +694,7 @@ bool SdlRuntime::softwareRenderer() const {
     return platform->window->software();
 }
 bool SdlRuntime::audioAvailable() const {
-    return platform->audio->available();
+    return platform->audio && platform->audio->available();
 }
 std::uint64_t SdlRuntime::framesDrawn() const {
     return loop_->drawn;
