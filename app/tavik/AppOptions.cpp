@@ -7,8 +7,9 @@ namespace tavik {
 const char* const kAppUsage = R"(Usage: tavik [options]
 
   --assets DIR       the packaged asset folder (default: the one installed with the game)
-  --data-dir DIR     where preferences, screenshots and the log file live
-                     (default: $XDG_DATA_HOME/tavik, or ~/.local/share/tavik)
+  --data-dir DIR     where preferences, screenshots and the log file live (default:
+                     the system's folder for the game, ~/.local/share/Tavik/Tavik on
+                     Linux; headless: $XDG_DATA_HOME/tavik, or ~/.local/share/tavik)
   --headless         no window and no sound: the runtime's deterministic backend
   --frames N         quit after N frames (headless runs 60 frames unless told)
   --screenshot FILE  save the last frame as a PNG before quitting (needs the window)

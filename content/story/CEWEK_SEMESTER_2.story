@@ -1,19 +1,22 @@
-# Semester 2, female route: "finding your thing". A short semester of twenty-three days that ends
+# Semester 2, female route: "finding your thing". A short semester of twenty-five days that ends
 # when its script runs out; the exam gate at the end needs academics of at least 75.
 #
 #   days 1-3    the new semester, Sohib's plan to "find our thing", the club form
-#   days 4-10   everyday life (random): homework, Rika's practice match, Lena's level two,
-#               a late K-drama, a Saturday at Cafe Senja, Mita's study group, level-five seblak
-#   days 11-13  Sohib's thing is cooking: the first tasting (interest), the biology quiz
-#   days 14-19  everyday life (random): the market with Mom, the food bazaar, the history test,
-#               the class chat, the duck umbrella, five laps with Rika
-#   days 20-23  Sohib's birthday (interest; the dense answer misses it), the last revision,
-#               exam morning
+#   days 4-11   everyday life (random): homework, Rika's practice match, Lena's level two,
+#               a late K-drama, a Saturday at Cafe Senja, Mita's study group, level-five seblak,
+#               the Monday assembly
+#   days 12-14  Sohib's thing is cooking: the first tasting (interest), the biology quiz
+#   days 15-21  everyday life (random): the market with Mom, the food bazaar, the history test,
+#               the class chat, the duck umbrella, five laps with Rika, the online sale
+#   days 22-25  Sohib's birthday (interest; the dense answer misses it), the last revision,
+#               exam morning (narration without effects: the semester ends on it)
 #
 # Flags: none are raised here (the female route has no love interest among the girls; Sohib's
-# flag stays as semester 1 left it). Interest: +1 on day 11, +1 on day 20.
-# Balance: the first answer mostly says yes to people (mood, social life, money out, academics
-# down), the second mostly holds back to study (academics up, mood and social life down).
+# flag stays as semester 1 left it). The girls' semester-1 flags only choose friendlier lines.
+# Interest: +1 on day 12, +1 on day 22.
+# Balance: the first answer mostly says yes to people (mood and social life up, academics and
+# money down), the second mostly holds back to study (academics up, mood and social life down).
+# Always the first fails the exam or goes over on mood; always the second burns out on mood.
 
 [1.0]
 next: 1.1
@@ -56,7 +59,7 @@ ko: 이번 학기부터 모든 학생은 동아리 하나에 꼭 들어가야 �
   id: Klub masak, bareng Sohib
   en: The cooking club, with Sohib
   ko: 소희랑 요리 동아리
-> aka+2 mod-3 kes-1
+> aka+2 mod-3 soc-1
   id: Klub sains
   en: The science club
   ko: 과학 동아리
@@ -128,7 +131,7 @@ ko: 수학 숙제: 이차방정식 스무 문제. 답을 돌리는 단톡방이 
   id: Cek grup chat dulu...
   en: Check the group chat first...
   ko: 일단 단톡방을 본다...
-> aka+3 mod-4 kes-1
+> aka+3 mod-3 kes-2
   id: Kerjakan sendiri sampai malam
   en: Do them yourself, late into the night
   ko: 밤늦게까지 혼자 푼다
@@ -143,7 +146,7 @@ bgm: 11
 id: Hei, [namaplayer]! Tim basket putri butuh satu pemain cadangan buat latihan tanding. Nggak perlu jago. Cukup lari dan jangan takut bola.
 en: Hey, [namaplayer]! The girls' basketball team needs one sub for a practice match. You don't have to be good. Just run and don't be scared of the ball.
 ko: 야, [namaplayer]! 여자 농구부 연습 경기에 후보가 한 명 필요해. 잘할 필요 없어. 그냥 뛰고 공만 안 무서워하면 돼.
-> kes-2 soc+2 mod+2 aka-2
+> kes-3 soc+2 mod+2 aka-2 mon-1
   id: Ikut latihan tanding
   en: Join the practice match
   ko: 연습 경기에 나간다
@@ -162,7 +165,7 @@ bgm: 11
 id: Hei, pencetak angka ke ring sendiri terbaik se-sekolah! Tim butuh cadangan buat latihan tanding. Aku tetap percaya kamu. Ring yang satunya, ya, kali ini.
 en: Hey, the school's finest scorer of own baskets! The team needs a sub for a practice match. I still trust you. The other hoop this time, okay?
 ko: 야, 우리 학교 최고의 자책골 제조기! 연습 경기에 후보가 필요해. 난 아직 너 믿어. 이번엔 반대쪽 골대다, 알았지?
-> kes-2 soc+3 mod+2 aka-2
+> kes-3 soc+3 mod+2 aka-2 mon-1
   id: "Ring yang satunya. Siap!"
   en: "The other hoop. Got it!"
   ko: "반대쪽 골대. 알았어!"
@@ -185,7 +188,7 @@ ko: "닌자 고양이" 2레벨 완성! 테스터가 필요해. 규칙은 하나�
   id: Main sampai lab ditutup
   en: Play until the lab closes
   ko: 컴퓨터실 닫을 때까지 한다
-> aka+2 mod-3
+> aka+2 mod-3 soc-1
   id: Tanya cara dia membuat levelnya
   en: Ask how she built the level
   ko: 레벨을 어떻게 만들었는지 물어본다
@@ -204,7 +207,7 @@ ko: 1레벨에 나온 현명한 간식 장수, 네 얼굴 한 그 NPC 말이야,
   id: "Aku harus bertemu diriku sendiri."
   en: "I have to meet myself."
   ko: "나 자신을 만나 봐야지."
-> aka+2 mod-3
+> aka+2 mod-3 soc-1
   id: Minta dia menjelaskan kodenya
   en: Ask her to explain the code
   ko: 코드를 설명해 달라고 한다
@@ -240,7 +243,7 @@ ko: 카페 스냐가 토요일에 일손이 부족해. 컵 닦고 서빙하는 �
   id: Ambil shift Sabtu
   en: Take the Saturday shift
   ko: 토요일 근무를 한다
-> mod+2 soc+1 mon-3
+> mod+2 soc+1 mon-4
   id: Datang sebagai pelanggan saja
   en: Come as a customer instead
   ko: 손님으로만 간다
@@ -259,7 +262,7 @@ ko: 예전에 컵 이백 개 닦아 준 게 너지? 사장님이 아직도 만�
   id: "Demi dua ratus gelas berikutnya."
   en: "For the next two hundred glasses."
   ko: "다음 컵 이백 개를 위하여."
-> mod+2 soc+1 mon-3
+> mod+2 soc+1 mon-4
   id: Datang sebagai pelanggan saja
   en: Come as a customer instead
   ko: 손님으로만 간다
@@ -278,7 +281,7 @@ ko: 일요일에 시립 도서관에서 스터디 모임을 해. 음료 쉬는 �
   id: "Hari Minggu itu milik kasurku."
   en: "Sunday belongs to my bed."
   ko: "일요일은 내 이불 거야."
-> aka+3 soc+1 mod-4 kes-1
+> aka+3 soc+1 mod-4 kes-1 mon-1
   id: "Ikut, istirahat minumnya juga."
   en: "I'm in, drinks breaks and all."
   ko: "갈게, 쉬는 시간까지 전부."
@@ -297,7 +300,7 @@ ko: 일요일 스터디 모임에 믿을 만한 사람이 필요해. 예전에 �
   id: "Pulpen bisa dicoret, lho."
   en: "Pen can be crossed out, you know."
   ko: "볼펜도 줄 그을 수 있거든."
-> aka+3 soc+2 mod-4 kes-1
+> aka+3 soc+2 mod-4 kes-1 mon-1
   id: "Kalau pakai pulpen, aku datang."
   en: "If it's in pen, I'll come."
   ko: "볼펜으로 썼다면 가야지."
@@ -312,7 +315,7 @@ ko: 매점에 신메뉴가 나왔다. 5단계 스블락. 메뉴판 구석에 작
   id: Tantang Sohib: yang menangis duluan kalah
   en: Challenge Sohib: first to cry loses
   ko: 소희와 누가 먼저 우나 대결한다
-> kes+2 mod-2 mon-1
+> kes+2 mod-2 soc-1 mon-1
   id: Pesan nasi dan teh hangat saja
   en: Just rice and warm tea for you
   ko: 밥이랑 따뜻한 차만 시킨다
@@ -351,7 +354,7 @@ ko: 야... 나 '내 것'을 찾은 것 같아. 요리. 근데 오빠한테 말�
   id: "Juri pertama siap. Bawa porsi besar."
   en: "First judge, ready. Bring a big portion."
   ko: "첫 번째 심사위원 대기 중. 양 많이 가져와."
-> aka+2 soc-2 mod-3
+> aka+2 soc-3 mod-3
   id: "Besok aku ulangan. Lain kali, ya."
   en: "I've got a test tomorrow. Another time."
   ko: "내일 시험이라. 다음에 하자."
@@ -461,7 +464,7 @@ ko: 1학년 3반 단톡방이 폭발했다. 누가 교무실에서 졸고 있는
   id: Ikut membuat stiker dari fotonya
   en: Help turn the photo into stickers
   ko: 그 사진으로 이모티콘 만드는 걸 돕는다
-> aka+2 soc-2 mod-3
+> aka+2 soc-3 mod-2
   id: Matikan notifikasi, lanjut belajar
   en: Mute it and keep studying
   ko: 알림을 끄고 계속 공부한다

@@ -585,7 +585,7 @@ ko: 이제 내가 학급 회계야. 응, 내가. 학급비는 일주일에 오�
   id: Bayar kas
   en: Pay the class fund
   ko: 학급비를 낸다
-> mod+1 soc-3
+> mod+1 soc-4
   id: "Minggu depan, bro."
   en: "Next week, bro."
   ko: "다음 주에 낼게."
@@ -1048,7 +1048,7 @@ ko: 일요일 아침, 차 없는 날. 큰길에 달리는 사람, 자전거, 에
   id: Lari pagi, lalu jajan kue cubit
   en: Go for a run, then buy pancakes
   ko: 아침 달리기를 하고 팬케이크를 사 먹는다
-> kes+2 soc-3 aka-1
+> kes+2 soc-4 aka-1
   id: Tidur lagi sampai siang
   en: Sleep in until noon
   ko: 점심때까지 더 잔다
@@ -1087,7 +1087,7 @@ ko: 야, 이만 루피아만 빌려줘. 군것질하려는 거 아니야. 투자
   id: Pinjamkan
   en: Lend it
   ko: 빌려준다
-> soc-3 mon+1
+> soc-4 mon+1
   id: "Investasi gorenganmu bangkrut terus."
   en: "Your fritter investments always go bust."
   ko: "네 튀김 투자는 맨날 망하잖아."
@@ -1151,7 +1151,7 @@ ko: 청소 당번이다. 뒷자리 서랍에서 오래된 튀김 세 봉지를 �
   id: Bersihkan kelas sampai kinclong
   en: Clean the room until it shines
   ko: 교실을 반짝반짝하게 청소한다
-> mod+1 soc-3 mon-1
+> mod+1 soc-4 mon-1
   id: Kabur ke kantin
   en: Sneak off to the canteen
   ko: 매점으로 도망간다
@@ -1168,7 +1168,7 @@ ko: 토요일 밤. 반 친구들이 공포 영화를 보러 가자고 한다. �
   id: Ikut nonton
   en: Go with them
   ko: 같이 보러 간다
-> kes+1 soc-3 mon+1
+> kes+1 soc-4 mon+1
   id: Di rumah saja
   en: Stay home
   ko: 집에 있는다

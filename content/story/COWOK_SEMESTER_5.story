@@ -38,7 +38,7 @@ face: Happy
 bg: Schoolyard
 bgm: 6
 id: Anak-anakku kelas XII! Ini tahun terakhir kalian. Tahun ujian nasional, tahun memilih kampus, tahun... aduh, Ibu mulai terharu. Jaga lima hal kalian, dan Akademis tetap minimal 75!
-en: My dear year twelves! This is your final year. The year of the national exam, the year of choosing a university, the year of... oh dear, I'm getting emotional. Mind your five things, and Academics stay at 75 or more!
+en: My dear year twelves! This is your final year. The year of the national exam, of choosing a university, of... oh dear, I'm getting emotional. Mind your five things, and keep Academics at 75 or more!
 ko: 사랑하는 3학년 여러분! 올해가 마지막 해예요. 수능의 해, 대학을 고르는 해, 그리고... 어머, 선생님 벌써 눈물이 나네요. 다섯 가지를 잘 지키고, 학업은 여전히 75점 이상이에요!
 > aka+1 mod-1 soc-1
   id: Catat semuanya di buku agenda
@@ -308,9 +308,9 @@ character: Rika
 face: Happy
 bg: Schoolyard
 bgm: 11
-id: Lari pagi jam lima! Tiap putaran, kamu sebut satu rumus fisika. Kalau salah, tambah satu putaran. Yang kalah traktir bubur ayam. Aku sudah dua belas putaran. Fisikaku payah.
-en: Five a.m. run! Each lap, you say one physics formula. Get it wrong, one more lap. Loser buys the chicken porridge. I've done twelve laps already. My physics is terrible.
-ko: 새벽 다섯 시 달리기! 한 바퀴마다 물리 공식 하나씩 말하기. 틀리면 한 바퀴 추가. 진 사람이 닭죽 사기. 난 벌써 열두 바퀴째야. 내 물리 실력 진짜 최악이야.
+id: Lari pagi jam lima! Tiap putaran, kamu sebut satu rumus fisika. Kalau salah, tambah satu putaran. Yang menang traktir bubur ayam, itu aturanku. Aku sudah dua belas putaran. Fisikaku payah.
+en: Five a.m. run! Each lap, you say one physics formula. Get it wrong, one more lap. Winner buys the chicken porridge, my rule. I've done twelve laps already. My physics is terrible.
+ko: 새벽 다섯 시 달리기! 한 바퀴마다 물리 공식 하나씩 말하기. 틀리면 한 바퀴 추가. 이긴 사람이 닭죽 사기, 내 규칙이야. 난 벌써 열두 바퀴째야. 내 물리 실력 진짜 최악이야.
 > kes+3 aka+1 mod-2 mon-2
   id: "F sama dengan m kali a!"
   en: "F equals m times a!"
@@ -1161,7 +1161,7 @@ name: Kanca
 bg: Canteen
 bgm: 7
 id: Rombongan masuk fakultas teknik, tapi Kanca belok ke kantin kampus. "Bro, ini riset. Kalau kantinnya enak, kampusnya pasti bagus." Dia sudah antre di depan kokinya.
-en: The group heads into the engineering faculty, but Kanca turns off to the campus canteen. "Bro, this is research. If the canteen's good, the university's good." He's already queuing in front of the cook.
+en: The group heads into the engineering faculty, but Kanca turns off to the campus canteen. "Bro, this is research. If the canteen's good, the university's good." He's already queuing for the cook.
 ko: 일행은 공대로 들어가는데 상도는 학생 식당으로 빠진다. "야, 이건 조사야. 식당이 맛있으면 학교도 좋은 거야." 벌써 요리사 앞에 줄을 서 있다.
 > soc+2 mod+2 mon-3 aka-1
   id: Ikut "riset" bersama Kanca

@@ -112,6 +112,8 @@ void SceneRenderer::copy(SDL_Texture* texture, const SDL_Rect* source, const Rec
     SDL_FRect dst{px.x, px.y, px.width, px.height};
     SDL_SetTextureColorMod(texture, channel(c.r), channel(c.g), channel(c.b));
     SDL_SetTextureAlphaMod(texture, channel(c.a));
+    bool solid = SdlTextureCache::opaque(texture) && c.a >= 1 && angle == 0;
+    SDL_SetTextureBlendMode(texture, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (angle != 0) {
         SDL_FPoint centre{pivot.x * px.width, (1 - pivot.y) * px.height};
         SDL_RenderCopyExF(renderer_, texture, source, &dst, angle, &centre, SDL_FLIP_NONE);

@@ -4,12 +4,29 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/Log.h"
 
 namespace tavik {
 
 namespace {
+char opaqueMark; // the user data of textures without a transparent pixel
+
+bool allOpaque(SDL_Surface* s) {
+    if (!s->format->Amask) return true;
+    if (SDL_MUSTLOCK(s)) return false;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+        for (int x = 0; x < s->w; ++x) {
+            Uint32 v = 0;
+            std::memcpy(&v, row + x * s->format->BytesPerPixel, s->format->BytesPerPixel);
+            if ((v & s->format->Amask) != s->format->Amask) return false;
+        }
+    }
+    return true;
+}
+
 struct NativeTexture {
     std::weak_ptr<SdlTextureCache::Life> life;
     SDL_Texture* texture = nullptr;
@@ -36,6 +53,8 @@ SdlTextureCache::~SdlTextureCache() {
 void SdlTextureCache::deviceReset() {
     ++life_->generation;
 }
+
+bool SdlTextureCache::opaque(SDL_Texture* texture) { return texture && SDL_GetTextureUserData(texture) == &opaqueMark; }
 
 void SdlTextureCache::setPrescale(float scale) {
     scale = scale > 0 && scale < 0.999f ? scale : 1.0f;
@@ -88,6 +107,7 @@ SDL_Texture* SdlTextureCache::get(const Texture& texture, float* scale) {
         }
     }
     native->texture = SDL_CreateTextureFromSurface(life_->renderer, surface);
+    if (native->texture && allOpaque(surface)) SDL_SetTextureUserData(native->texture, &opaqueMark);
     SDL_FreeSurface(surface);
     if (!native->texture) {
         log::error("cannot make a texture of \"", texture.path, "\": ", SDL_GetError());

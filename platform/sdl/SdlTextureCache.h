@@ -27,6 +27,9 @@ public:
     SDL_Texture* get(const Texture& texture, float* scale = nullptr);
     void setPrescale(float scale);
     float prescale() const { return prescale_; }
+    // Whether a texture made here has no transparent pixel: drawn at full alpha it needs no
+    // blending, which the software renderer does pixel by pixel.
+    static bool opaque(SDL_Texture* texture);
     // A surface scaled by `scale` with a linear filter (a new surface; the caller frees both).
     static SDL_Surface* scaled(SDL_Surface* surface, float scale);
     // The render device was lost: every texture is made again when next drawn.

@@ -254,6 +254,21 @@ TEST_P(SdlRuntimeTest, ACaptureIsWrittenWholeAfterTheFrameItShows) {
     SDL_FreeSurface(s);
 }
 
+TEST_P(SdlRuntimeTest, F11AndAltEnterToggleFullscreen) {
+    auto fullscreen = [] { // the test's one window
+        for (Uint32 id = 1; id < 16; ++id)
+            if (SDL_Window* w = SDL_GetWindowFromID(id))
+                return (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+        return false;
+    };
+    ASSERT_FALSE(fullscreen());
+    key(SDLK_F11);
+    EXPECT_TRUE(fullscreen());
+    key(SDLK_RETURN, KMOD_LALT);
+    EXPECT_FALSE(fullscreen());
+    EXPECT_FALSE(sparks().isPlaying()) << "Alt+Enter is not the Enter shortcut";
+}
+
 INSTANTIATE_TEST_SUITE_P(Renderers, SdlRuntimeTest,
                          testing::Values(RendererKind::Software, RendererKind::Accelerated),
                          [](const auto& info) {
