@@ -39,7 +39,7 @@ ko: 야, 2학년 2반, 또 같은 반이야! 맨 뒷자리는 내가 맡아 놨�
   id: "Setuju. Bangku belakang, aturan mie ayam."
   en: "Agreed. Back row, noodle rule."
   ko: "콜. 맨 뒷자리, 닭국수 규칙."
-> aka+2 soc-2 mod-2
+> aka+2 soc-2 mod-3
   id: "Aku duduk di depan. Aturannya tetap berlaku."
   en: "I'm sitting at the front. The rule still stands."
   ko: "난 앞자리 앉을래. 규칙은 유효해."
@@ -58,7 +58,7 @@ ko: 2학년이다. 이제부터 대학이 너희 성적표를 본다. 복도에�
   id: Tertawa bersama satu kelas
   en: Laugh along with the class
   ko: 반 친구들이랑 같이 웃는다
-> aka+2 mod-2
+> aka+2 mod-3
   id: Buka buku halaman satu
   en: Open the book at page one
   ko: 책 1쪽을 편다
@@ -76,7 +76,7 @@ ko: 벌써 2학년이구나. 엄마도 2학년 때 아빠를 만났지. ...방�
   id: "Tunggu, ceritakan dulu soal Ayah!"
   en: "Wait, tell me about Dad first!"
   ko: "잠깐, 아빠 얘기부터 해 줘요!"
-> mon+3 aka+2 mod-2
+> mon+3 aka+2 mod-3
   id: "Siap, Bu. Fokus."
   en: "Yes, Mom. Focus."
   ko: "네, 엄마. 집중할게요."
@@ -115,7 +115,7 @@ ko: [namaplayer]! 여자 농구부에 매니저가 필요해. 물병 나르고, 
   id: "DEFENSE!" (latihan dulu)
   en: "DEFENCE!" (practising already)
   ko: "수비!" (벌써 연습 중)
-> aka+2 soc-2 mod-2
+> aka+2 soc-2 mod-3
   id: "Aku menonton pertandingannya saja."
   en: "I'll just come to the games."
   ko: "난 경기만 보러 갈게."
@@ -134,7 +134,7 @@ ko: [namaplayer]! 팀에 매니저가 필요해. 좋은 소식: 매니저는 슛
   id: "Ring kalian aman bersamaku."
   en: "Your hoop is safe with me."
   ko: "너희 골대는 내가 지킬게."
-> aka+2 soc-2 mod-2
+> aka+2 soc-2 mod-3
   id: "Aku menonton pertandingannya saja."
   en: "I'll just come to the games."
   ko: "난 경기만 보러 갈게."
@@ -153,7 +153,7 @@ ko: 나 학생회장 선거에 나가. 포스터 붙일 선거운동원이 한 �
   id: Ikut tim kampanye Mita
   en: Join Mita's campaign team
   ko: 채빈이 선거운동원이 된다
-> aka+2 mod-2 soc-1
+> aka+2 mod-3 soc-1
   id: "Aku pilih kamu, tapi aku harus belajar."
   en: "You've got my vote, but I have to study."
   ko: "표는 줄게. 근데 나 공부해야 해."
@@ -172,7 +172,7 @@ ko: 나 학생회장 선거에 나가. 종이를 반듯하게 붙이는 사람�
   id: "Selotip dan gunting, siap."
   en: "Tape and scissors, ready."
   ko: "테이프랑 가위, 준비 완료."
-> aka+2 mod-2 soc-1
+> aka+2 mod-3 soc-1
   id: "Aku pilih kamu, tapi aku harus belajar."
   en: "You've got my vote, but I have to study."
   ko: "표는 줄게. 근데 나 공부해야 해."
@@ -229,7 +229,7 @@ ko: 카페에 토요일 밤 근무할 사람이 필요해. 데이트의 밤이�
   id: Ambil shift-nya
   en: Take the shift
   ko: 근무를 한다
-> aka+2 mod-2 soc-1
+> aka+2 mod-3 soc-1
   id: "Malam Minggu aku belajar."
   en: "Saturday night I study."
   ko: "토요일 밤엔 공부할래."
@@ -248,7 +248,7 @@ ko: 토요일 밤 근무, 팁 두둑해. 사장님이 "컵 이백 개 불러"래
   id: "Si Dua Ratus Gelas siap bertugas."
   en: "Two Hundred Glasses, reporting for duty."
   ko: "컵 이백 개, 출근합니다."
-> aka+2 mod-2 soc-1
+> aka+2 mod-3 soc-1
   id: "Malam Minggu aku belajar."
   en: "Saturday night I study."
   ko: "토요일 밤엔 공부할래."
@@ -383,7 +383,7 @@ ko: 엄마 감기 걸렸어. 오늘 저녁은 네가 해. 재료는 냉장고에
   id: Video call Sohib untuk kursus kilat
   en: Video-call Sohib for a crash course
   ko: 소희한테 영상 통화로 속성 강의를 받는다
-> mon-3 aka+2 mod-1
+> mon-3 aka+2 mod-2
   id: Pesan dari warung, lalu belajar
   en: Order from the food stall, then study
   ko: 식당에서 배달시키고 공부한다
@@ -398,7 +398,7 @@ ko: 반 단톡방: 커플들이 전부 커플 프로필 사진으로 바꿨다. 
   id: Kembaran dengan Sohib: foto semangkuk bakso
   en: Match Sohib with a bowl of meatball soup
   ko: 소희랑 맞춰서 미트볼 수프 사진으로 바꾼다
-> aka+2 soc-3 mod-2
+> aka+2 soc-3 mod-3
   id: Bisukan grupnya
   en: Mute the group
   ko: 단톡방을 음소거한다
@@ -432,7 +432,7 @@ ko: 수정: "오늘 밤에 너, 나, 소희 셋이서 협동 플레이 할래? �
   id: "Player 2 siap!"
   en: "Player 2 ready!"
   ko: "플레이어 2 준비 완료!"
-> aka+2 mod-2 soc-1
+> aka+2 mod-3 soc-1
   id: "Malam ini aku mengerjakan PR."
   en: "Tonight I'm doing homework."
   ko: "오늘 밤엔 숙제할래."
@@ -451,7 +451,7 @@ ko: 수정: "아홉 시에 협동 플레이! 이번 버전에서 전설의 간�
   id: "Topi baru? Aku harus lihat."
   en: "A new hat? I have to see it."
   ko: "새 모자? 봐야지."
-> aka+2 mod-2 soc-1
+> aka+2 mod-3 soc-1
   id: "Malam ini aku mengerjakan PR."
   en: "Tonight I'm doing homework."
   ko: "오늘 밤엔 숙제할래."
@@ -501,7 +501,7 @@ ko: 공지합니다! 오늘부터 2층 복도는 손잡기 금지 구역입니�
   id: Bisik Sohib: "Akhirnya, zona kita."
   en: Whisper to Sohib: "Finally, our zone."
   ko: 소희에게 속삭인다: "드디어 우리 구역이다."
-> aka+1 mod-1
+> aka+1 mod-2
   id: Dengarkan sampai selesai
   en: Listen to the end
   ko: 끝까지 듣는다
@@ -521,7 +521,7 @@ ko: 학교 신문에 기사를 쓰고 있어. 제목은 "2학년과 사랑". 마
   id: "Aku suka jadi jomblo. Tulis pakai huruf tebal."
   en: "I like being single. Print that in bold."
   ko: "난 솔로인 게 좋아. 굵은 글씨로 써 줘."
-> aka+1 mod-1 soc-1
+> aka+1 mod-2 soc-1
   id: "Tanpa komentar."
   en: "No comment."
   ko: "노코멘트."
