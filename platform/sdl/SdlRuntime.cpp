@@ -554,19 +554,15 @@ std::uint64_t SdlRuntime::run(std::uint64_t maxFrames) {
             }
         }
         SDL_Event e;
-        bool woken = false;
         if (wait > 0 && SDL_WaitEventTimeout(&e, std::max(1, static_cast<int>(std::ceil(wait * 1000))))) {
             handle(e);
-            woken = true;
         }
         while (SDL_PollEvent(&e)) {
             handle(e);
-            woken = true;
         }
         if (L.closed || quitRequested()) break;
         now = Clock::now();
         if (!sleeping && now < next) continue; // an early event: the frame keeps its time
-        (void)woken;
         double dt = std::clamp(seconds(now - last), 0.0, kMaxFrameSeconds);
         last = now;
         step(dt);

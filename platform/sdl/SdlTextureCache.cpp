@@ -54,7 +54,9 @@ void SdlTextureCache::deviceReset() {
     ++life_->generation;
 }
 
-bool SdlTextureCache::opaque(SDL_Texture* texture) { return texture && SDL_GetTextureUserData(texture) == &opaqueMark; }
+bool SdlTextureCache::opaque(SDL_Texture* texture) {
+    return texture && SDL_GetTextureUserData(texture) == &opaqueMark;
+}
 
 void SdlTextureCache::setPrescale(float scale) {
     scale = scale > 0 && scale < 0.999f ? scale : 1.0f;

@@ -258,7 +258,8 @@ TEST_P(SdlRuntimeTest, F11AndAltEnterToggleFullscreen) {
     auto fullscreen = [] { // the test's one window
         for (Uint32 id = 1; id < 16; ++id)
             if (SDL_Window* w = SDL_GetWindowFromID(id))
-                return (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+                return (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
+                       SDL_WINDOW_FULLSCREEN_DESKTOP;
         return false;
     };
     ASSERT_FALSE(fullscreen());
