@@ -208,7 +208,11 @@ void SceneRenderer::drawLabel(const Label& label) {
 void SceneRenderer::drawRichLabel(const RichLabel& label) {
     TextBlock block{label.text(), label.runs(), label.style(), label.alignment(), label.verticalAlignment()};
     Color c = times(label.color(), buttonTint(label.node()));
-    if (label.fontMaterial()) c = times(c, label.fontMaterial()->color);
+    if (const Material* m = label.fontMaterial().get()) {
+        c = times(c, m->color);
+        block.outlineWidth = m->outlineWidth;
+        block.outlineColor = m->outlineColor;
+    }
     text_->draw(&label, 0, block, label.node().canvasRect(), c, box_);
 }
 

@@ -33,8 +33,10 @@ TextRenderer::~TextRenderer() {
 }
 
 void TextRenderer::deviceReset() {
-    for (auto& [owner, e] : entries_)
+    for (auto& [owner, e] : entries_) {
         if (e.texture) SDL_DestroyTexture(e.texture);
+        if (e.outline) SDL_DestroyTexture(e.outline);
+    }
     entries_.clear();
 }
 
@@ -42,6 +44,7 @@ void TextRenderer::endFrame() {
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (it->second.frame != frame_) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            if (it->second.outline) SDL_DestroyTexture(it->second.outline);
             it = entries_.erase(it);
         } else {
             ++it;
@@ -63,16 +66,22 @@ std::string TextRenderer::fullKey(const TextBlock& b, float wrapWidth) {
     if (b.style.font) key += b.style.font->file.string();
     key += '\x1f' + std::to_string(FontLibrary::pixelSize(b.style.fontSize)) + '\x1f' +
            std::to_string(std::lround(wrapWidth * 4)) + '\x1f' + std::to_string(static_cast<int>(b.align)) +
-           '\x1f' + std::to_string(std::lround(b.style.lineSpacing * 1000));
+           '\x1f' + std::to_string(std::lround(b.style.lineSpacing * 1000)) + '\x1f' +
+           std::to_string(outlinePixels(b.outlineWidth, b.style.fontSize));
     return key;
 }
 
-int TextRenderer::margin(const TextLayout& layout) {
-    return std::max(2, static_cast<int>(std::ceil(layout.lineHeight * 0.25f)));
+int TextRenderer::margin(const TextLayout& layout, int outline) {
+    return std::max(2, static_cast<int>(std::ceil(layout.lineHeight * 0.25f))) + std::max(0, outline);
 }
 
-SDL_Surface* TextRenderer::renderSurface(const TextLayout& layout, TextAlign align) {
-    const int m = margin(layout);
+int TextRenderer::outlinePixels(float outlineWidth, float fontSize) {
+    if (!(outlineWidth > 0) || !(fontSize > 0)) return 0;
+    return std::clamp(static_cast<int>(std::lround(outlineWidth * fontSize * kOutlineScale)), 1, 32);
+}
+
+SDL_Surface* TextRenderer::renderSurface(const TextLayout& layout, TextAlign align, int outline, int m) {
+    if (m < 0) m = margin(layout, outline);
     int w = std::clamp(static_cast<int>(std::ceil(layout.width)) + 2 * m, 1, kMaxTextureSide);
     int h = std::clamp(static_cast<int>(std::ceil(layout.height)) + 2 * m, 1, kMaxTextureSide);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -87,12 +96,15 @@ SDL_Surface* TextRenderer::renderSurface(const TextLayout& layout, TextAlign ali
         float x0 = static_cast<float>(m) + alignOffset(layout.width - line.width, align);
         for (const TextSegment& seg : line.segments) {
             if (seg.text.empty() || !seg.face) continue;
+            // An outlined glyph is `outline` pixels larger on every side.
+            if (outline > 0) TTF_SetFontOutline(seg.face, outline);
             SDL_Surface* glyphs = TTF_RenderUTF8_Blended(seg.face, seg.text.c_str(), white);
+            if (outline > 0) TTF_SetFontOutline(seg.face, 0);
             if (!glyphs) continue;
             SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);
             SDL_Rect dst{
-                static_cast<int>(std::lround(x0 + seg.x)),
-                static_cast<int>(std::lround(baseline - static_cast<float>(TTF_FontAscent(seg.face)))) + m,
+                static_cast<int>(std::lround(x0 + seg.x)) - outline,
+                static_cast<int>(std::lround(baseline - static_cast<float>(TTF_FontAscent(seg.face)))) + m - outline,
                 glyphs->w, glyphs->h};
             SDL_BlitSurface(glyphs, nullptr, surface, &dst);
             SDL_FreeSurface(glyphs);
@@ -109,30 +121,36 @@ RectF TextRenderer::draw(const void* owner, int part, const TextBlock& block, co
     e.frame = frame_;
     if (e.key != key) {
         if (e.texture) SDL_DestroyTexture(e.texture);
-        e = Entry{key, nullptr, 0, 0, 0, frame_};
+        if (e.outline) SDL_DestroyTexture(e.outline);
+        e = Entry{key, nullptr, nullptr, 0, 0, 0, frame_};
         std::filesystem::path file = block.style.font ? block.style.font->file : std::filesystem::path();
         TextLayout layout = TextLayout::build(*fonts_, file, block.runs, block.style, wrapWidth);
         if (!layout.lines.empty() && layout.width > 0) {
-            SDL_Surface* surface = renderSurface(layout, block.align);
-            if (surface) {
+            const int outline = outlinePixels(block.outlineWidth, block.style.fontSize);
+            const int m = margin(layout, outline);
+            auto texture = [&](SDL_Surface* surface) -> SDL_Texture* {
+                if (!surface) return nullptr;
                 e.width = static_cast<float>(surface->w);
                 e.height = static_cast<float>(surface->h);
-                e.margin = static_cast<float>(margin(layout));
                 if (prescale_ < 1)
                     if (SDL_Surface* small = SdlTextureCache::scaled(surface, prescale_)) {
                         SDL_FreeSurface(surface);
                         surface = small;
                     }
-                e.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+                SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
                 SDL_FreeSurface(surface);
-                ++renders_;
-            }
-            if (!e.texture)
-                log::warning("cannot render a text texture: ", SDL_GetError());
-            else {
-                SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
-                SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
-            }
+                if (!t) {
+                    log::warning("cannot render a text texture: ", SDL_GetError());
+                    return nullptr;
+                }
+                SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+                return t;
+            };
+            e.margin = static_cast<float>(m);
+            e.texture = texture(renderSurface(layout, block.align, 0, m));
+            if (outline > 0) e.outline = texture(renderSurface(layout, block.align, outline, m));
+            ++renders_;
         }
     }
     if (!e.texture) return RectF{};
@@ -158,9 +176,14 @@ RectF TextRenderer::draw(const void* owner, int part, const TextBlock& block, co
     RectF px = box.toPixels(placed);
     SDL_FRect dst{px.x, px.y, px.width, px.height};
     auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
-    SDL_SetTextureColorMod(e.texture, channel(color.r), channel(color.g), channel(color.b));
-    SDL_SetTextureAlphaMod(e.texture, channel(color.a));
-    SDL_RenderCopyF(renderer_, e.texture, nullptr, &dst);
+    auto copy = [&](SDL_Texture* t, Color c) {
+        SDL_SetTextureColorMod(t, channel(c.r), channel(c.g), channel(c.b));
+        SDL_SetTextureAlphaMod(t, channel(c.a));
+        SDL_RenderCopyF(renderer_, t, nullptr, &dst);
+    };
+    if (e.outline) copy(e.outline, Color{block.outlineColor.r, block.outlineColor.g, block.outlineColor.b,
+                                         block.outlineColor.a * color.a});
+    copy(e.texture, color);
     return RectF{x, y, w, h};
 }
 

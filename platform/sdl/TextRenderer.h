@@ -26,6 +26,8 @@ struct TextBlock {
     TextStyle style;
     TextAlign align = TextAlign::Left;
     TextVAlign valign = TextVAlign::Top;
+    float outlineWidth = 0; // a font material's outline (0: none), drawn in outlineColor
+    Color outlineColor{0, 0, 0, 1};
 };
 
 class TextRenderer {
@@ -40,9 +42,15 @@ public:
     RectF draw(const void* owner, int part, const TextBlock& block, const RectF& canvasRect, Color color,
                const Letterbox& box);
     // Renders a layout into a surface of white glyphs on transparent white, with margin()
-    // pixels all round for the parts of glyphs that reach past their advance.
-    static SDL_Surface* renderSurface(const TextLayout& layout, TextAlign align);
-    static int margin(const TextLayout& layout);
+    // pixels all round for the parts of glyphs that reach past their advance; with an outline,
+    // the glyphs grown by that many pixels (the outline drawn under the text). A margin below 0
+    // is margin(layout, outline).
+    static SDL_Surface* renderSurface(const TextLayout& layout, TextAlign align, int outline = 0, int margin = -1);
+    static int margin(const TextLayout& layout, int outline = 0);
+    // A font material's outline width (a fraction of the face's size, as font materials give
+    // it) in pixels at a font size.
+    static int outlinePixels(float outlineWidth, float fontSize);
+    static constexpr float kOutlineScale = 0.3f;
 
     // Texts made at this many pixels a canvas unit (below 1: smaller than drawn at scale 1).
     void setPrescale(float scale);
@@ -57,6 +65,7 @@ private:
     struct Entry {
         std::string key;
         SDL_Texture* texture = nullptr;
+        SDL_Texture* outline = nullptr;
         float width = 0, height = 0; // canvas units, margins included
         float margin = 0;
         std::uint64_t frame = 0;

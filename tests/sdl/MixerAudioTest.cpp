@@ -75,6 +75,23 @@ TEST_F(MixerAudioTest, AGonePlayerTakesItsSoundWithIt) {
     EXPECT_EQ(Mix_Playing(-1), 0);
 }
 
+TEST_F(MixerAudioTest, OggAndWavClipsBothPlay) {
+    MixerAudio audio;
+    ASSERT_TRUE(audio.available());
+    for (const char* path : {"Sounds/SFX/bell", "Sounds/SFX/chime"}) {
+        SCOPED_TRACE(path);
+        AudioPlayer& p = rt.world().createNode({.name = "Player"}).addComponent<AudioPlayer>();
+        p.setClip(rt.assets().audioClip(path));
+        ASSERT_TRUE(p.clip());
+        p.play();
+        audio.sync(all());
+        EXPECT_EQ(Mix_Playing(-1), 1);
+        p.stop();
+        audio.sync(all());
+    }
+    EXPECT_EQ(audio.started(), 2);
+}
+
 TEST(MixerAudioSilent, WithoutAnAudioDeviceTheGameRunsSilentlyAndSaysSo) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     log::Capture capture;
