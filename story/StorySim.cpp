@@ -1,6 +1,9 @@
 #include "story/StorySim.h"
 
 #include <algorithm>
+#include <array>
+#include <iomanip>
+#include <tuple>
 #include <limits>
 #include <ostream>
 
@@ -22,20 +25,6 @@ struct SimCallbacks final : StoryCallbacks {
     void NextSemester() override { semesterEnded = true; }
 };
 
-// The smallest distance of any stat from the edges of its band after an answer.
-int margin(const SaveDataHelper& holder, const SemesterItem& event, int answerIndex) {
-    int smallest = std::numeric_limits<int>::max();
-    for (EStatusType type : ALL_STATUS_TYPES) {
-        auto band = holder.GetStatusRequirement(type);
-        if (!band) continue;
-        int value = holder.CurrentSaveData.stat(type) + event.statChange(type, answerIndex);
-        int low = value - band->MinMaxValue.x;
-        int high = band->GameOverWhenOverMax ? band->MinMaxValue.y - value : std::numeric_limits<int>::max();
-        smallest = std::min({smallest, low, high});
-    }
-    return smallest;
-}
-
 int chooseAnswer(SimPolicy policy, const SaveDataHelper& holder, const SemesterItem& event,
                  RandomSource& random) {
     if (event.CG || event.isNarration()) return 0;
@@ -43,10 +32,55 @@ int chooseAnswer(SimPolicy policy, const SaveDataHelper& holder, const SemesterI
     bool second = event.Answer_2 != SemesterItem::NO_ANSWER;
     if (!first || !second) return first ? 0 : 1;
     if (policy == SimPolicy::Random) return random.range(0, 2);
-    return margin(holder, event, 1) > margin(holder, event, 0) ? 1 : 0;
+    return StorySim::carefulAnswer(holder.CurrentSaveData, event);
 }
 
 } // namespace
+
+int StorySim::carefulAnswer(const SaveData& record, const SemesterItem& event) {
+    auto score = [&](int answer) {
+        std::array<int, STATUS_TYPE_COUNT> v{};
+        int warnings = 0;
+        int others = std::numeric_limits<int>::max();
+        for (EStatusType type : ALL_STATUS_TYPES) {
+            const int value = std::clamp(record.stat(type) + event.statChange(type, answer), 0, 100);
+            v[static_cast<std::size_t>(type)] = value;
+            const bool academics = type == EStatusType::Aka;
+            warnings += value <= 20 || (!academics && value >= 80);
+            if (!academics) others = std::min(others, value);
+        }
+        return std::make_tuple(-warnings, std::min(v[static_cast<std::size_t>(EStatusType::Aka)], 90), others);
+    };
+    return score(1) > score(0) ? 1 : 0;
+}
+
+void StorySim::printTable(const StorySimOptions& options, const Result& r, std::ostream& out) {
+    out << r.runs << " runs, policy " << (options.policy == SimPolicy::Random ? "random" : "careful") << ", "
+        << options.language << ", " << (options.gender ? *options.gender : "either route") << ", seed "
+        << options.seed << "\n";
+    out << "semester  started  failed  why\n";
+    for (int semester = 1; semester <= StoryEngine::LAST_SEMESTER; ++semester) {
+        auto started = r.started.find(semester);
+        int failed = 0;
+        std::string why;
+        if (auto causes = r.gameOvers.find(semester); causes != r.gameOvers.end()) {
+            for (const auto& [cause, count] : causes->second) {
+                failed += count;
+                why += (why.empty() ? "" : ", ") + cause + " " + std::to_string(count);
+            }
+        }
+        out << std::left << std::setw(10) << semester << std::setw(9)
+            << (started == r.started.end() ? 0 : started->second) << std::setw(8) << failed << why << "\n";
+    }
+    auto ending = r.started.find(StoryEngine::LAST_SEMESTER + 1);
+    out << std::left << std::setw(10) << "ending" << (ending == r.started.end() ? 0 : ending->second) << "\n";
+    out << "endings:";
+    for (const auto& [who, count] : r.endings)
+        out << " " << who << " " << count;
+    out << "\n";
+    for (const auto& [path, count] : r.broken)
+        out << "missing or unreadable: " << path << " (" << count << " runs)\n";
+}
 
 std::optional<SimPolicy> StorySim::parsePolicy(std::string_view text) {
     if (text == "random") return SimPolicy::Random;
@@ -68,10 +102,12 @@ StorySim::Result StorySim::simulate(const StorySimOptions& options, std::ostream
         holder.DefaultStat();
         holder.DefaultInfo();
         holder.CurrentSaveData.Language = options.language;
-        holder.CurrentSaveData.Gender = random.range(0, 2) == 0 ? "COWOK" : "CEWEK";
+        holder.CurrentSaveData.Gender =
+            options.gender ? *options.gender : (random.range(0, 2) == 0 ? "COWOK" : "CEWEK");
         holder.CurrentSaveData.Name = "Sim";
         std::string outcome;
         while (outcome.empty()) {
+            ++result.started[holder.CurrentSaveData.Semester];
             SimCallbacks callbacks;
             StoryEngine engine(holder, random, callbacks);
             auto text = engine.StateGameplay_LoadSemesterScript(resources);
@@ -114,6 +150,14 @@ StorySim::Result StorySim::simulate(const StorySimOptions& options, std::ostream
 
 int StorySim::run(const StorySimOptions& options, std::ostream& out, std::ostream& err) {
     Result r = simulate(options, err);
+    int broken = 0;
+    for (const auto& [path, count] : r.broken)
+        broken += count;
+    const int exitCode = broken == r.runs ? StoryWalk::EXIT_FAILED : 0;
+    if (options.table) {
+        printTable(options, r, out);
+        return exitCode;
+    }
     json::Ordered report = json::Ordered::object();
     report["runs"] = r.runs;
     report["policy"] = options.policy == SimPolicy::Random ? "random" : "careful";
@@ -123,12 +167,13 @@ int StorySim::run(const StorySimOptions& options, std::ostream& out, std::ostrea
         gameOvers[std::to_string(semester)] = causes;
     report["gameovers"] = std::move(gameOvers);
     report["broken"] = r.broken;
+    json::Ordered started = json::Ordered::object();
+    for (const auto& [semester, count] : r.started)
+        started[semester > StoryEngine::LAST_SEMESTER ? std::string("ending") : std::to_string(semester)] = count;
+    report["started"] = std::move(started);
     report["events_per_run"] = r.runs ? static_cast<double>(r.events) / r.runs : 0.0;
     out << report.dump(-1, ' ', false, json::Ordered::error_handler_t::replace) << '\n';
-    int broken = 0;
-    for (const auto& [path, count] : r.broken)
-        broken += count;
-    return broken == r.runs ? StoryWalk::EXIT_FAILED : 0;
+    return exitCode;
 }
 
 } // namespace tavik

@@ -3,6 +3,7 @@
 //   tavik-story walk --assets DIR --language L --gender G --semester S [--seed N]
 //                    [--answers LIST] [--record FILE] [--restart-after K]
 //   tavik-story sim [--assets DIR] [--runs N] [--policy random|careful] [--seed N]
+//                   [--language L] [--gender COWOK|CEWEK] [--format json|table]
 #include <charconv>
 #include <filesystem>
 #include <fstream>
@@ -36,7 +37,10 @@ constexpr const char* USAGE =
     "      plays one semester script and prints one JSON line per event and an end line;\n"
     "      LIST is comma-separated 0 or 1 (none: 0 every time); FILE a stored record to resume\n"
     "  tavik-story sim [--assets DIR] [--runs N] [--policy random|careful] [--seed N]\n"
-    "      plays whole runs (six semesters and the ending) and reports how they end\n";
+    "                  [--language L] [--gender COWOK|CEWEK] [--format json|table]\n"
+    "      plays whole runs (six semesters and the ending) and reports how they end;\n"
+    "      without --gender each run draws its route; the table shows per semester how many\n"
+    "      runs started it and how many failed in it, and why\n";
 
 // The options after the command: --name value pairs, each name at most once.
 struct Options {
@@ -172,6 +176,19 @@ int sim(const Options& o, const char* argv0) {
         if (!seed) return usageError("--seed takes a whole number");
         s.seed = *seed;
     }
+    if (auto v = o.get("--language")) {
+        if (*v != "Indonesia" && *v != "English" && *v != "Korea")
+            return usageError("--language is Indonesia, English or Korea");
+        s.language = *v;
+    }
+    if (auto v = o.get("--gender")) {
+        if (*v != "COWOK" && *v != "CEWEK") return usageError("--gender is COWOK or CEWEK");
+        s.gender = *v;
+    }
+    if (auto v = o.get("--format")) {
+        if (*v != "json" && *v != "table") return usageError("--format is json or table");
+        s.table = *v == "table";
+    }
     return StorySim::run(s, std::cout, std::cerr);
 }
 
@@ -196,7 +213,8 @@ int main(int argc, char** argv) {
         return o.error.empty() ? walk(o, argv[0]) : usageError(o.error);
     }
     if (command == "sim") {
-        auto o = Options::parse(args, {"--assets", "--runs", "--policy", "--seed"});
+        auto o = Options::parse(args, {"--assets", "--runs", "--policy", "--seed", "--language", "--gender",
+                                       "--format"});
         return o.error.empty() ? sim(o, argv[0]) : usageError(o.error);
     }
     return usageError("unknown command " + command);

@@ -127,8 +127,20 @@ void SceneRenderer::draw(World& world, const Letterbox& box, bool caretVisible) 
     box_ = box;
     drawCalls_ = 0;
     if (prescale_) {
-        textures_->setPrescale(box.scale);
-        text_->setPrescale(box.scale);
+        // While the window is being resized the size changes many times a second: pictures are
+        // made again at the new size only once it has held for a moment.
+        Uint64 now = SDL_GetTicks64();
+        if (std::fabs(box.scale - settlingScale_) > 1e-4f) {
+            settlingScale_ = box.scale;
+            settlingSince_ = now;
+        }
+        bool first = appliedScale_ < 0;
+        settling_ = !first && std::fabs(box.scale - appliedScale_) > 1e-4f && now - settlingSince_ < kSettleMs;
+        if (!settling_) {
+            textures_->setPrescale(box.scale);
+            text_->setPrescale(box.scale);
+            appliedScale_ = box.scale;
+        }
     }
     caret_.reset();
     text_->beginFrame();

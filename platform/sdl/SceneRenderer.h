@@ -35,6 +35,10 @@ public:
     // Pictures and texts made at the size they are drawn (for the software renderer, where
     // scaling at every draw costs most of the frame).
     void setPrescale(bool on) { prescale_ = on; }
+    // True while a new window size waits to settle before pictures are made at it: the
+    // caller draws again soon.
+    bool settling() const { return settling_; }
+    static constexpr Uint64 kSettleMs = 250;
 
     // Draws a whole frame into the renderer's target (not presented).
     void draw(World& world, const Letterbox& box, bool caretVisible);
@@ -73,6 +77,9 @@ private:
     std::optional<RectF> caret_;
     int drawCalls_ = 0;
     bool prescale_ = false;
+    bool settling_ = false;
+    float appliedScale_ = -1, settlingScale_ = -1;
+    Uint64 settlingSince_ = 0;
 };
 
 } // namespace tavik

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/Animator.h"
 #include "platform/AudioPlayer.h"
 #include "platform/Dropdown.h"
 #include "platform/InputField.h"
@@ -137,6 +138,7 @@ struct SdlRuntime::Loop {
     std::vector<AudioPlayer*> players;
     std::vector<InputField*> fields;
     std::vector<Dropdown*> dropdowns;
+    bool animating = false; // an animator has time to run through
     std::uint64_t drawn = 0;
     std::optional<Clock::time_point> firstPresent;
     struct Capture {
@@ -251,18 +253,42 @@ template <typename T> T* componentAt(World& world, NodeHandle handle) {
     return n ? n->getComponent<T>() : nullptr;
 }
 
-void collect(Node& node, std::vector<AudioPlayer*>& players, std::vector<InputField*>& fields,
-             std::vector<Dropdown*>& dropdowns) {
+// Whether an animator still has time to run through: a state that moves something or fires
+// events (or leaves after an exit time) and is looping or not yet at its end.
+bool animating(const Animator& a) {
+    if (!a.isActive()) return false;
+    const AnimatorController& c = a.controller();
+    int i = c.stateIndex(a.currentState());
+    if (i < 0) return false;
+    const AnimatorState& state = c.states[static_cast<std::size_t>(i)];
+    bool timedExit =
+        std::any_of(c.transitions.begin(), c.transitions.end(), [&](const AnimatorTransition& t) {
+            return (t.from == i || t.from == -1) && t.exitTime.has_value();
+        });
+    bool moves = !state.tracks.empty() || !state.events.empty() || timedExit;
+    return moves && (state.loop || a.normalizedTime() < 1);
+}
+
+struct Found {
+    std::vector<AudioPlayer*>& players;
+    std::vector<InputField*>& fields;
+    std::vector<Dropdown*>& dropdowns;
+    bool animating = false;
+};
+
+void collect(Node& node, Found& found) {
     for (auto& c : node.components()) {
         if (auto* p = dynamic_cast<AudioPlayer*>(c.get()))
-            players.push_back(p);
+            found.players.push_back(p);
         else if (auto* f = dynamic_cast<InputField*>(c.get()))
-            fields.push_back(f);
+            found.fields.push_back(f);
         else if (auto* d = dynamic_cast<Dropdown*>(c.get()))
-            dropdowns.push_back(d);
+            found.dropdowns.push_back(d);
+        else if (auto* a = dynamic_cast<Animator*>(c.get()); a && !found.animating)
+            found.animating = animating(*a);
     }
     for (Node* child : node.children())
-        collect(*child, players, fields, dropdowns);
+        collect(*child, found);
 }
 
 double seconds(Clock::duration d) {
@@ -459,8 +485,10 @@ void SdlRuntime::afterFrame() {
     L.players.clear();
     L.fields.clear();
     L.dropdowns.clear();
+    Found found{L.players, L.fields, L.dropdowns};
     for (Node* root : world().roots())
-        collect(*root, L.players, L.fields, L.dropdowns);
+        collect(*root, found);
+    L.animating = found.animating;
     // The sound device opens after the first frame is on the screen: finding out that there is
     // none can take a tenth of a second, which the first frame does not wait for.
     if (!platform->audio && L.drawn > 0) platform->audio = std::make_unique<MixerAudio>();
@@ -509,12 +537,13 @@ bool SdlRuntime::step(double dt, bool forceDraw) {
         phase = static_cast<int>(
                     std::floor((seconds(Clock::now().time_since_epoch()) - L.clockAtFocus) / kCaretBlink)) %
                 2;
-    bool changed = world().takeDirty() || forceDraw || !L.captures.empty() || phase != L.caretPhase;
+    bool changed = world().takeDirty() || forceDraw || !L.captures.empty() || phase != L.caretPhase ||
+                   platform->scene->settling();
     L.caretPhase = phase;
     if (changed) L.redraw = true;
     bool playing =
         std::any_of(L.players.begin(), L.players.end(), [](AudioPlayer* p) { return p->isPlaying(); });
-    bool busy = changed || hadInput || input().pointerDown || L.pointer.pending() ||
+    bool busy = changed || hadInput || input().pointerDown || L.pointer.pending() || L.animating ||
                 world().tasks().count() > 0 || world().tweens().count() > 0 || playing ||
                 platform->http->pending() > 0 || !L.shortcutKeys.empty() || L.backKey;
     L.quietFrames = busy ? 0 : L.quietFrames + 1;

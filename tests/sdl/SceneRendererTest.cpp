@@ -115,6 +115,21 @@ TEST_P(SceneRendererTest, ALabelRendersAgainOnlyWhenItsTextFontSizeOrRectChange)
     EXPECT_EQ(text->cached(), cached - 1) << "a label that is not drawn lets its texture go";
 }
 
+TEST_P(SceneRendererTest, AFontMaterialsOutlineIsDrawnAroundTheGlyphs) {
+    draw();
+    auto count = [&](int x0, int y0, int x1, int y1, Rgb colour) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) n += near(pixel(target, x, y), colour, 70);
+        return n;
+    };
+    auto reds = [&](int x0, int y0, int x1, int y1) { return count(x0, y0, x1, y1, Rgb{255, 0, 0}); };
+    // Canvas 100..900 x 1810..1910 is pixels 50..450 x 5..55.
+    EXPECT_GT(reds(50, 5, 450, 55), 150) << "the red outline";
+    EXPECT_GT(count(50, 5, 450, 55, Rgb{255, 255, 255}), 150) << "and the white glyphs inside it";
+    EXPECT_EQ(reds(50, 510, 450, 560), 0) << "a label without a material has no outline";
+}
+
 TEST_P(SceneRendererTest, AnOpenDropdownShowsItsOptionsOnTopOfWhatIsBelow) {
     Dropdown& d = get<Dropdown>("UI/Choice");
     draw();

@@ -40,6 +40,7 @@ protected:
     void SetUp() override {
         if (!haveDisplay()) GTEST_SKIP() << "no display (scripts/test.sh starts Xvfb)";
         if (!TestAssets::available()) GTEST_SKIP() << "the Open Sans and Nanum fonts are not installed";
+        setenv("SDL_AUDIODRIVER", "dummy", 0); // a mixer without a sound card, unless told otherwise
         std::string error;
         rt = SdlRuntime::open({.assetRoot = assets.root(),
                                .dataDir = data.path,
@@ -268,6 +269,35 @@ TEST_P(SdlRuntimeTest, F11AndAltEnterToggleFullscreen) {
     key(SDLK_RETURN, KMOD_LALT);
     EXPECT_FALSE(fullscreen());
     EXPECT_FALSE(sparks().isPlaying()) << "Alt+Enter is not the Enter shortcut";
+}
+
+TEST_P(SdlRuntimeTest, AResizedWindowShowsTheCanvasLetterboxedAtItsNewSize) {
+    SDL_Window* window = nullptr;
+    for (Uint32 id = 1; id < 16 && !window; ++id) window = SDL_GetWindowFromID(id);
+    ASSERT_NE(window, nullptr);
+    SDL_SetWindowSize(window, 540, 1200); // taller than 9:16: bars above and below
+    fs::path shot = data.path / "resized.png";
+    int w = 0, h = 0;
+    // The software renderer makes its pictures again once the new size has held a moment.
+    for (int i = 0; i < 200 && (w != 540 || h != 960); ++i) {
+        SDL_Delay(5);
+        ASSERT_TRUE(rt->captureToFile(shot));
+        frames(1);
+        if (SDL_Surface* s = IMG_Load(shot.string().c_str())) {
+            w = s->w;
+            h = s->h;
+            if (w == 540 && h == 960) {
+                EXPECT_TRUE(near(pixel(s, 135, 180), Rgb{255, 128, 0})) << "the swatch at half size";
+            }
+            SDL_FreeSurface(s);
+        }
+    }
+    EXPECT_EQ(w, 540);
+    EXPECT_EQ(h, 960);
+    Vec2 play = rt->canvasToWindow(centreOf("UI/Play"));
+    EXPECT_NEAR(play.y, 120 + (1920 - centreOf("UI/Play").y) / 2, 1) << "below the top bar";
+    clickWindow(play);
+    EXPECT_TRUE(sparks().isPlaying());
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderers, SdlRuntimeTest,
