@@ -60,7 +60,7 @@ ko: 2학년이다. 이제부터 대학이 너희 성적표를 본다. 복도에�
   id: Tertawa bersama satu kelas
   en: Laugh along with the class
   ko: 반 친구들이랑 같이 웃는다
-> aka+2 mod-3
+> aka+2 mod-3 soc-1
   id: Buka buku halaman satu
   en: Open the book at page one
   ko: 책 1쪽을 편다
@@ -78,7 +78,7 @@ ko: 벌써 2학년이구나. 엄마도 2학년 때 아빠를 만났지. ...방�
   id: "Tunggu, ceritakan dulu soal Ayah!"
   en: "Wait, tell me about Dad first!"
   ko: "잠깐, 아빠 얘기부터 해 줘요!"
-> mon+3 aka+2 mod-3
+> mon+3 aka+2 mod-3 soc-1
   id: "Siap, Bu. Fokus."
   en: "Yes, Mom. Focus."
   ko: "네, 엄마. 집중할게요."
@@ -98,7 +98,7 @@ ko: 물리 숙제: 벡터 열다섯 문제. "벡터를 실생활에서 언제 �
   id: Tunggu jawaban di grup kelas
   en: Wait for the answers in the class chat
   ko: 반 단톡방에 답 올라오길 기다린다
-> aka+3 mod-3 kes-2
+> aka+3 mod-3 kes-2 soc-1
   id: Kerjakan sendiri sampai selesai
   en: Work through them yourself
   ko: 끝까지 혼자 푼다
@@ -324,7 +324,7 @@ ko: 화학 시험이다. 휴대폰 제출, 가방은 앞으로. 그리고 뒷자
   id: Isi cepat, lalu menggambar di kertas buram
   en: Rush it, then doodle on scrap paper
   ko: 빨리 풀고 연습지에 낙서한다
-> aka+2 mod-3
+> aka+2 mod-3 soc-1
   id: Periksa setiap jawaban dua kali
   en: Check every answer twice
   ko: 모든 답을 두 번씩 확인한다
@@ -376,7 +376,7 @@ ko: 엄마 감기 걸렸어. 오늘 저녁은 네가 해. 재료는 냉장고에
   id: Video call Sohib untuk kursus kilat
   en: Video-call Sohib for a crash course
   ko: 소희한테 영상 통화로 속성 강의를 받는다
-> mon-3 aka+2 mod-2
+> mon-3 aka+2 mod-2 soc-1
   id: Pesan dari warung, lalu belajar
   en: Order from the food stall, then study
   ko: 식당에서 배달시키고 공부한다
@@ -406,7 +406,7 @@ ko: 자정. 내일은 생물 유전 단원 시험이다. 멘델의 완두콩들�
   id: Tidur. Kacang ercis bisa menunggu
   en: Sleep. The peas can wait
   ko: 잔다. 완두콩은 기다려 줄 거야
-> aka+3 kes-3 mod-3
+> aka+3 kes-3 mod-3 soc-1
   id: Satu bab lagi, lalu satu lagi
   en: One more chapter, then another
   ko: 한 단원만 더, 그리고 또 한 단원
@@ -494,7 +494,7 @@ ko: 공지합니다! 오늘부터 2층 복도는 손잡기 금지 구역입니�
   id: Bisik Sohib: "Akhirnya, zona kita."
   en: Whisper to Sohib: "Finally, our zone."
   ko: 소희에게 속삭인다: "드디어 우리 구역이다."
-> aka+1 mod-2
+> aka+1 mod-2 soc-1
   id: Dengarkan sampai selesai
   en: Listen to the end
   ko: 끝까지 듣는다
@@ -572,7 +572,7 @@ ko: 학기말 시험이 이틀 남았다. 실연당한 마음은 가져와도 �
   id: Nonton film untuk "menenangkan diri"
   en: Watch a film to "calm down"
   ko: '마음을 가라앉히려고' 영화를 본다
-> aka+3 mod-4 kes-2
+> aka+3 mod-4 kes-2 soc-1
   id: Kerjakan semua soal latihan
   en: Do every practice question
   ko: 연습 문제를 전부 푼다

@@ -41,7 +41,7 @@ ko: 수학여행 용돈 챙겨 놨어. 첫날에 다 쓰지 말고. 엄마한테
   id: "Ibu dulu karyawisata ke mana? Ceritain!"
   en: "Where did you go on your school trip, Mom? Tell me!"
   ko: "엄마는 수학여행 어디 갔어요? 얘기해 줘요!"
-> mon+4 aka+2 mod-3
+> mon+4 aka+2 mod-3 soc-1
   id: Berkemas sambil membaca sejarah Yogyakarta
   en: Pack while reading up on Yogyakarta's history
   ko: 짐을 싸면서 족자카르타 역사를 읽는다
@@ -94,7 +94,7 @@ ko: 말리오보로다! 자유 시간 두 시간. 마차도 있고, 바틱도 �
   id: Jadi turis sejati: foto di mana-mana
   en: Be a true tourist: photos everywhere
   ko: 진정한 관광객이 된다: 여기저기서 사진 찍기
-> aka+2 mod-2
+> aka+2 mod-2 soc-1
   id: Catat sejarah jalan ini untuk laporan
   en: Take notes on the street's history for the report
   ko: 보고서용으로 이 거리의 역사를 적는다
@@ -110,7 +110,7 @@ ko: 해 뜰 무렵의 보로부두르. 가이드가 한 시간 동안 부조를 
   id: Ikut membuat permohonan bersama Sohib
   en: Make a wish with Sohib
   ko: 소희랑 같이 소원을 빈다
-> aka+3 mod-3 kes-1
+> aka+3 mod-3 kes-1 soc-1
   id: Catat penjelasan pemandu kata demi kata
   en: Write down the guide's every word
   ko: 가이드 설명을 한 마디도 빠짐없이 적는다
@@ -186,7 +186,7 @@ ko: 수학여행 보고서는 월요일까지. 최소 다섯 쪽. 그리고 선�
   id: Tetap saja "terinspirasi" brosur
   en: Get "inspired" by the brochures anyway
   ko: 그래도 안내서에서 '영감'을 받는다
-> aka+3 mod-3 kes-1
+> aka+3 mod-3 kes-1 soc-1
   id: Tulis dari catatanmu sendiri
   en: Write it from your own notes
   ko: 직접 적은 노트로 쓴다
@@ -205,7 +205,7 @@ ko: 대회가 한 달 남았어. 나 매일 새벽 다섯 시에 뛰어. 같이 
   id: "Jam lima. Aku datang."
   en: "Five o'clock. I'll be there."
   ko: "다섯 시. 나갈게."
-> aka+2 mod-3
+> aka+2 mod-3 soc-1
   id: "Jam lima aku menghafal rumus."
   en: "At five I memorise formulas."
   ko: "다섯 시엔 공식 외울래."
@@ -224,7 +224,7 @@ ko: 새벽 다섯 시에 같이 뛸래? 공원엔 골대가 없으니까 상대 
   id: "Aman seratus persen. Aku ikut."
   en: "One hundred percent safe. I'm in."
   ko: "백 퍼센트 안전. 갈게."
-> aka+2 mod-3
+> aka+2 mod-3 soc-1
   id: "Jam lima aku menghafal rumus."
   en: "At five I memorise formulas."
   ko: "다섯 시엔 공식 외울래."
@@ -243,7 +243,7 @@ ko: 카페가 2주 동안 리모델링이라 학교에서 케이크를 팔고 �
   id: "Kue! Kue! Kue enak!"
   en: "Cakes! Cakes! Lovely cakes!"
   ko: "케이크요! 케이크! 맛있는 케이크!"
-> mon-2 aka+2 mod-2
+> mon-2 aka+2 mod-2 soc-1
   id: Beli dua, lalu ke perpustakaan
   en: Buy two, then head to the library
   ko: 두 개 사고 도서관에 간다
@@ -262,7 +262,7 @@ ko: 카페가 리모델링 중이라 학교에서 케이크를 팔아. "케이�
   id: "Sang juara kembali! Kue! Kue!"
   en: "The champion returns! Cakes! Cakes!"
   ko: "챔피언 복귀! 케이크요! 케이크!"
-> mon-2 aka+2 mod-2
+> mon-2 aka+2 mod-2 soc-1
   id: Beli dua, lalu ke perpustakaan
   en: Buy two, then head to the library
   ko: 두 개 사고 도서관에 간다
@@ -281,7 +281,7 @@ ko: 수학여행 사진으로 새 레벨을 만들었어. "말리오보로의 �
   id: Lawan andong raksasa
   en: Take on the giant cart
   ko: 거대한 마차에 도전한다
-> aka+2 mod-3
+> aka+2 mod-3 soc-1
   id: "Setelah ulangan, ya."
   en: "After the test, okay?"
   ko: "시험 끝나고 할게."
@@ -300,7 +300,7 @@ ko: 새 레벨: "말리오보로의 닌자 고양이"! 당연히 전설의 간�
   id: "Aku pakai blangkon? Aku harus lihat."
   en: "I'm wearing a blangkon? I have to see."
   ko: "내가 블랑콘을 썼다고? 봐야겠다."
-> aka+2 mod-3
+> aka+2 mod-3 soc-1
   id: "Setelah ulangan, ya."
   en: "After the test, okay?"
   ko: "시험 끝나고 할게."
@@ -371,7 +371,7 @@ ko: 조회 시간에 수학여행 사진을 보여 줄게요! 이게 제 최애 
   id: Berdiri dan membungkuk hormat
   en: Stand up and take a bow
   ko: 일어나서 인사를 한다
-> aka+1 mod-2
+> aka+1 mod-2 soc-1
   id: Bersembunyi di balik tiang bendera sambil membaca
   en: Hide behind the flagpole with your notes
   ko: 국기 게양대 뒤에 숨어 노트를 본다
@@ -478,7 +478,7 @@ ko: 친구네 가게 얘기 들었어. 그 가족 드리려고 른당 한 냄비
   id: Antar bersama Ibu dan mengobrol lama
   en: Take it over with Mom and stay to chat
   ko: 엄마랑 같이 가서 오래 이야기한다
-> aka+2 mod-3
+> aka+2 mod-3 soc-1
   id: Antar cepat, lalu pulang belajar
   en: Drop it off quickly, then study
   ko: 얼른 전해 드리고 와서 공부한다
@@ -493,7 +493,7 @@ ko: 자정. 내일은 지리 시험, 판 구조론이다. 판은 일 년에 몇 
   id: Tidur. Lempengnya tidak ke mana-mana
   en: Sleep. The plates aren't going anywhere
   ko: 잔다. 판은 어디 안 간다
-> aka+3 kes-3 mod-3
+> aka+3 kes-3 mod-3 soc-1
   id: Gambar peta lempeng sampai hafal
   en: Draw the plate map until you know it by heart
   ko: 외울 때까지 판 지도를 그린다
@@ -560,7 +560,7 @@ ko: 결혼식 케이터링에서 내일 밤에 서빙할 사람을 구해. 보�
   id: Ambil pekerjaannya
   en: Take the job
   ko: 일을 한다
-> aka+2 mod-3
+> aka+2 mod-3 soc-1
   id: "Aku belajar saja. Semangat, Agnes."
   en: "I'll study. Good luck, Agnes."
   ko: "난 공부할게. 힘내, 순덕아."
@@ -579,7 +579,7 @@ ko: 학기말 시험이 모레다. 보고서에 '보로부두르는 2010년에 �
   id: Tertawa dan menyerah pada nasib
   en: Laugh and leave it to fate
   ko: 웃고 운명에 맡긴다
-> aka+3 mod-4 kes-2
+> aka+3 mod-4 kes-2 soc-1
   id: Ulang semua catatan karyawisata dan pelajaran
   en: Go over every trip note and lesson
   ko: 수학여행 노트와 수업 내용을 전부 복습한다

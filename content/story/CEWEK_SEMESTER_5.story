@@ -63,7 +63,7 @@ ko: 이번 주부터 매주 토요일에 모의고사가 있다. 연습이라고
   id: Anggap santai saja
   en: Take it easy
   ko: 가볍게 생각한다
-> aka+3 mod-3
+> aka+3 mod-3 soc-1
   id: Ikut try out dengan serius
   en: Take the mock exams seriously
   ko: 모의고사를 진지하게 본다
@@ -81,7 +81,7 @@ ko: 얘야, 어느 대학 갈지 생각해 봤니? 강요하는 건 아니야. �
   id: Ceritakan mimpimu sambil makan malam
   en: Tell her your dream over dinner
   ko: 저녁을 먹으며 꿈을 이야기한다
-> mon+3 aka+2 mod-3
+> mon+3 aka+2 mod-3 soc-1
   id: "Nanti setelah try out, Bu."
   en: "After the mock exams, Mom."
   ko: "모의고사 끝나고 말씀드릴게요."
@@ -134,7 +134,7 @@ ko: 난 법대에 가고 싶어. 시험 날까지 매주 목표를 다 적어 �
   id: "Target pertama: martabak. Sekarang."
   en: "First target: martabak. Right now."
   ko: "첫 번째 목표: 마르타박. 지금 당장."
-> aka+3 mod-3
+> aka+3 mod-3 soc-1
   id: Susun target bersama Mita
   en: Set your targets with Mita
   ko: 채빈이와 목표를 세운다
@@ -189,7 +189,7 @@ ko: 졸업 전에 "닌자 고양이"를 출시할 거야. 최종 버전 공식 �
   id: "Namaku di kredit? Aku mau!"
   en: "My name in the credits? I'm in!"
   ko: "크레딧에 내 이름? 할게!"
-> aka+2 mod-3
+> aka+2 mod-3 soc-1
   id: "Setelah try out, ya."
   en: "After the mock exam, okay?"
   ko: "모의고사 끝나고 하자."
@@ -208,7 +208,7 @@ ko: "닌자 고양이" 최종 버전! 전설의 간식 장수한테 새 대사�
   id: "Sang penjual menerima panggilan tugas."
   en: "The seller answers the call."
   ko: "간식 장수, 부름에 응하다."
-> aka+2 mod-3
+> aka+2 mod-3 soc-1
   id: "Setelah try out, ya."
   en: "After the mock exam, okay?"
   ko: "모의고사 끝나고 하자."
@@ -241,7 +241,7 @@ ko: 뜨거운 오후. 코코넛 음료 장수가 마치 알았다는 듯 교문 
   id: Beli dua, satu untuk Sohib
   en: Buy two, one for Sohib
   ko: 두 잔 사서 하나는 소희 준다
-> mon+1 aka+1 mod-3
+> mon+1 aka+1 mod-3 soc-1
   id: Minum air dari botol, kembali membaca
   en: Drink water from your bottle and keep reading
   ko: 물병의 물을 마시고 계속 책을 읽는다
@@ -280,7 +280,7 @@ ko: 결승전! 삼십 분. 비밀 재료는... 템페. 야, 템페는 어릴 때
   id: Potong secepat kilat sambil menyemangati
   en: Chop like lightning and cheer her on
   ko: 번개처럼 썰면서 응원한다
-> aka+1 kes-1 mod-1
+> aka+1 kes-1 mod-1 soc-1
   id: Ikuti resepnya dengan teliti, hitung takarannya
   en: Follow the recipe exactly and measure everything
   ko: 레시피대로 정확히 계량한다
@@ -318,7 +318,7 @@ ko: 모의고사 결과가 나왔다. 오른 사람, 내린 사람, 답안 칸�
   id: Rayakan dengan martabak, apa pun hasilnya
   en: Celebrate with martabak, whatever the result
   ko: 결과가 어떻든 마르타박으로 축하한다
-> aka+3 mod-3
+> aka+3 mod-3 soc-1
   id: Pelajari setiap jawaban yang salah
   en: Study every wrong answer
   ko: 틀린 문제를 하나하나 분석한다
@@ -338,7 +338,7 @@ ko: 강황 자무 만들었어. 이웃집에서 머리에 좋대. 엄마 생각�
   id: Minum sambil mengobrol dengan Ibu
   en: Drink it and chat with Mom
   ko: 엄마랑 이야기하면서 마신다
-> aka+2 mod-2 kes-1
+> aka+2 mod-2 kes-1 soc-1
   id: Minum sekali teguk, kembali ke meja belajar
   en: Down it in one and go back to your desk
   ko: 원샷하고 책상으로 돌아간다
@@ -385,7 +385,7 @@ ko: 큰 모의고사가 일주일 남았다. 매점은 붐비지만 네 책 더�
   id: Makan siang bersama Sohib
   en: Have lunch with Sohib
   ko: 소희랑 점심을 먹는다
-> aka+3 kes-4 mod-2
+> aka+3 kes-4 mod-2 soc-1
   id: Lewatkan semua makan hari ini demi belajar
   en: Skip every meal today to study
   ko: 공부하려고 오늘 끼니를 전부 거른다
@@ -400,7 +400,7 @@ ko: 1학년 때 일기장을 찾았다. 1쪽: '목표: 2학년 때 남자 친구
   id: Baca semuanya dan kirim halaman tiga ke Sohib
   en: Read it all and send page three to Sohib
   ko: 전부 읽고 3쪽을 소희한테 보낸다
-> aka+2 mod-2
+> aka+2 mod-2 soc-1
   id: Tulis halaman baru: target kuliah
   en: Write a new page: university goals
   ko: 새 쪽에 대학 목표를 적는다
@@ -418,7 +418,7 @@ ko: 지원 서류용 에세이: '5년 뒤의 나는 누구일까?' '다섯 살 �
   id: Tulis yang lucu saja
   en: Write something funny
   ko: 웃기게 쓴다
-> aka+3 mod-3 kes-1
+> aka+3 mod-3 kes-1 soc-1
   id: Tulis jujur, tiga draf
   en: Write it honestly, in three drafts
   ko: 솔직하게, 초고를 세 번 쓴다
@@ -435,7 +435,7 @@ ko: 야, 아빠 가게가 엄청 바빠. 오늘 오후에 도와줄 사람 찾�
   id: Bantu di warung sampai tutup
   en: Help at the stall until closing
   ko: 가게 문 닫을 때까지 돕는다
-> mon-2 aka+1
+> mon-2 aka+1 soc-1
   id: Beli sebungkus, lalu pulang belajar
   en: Buy a portion, then go home and study
   ko: 한 그릇 사 들고 집에 가서 공부한다
@@ -482,7 +482,7 @@ ko: 큰 모의고사 전날 밤. 책상 위엔 책 세 권, 형광펜 두 개, �
   id: Tidur jam sembilan
   en: Go to bed at nine
   ko: 아홉 시에 잔다
-> aka+3 kes-3 mod-3
+> aka+3 kes-3 mod-3 soc-1
   id: Satu putaran lagi semua rumus
   en: One more round of every formula
   ko: 모든 공식을 한 바퀴 더 돌린다
@@ -499,7 +499,7 @@ ko: 마지막 스터디 모임. 규칙: 문제 질문 말고는 아무도 말하
   id: Bagikan camilan dan bisik-bisik dengan Sohib
   en: Pass round snacks and whisper with Sohib
   ko: 간식을 돌리고 소희랑 속닥거린다
-> aka+3 mod-3
+> aka+3 mod-3 soc-1
   id: Patuhi aturan Mita
   en: Keep Mita's rule
   ko: 채빈이의 규칙을 지킨다
@@ -553,7 +553,7 @@ ko: 전국 모의고사 결과다. 이 봉투는 밀봉된 채로 부모님께 �
   id: Buka amplopnya di jalan pulang
   en: Open the envelope on the way home
   ko: 집에 가는 길에 봉투를 연다
-> aka+1 mod-1
+> aka+1 mod-1 soc-1
   id: Serahkan ke Ibu, masih tertutup
   en: Hand it to Mom, still sealed
   ko: 밀봉된 채로 엄마께 드린다

@@ -135,7 +135,8 @@ void SceneRenderer::draw(World& world, const Letterbox& box, bool caretVisible) 
             settlingSince_ = now;
         }
         bool first = appliedScale_ < 0;
-        settling_ = !first && std::fabs(box.scale - appliedScale_) > 1e-4f && now - settlingSince_ < kSettleMs;
+        settling_ =
+            !first && std::fabs(box.scale - appliedScale_) > 1e-4f && now - settlingSince_ < kSettleMs;
         if (!settling_) {
             textures_->setPrescale(box.scale);
             text_->setPrescale(box.scale);

@@ -104,7 +104,8 @@ SDL_Surface* TextRenderer::renderSurface(const TextLayout& layout, TextAlign ali
             SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);
             SDL_Rect dst{
                 static_cast<int>(std::lround(x0 + seg.x)) - outline,
-                static_cast<int>(std::lround(baseline - static_cast<float>(TTF_FontAscent(seg.face)))) + m - outline,
+                static_cast<int>(std::lround(baseline - static_cast<float>(TTF_FontAscent(seg.face)))) + m -
+                    outline,
                 glyphs->w, glyphs->h};
             SDL_BlitSurface(glyphs, nullptr, surface, &dst);
             SDL_FreeSurface(glyphs);
@@ -181,8 +182,9 @@ RectF TextRenderer::draw(const void* owner, int part, const TextBlock& block, co
         SDL_SetTextureAlphaMod(t, channel(c.a));
         SDL_RenderCopyF(renderer_, t, nullptr, &dst);
     };
-    if (e.outline) copy(e.outline, Color{block.outlineColor.r, block.outlineColor.g, block.outlineColor.b,
-                                         block.outlineColor.a * color.a});
+    if (e.outline)
+        copy(e.outline, Color{block.outlineColor.r, block.outlineColor.g, block.outlineColor.b,
+                              block.outlineColor.a * color.a});
     copy(e.texture, color);
     return RectF{x, y, w, h};
 }

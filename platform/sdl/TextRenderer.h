@@ -45,7 +45,8 @@ public:
     // pixels all round for the parts of glyphs that reach past their advance; with an outline,
     // the glyphs grown by that many pixels (the outline drawn under the text). A margin below 0
     // is margin(layout, outline).
-    static SDL_Surface* renderSurface(const TextLayout& layout, TextAlign align, int outline = 0, int margin = -1);
+    static SDL_Surface* renderSurface(const TextLayout& layout, TextAlign align, int outline = 0,
+                                      int margin = -1);
     static int margin(const TextLayout& layout, int outline = 0);
     // A font material's outline width (a fraction of the face's size, as font materials give
     // it) in pixels at a font size.

@@ -120,7 +120,8 @@ TEST_P(SceneRendererTest, AFontMaterialsOutlineIsDrawnAroundTheGlyphs) {
     auto count = [&](int x0, int y0, int x1, int y1, Rgb colour) {
         int n = 0;
         for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) n += near(pixel(target, x, y), colour, 70);
+            for (int x = x0; x < x1; ++x)
+                n += near(pixel(target, x, y), colour, 70);
         return n;
     };
     auto reds = [&](int x0, int y0, int x1, int y1) { return count(x0, y0, x1, y1, Rgb{255, 0, 0}); };

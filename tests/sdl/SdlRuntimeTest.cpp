@@ -273,7 +273,8 @@ TEST_P(SdlRuntimeTest, F11AndAltEnterToggleFullscreen) {
 
 TEST_P(SdlRuntimeTest, AResizedWindowShowsTheCanvasLetterboxedAtItsNewSize) {
     SDL_Window* window = nullptr;
-    for (Uint32 id = 1; id < 16 && !window; ++id) window = SDL_GetWindowFromID(id);
+    for (Uint32 id = 1; id < 16 && !window; ++id)
+        window = SDL_GetWindowFromID(id);
     ASSERT_NE(window, nullptr);
     SDL_SetWindowSize(window, 540, 1200); // taller than 9:16: bars above and below
     fs::path shot = data.path / "resized.png";

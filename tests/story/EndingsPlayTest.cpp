@@ -1,0 +1,343 @@
+// Replays recorded whole male runs, one per ending, through the selection engine and the record
+// holder with the semester-end rules, in each language: the run finishes all six semesters, the
+// love interest chooses the recorded ending script, that script plays to its end, and the
+// gallery CGs shown are the recorded ones. The recordings are data (data/endings/*.answers);
+// Endings.DISABLED_RecordFixtures finds and writes them again after the story changes:
+//   tests_story --gtest_also_run_disabled_tests --gtest_filter=Endings.DISABLED_RecordFixtures
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+
+#include "platform/Log.h"
+#include "record/SaveData.h"
+#include "story/StoryText.h"
+#include "story/StoryWalk.h"
+#include "tests/story/StoryPlay.h"
+
+namespace tavik {
+namespace {
+
+using storyplay::SemesterWalk;
+using storyplay::StoryRun;
+
+const std::filesystem::path FIXTURES = std::filesystem::path(TAVIK_TEST_DATA) / "endings";
+
+// One recorded run: the seed of its random source, the ending it reaches, the gallery CGs it
+// shows (in order) and the answers to every event of the six semesters and of the ending.
+struct Recording {
+    std::string name; // the fixture's file name without .answers
+    std::uint64_t seed = 0;
+    std::string ending;               // the ending script, e.g. Mita_ENDING
+    std::vector<std::string> gallery; // gallery CGs shown, in order
+    std::vector<std::vector<int>> semesters;
+    std::vector<int> endingAnswers;
+};
+
+std::string joinAnswers(const std::vector<int>& answers) {
+    std::string text;
+    for (int a : answers)
+        text += (text.empty() ? "" : ",") + std::to_string(a);
+    return text;
+}
+
+std::optional<Recording> readRecording(const std::filesystem::path& path, std::string& error) {
+    std::ifstream in(path);
+    if (!in) {
+        error = "cannot read " + path.string();
+        return std::nullopt;
+    }
+    Recording r;
+    r.name = path.stem().string();
+    std::map<std::string, std::string> fields;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        const auto colon = line.find(": ");
+        if (colon == std::string::npos) {
+            error = "no \"key: value\" line: " + line;
+            return std::nullopt;
+        }
+        fields[line.substr(0, colon)] = line.substr(colon + 2);
+    }
+    auto seed = SaveData::parseDecimal(fields["seed"]);
+    if (!seed || *seed < 0) {
+        error = "no seed";
+        return std::nullopt;
+    }
+    r.seed = static_cast<std::uint64_t>(*seed);
+    r.ending = fields["ending"];
+    for (const auto& cg : storytext::split(fields["gallery"], ' '))
+        if (!cg.empty()) r.gallery.emplace_back(cg);
+    for (int semester = 1; semester <= StoryEngine::LAST_SEMESTER; ++semester) {
+        auto answers = StoryWalk::parseAnswers(fields["semester " + std::to_string(semester)]);
+        if (!answers || answers->empty()) {
+            error = "no answers for semester " + std::to_string(semester);
+            return std::nullopt;
+        }
+        r.semesters.push_back(*answers);
+    }
+    auto answers = StoryWalk::parseAnswers(fields["ending answers"]);
+    if (!answers || answers->empty()) {
+        error = "no answers for the ending";
+        return std::nullopt;
+    }
+    r.endingAnswers = *answers;
+    return r;
+}
+
+std::vector<Recording> recordings() {
+    std::vector<Recording> all;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(FIXTURES, ec)) {
+        if (entry.path().extension() != ".answers") continue;
+        std::string error;
+        auto r = readRecording(entry.path(), error);
+        EXPECT_TRUE(r.has_value()) << entry.path().filename().string() << ": " << error;
+        if (r) all.push_back(std::move(*r));
+    }
+    std::sort(all.begin(), all.end(), [](const Recording& a, const Recording& b) { return a.name < b.name; });
+    return all;
+}
+
+class EndingsPlayTest : public ::testing::TestWithParam<std::tuple<const char*, bool>> {
+protected:
+    void SetUp() override {
+        if (!storyplay::storyBuilt(language(), "COWOK_SEMESTER_6"))
+            GTEST_SKIP() << "the packaged story is built with the asset targets (TAVIK_ASSETS)";
+        log::setStderr(false);
+    }
+    void TearDown() override { log::setStderr(true); }
+    static const char* language() { return std::get<0>(GetParam()); }
+    // The same run again with the application restarted from the stored record between
+    // semesters: what was saved must carry the run as well as the live record does.
+    static bool restartBetweenSemesters() { return std::get<1>(GetParam()); }
+};
+
+// Every ending of the male route has its recording; the best friend's too.
+TEST(Endings, EveryEndingHasARecording) {
+    std::set<std::string> endings;
+    for (const Recording& r : recordings())
+        endings.insert(r.ending);
+    EXPECT_EQ(endings, (std::set<std::string>{"Agnes_ENDING", "COWOK_JOMBLO_ENDING", "Kanca_ENDING", "Lena_ENDING",
+                                              "Mita_ENDING", "Rika_ENDING"}));
+}
+
+TEST_P(EndingsPlayTest, RecordedRunReachesItsEnding) {
+    const auto all = recordings();
+    ASSERT_FALSE(all.empty()) << "no recordings under " << FIXTURES.string();
+    for (const Recording& r : all) {
+        SCOPED_TRACE(r.name + " (seed " + std::to_string(r.seed) + ")");
+        StoryRun run(language(), r.seed);
+        std::vector<std::string> gallery;
+        for (int semester = 1; semester <= StoryEngine::LAST_SEMESTER; ++semester) {
+            SCOPED_TRACE("semester " + std::to_string(semester));
+            if (restartBetweenSemesters() && semester > 1) {
+                ASSERT_TRUE(run.restart());
+            }
+            const auto& answers = r.semesters[static_cast<std::size_t>(semester - 1)];
+            const SemesterWalk walk = run.replay(answers);
+            ASSERT_TRUE(walk.loaded) << walk.script;
+            ASSERT_FALSE(walk.gameOver) << "cause " << walk.gameOverState << " on day " << walk.lastDay;
+            ASSERT_TRUE(walk.reachedDay60()) << "last day " << walk.lastDay;
+            // The run asked for exactly the recorded answers: the story took the same path.
+            ASSERT_EQ(joinAnswers(walk.answers), joinAnswers(answers));
+            ASSERT_TRUE(walk.passedExam) << "academics " << run.record().stat(EStatusType::Aka);
+            EXPECT_LE(walk.highestFlag, 2);
+            EXPECT_LE(walk.highestFriendFlag, 1);
+            EXPECT_LE(walk.flagsAtTwo, 1);
+            for (const auto& cg : walk.cgs)
+                if (storyplay::isGalleryCG(cg)) gallery.push_back(cg);
+            ASSERT_TRUE(run.endSemester(walk));
+        }
+        if (restartBetweenSemesters()) {
+            ASSERT_TRUE(run.restart());
+        }
+        // The love interest chooses the script (the last answer decided the person of interest).
+        const auto love = run.holder().GetLoveInterest();
+        const std::string expected = r.ending == "COWOK_JOMBLO_ENDING" ? "" : r.ending.substr(0, r.ending.find('_'));
+        EXPECT_EQ(love.value_or(""), expected);
+        const SemesterWalk ending = run.replay(r.endingAnswers);
+        EXPECT_EQ(ending.script, std::string("TXT/") + language() + "/" + r.ending);
+        ASSERT_TRUE(ending.loaded);
+        EXPECT_FALSE(ending.gameOver);
+        EXPECT_TRUE(ending.usedUp) << "the ending script plays to its end";
+        EXPECT_EQ(ending.lastEventCG, "Ending");
+        EXPECT_EQ(joinAnswers(ending.answers), joinAnswers(r.endingAnswers));
+        if (r.ending == "Lena_ENDING") {
+            EXPECT_TRUE(ending.shown.count("1.400000") && ending.cgs.front() == "Lena_4_End")
+                << "the event the game lights with its particle effect";
+        }
+        for (const auto& cg : ending.cgs)
+            if (storyplay::isGalleryCG(cg)) gallery.push_back(cg);
+        EXPECT_EQ(gallery, r.gallery);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, EndingsPlayTest,
+                         ::testing::Combine(::testing::Values("Indonesia", "English", "Korea"), ::testing::Bool()));
+
+// ---- the recorder ----
+
+// Whom a recorded run is after: a girl (her romantic answers, never another girl's, never the
+// betrayal), the best friend (no girl at all, every answer that brings affection) or the
+// single life (no affection).
+struct Aim {
+    std::string who; // a girl's name, "Kanca" or "Jomblo"
+    bool romanceFirst = false; // romance unless it ends the run; else unless it adds a warning
+};
+
+int warnings(const SaveData& record, const SemesterItem& event, int answer) {
+    int n = 0;
+    for (EStatusType type : ALL_STATUS_TYPES) {
+        const int v = std::clamp(record.stat(type) + event.statChange(type, answer), 0, 100);
+        n += v <= 20 || (type != EStatusType::Aka && v >= 80);
+    }
+    return n;
+}
+
+bool endsTheRun(const SaveData& record, const SemesterItem& event, int answer) {
+    for (EStatusType type : ALL_STATUS_TYPES) {
+        const int v = record.stat(type) + event.statChange(type, answer);
+        if (v <= 0 || (type != EStatusType::Aka && v > 100)) return true;
+    }
+    return false;
+}
+
+// The part of "a|b" for an answer; a text without a bar is every answer's.
+std::string partFor(const std::optional<std::string>& text, int answer) {
+    if (!SemesterItem::hasText(text)) return "";
+    const auto parts = storytext::split(*text, '|');
+    if (parts.size() == 1) return std::string(parts[0]);
+    return static_cast<std::size_t>(answer) < parts.size() ? std::string(parts[static_cast<std::size_t>(answer)]) : "";
+}
+
+// How much an answer serves the aim: its own affection points and what the events it leads to
+// give (their flags, their affection).
+int romance(const Aim& aim, const SemesterItem& event, const StoryEngine& engine, int answer) {
+    const bool girlAim = std::find(storyplay::GIRLS.begin(), storyplay::GIRLS.end(), aim.who) != storyplay::GIRLS.end();
+    int interest = SaveData::parseDecimal(partFor(event.Interest, answer)).value_or(0);
+    int flags = 0;
+    const std::string next = partFor(event.NextEventID, answer);
+    if (!next.empty()) {
+        const std::string id = StoryEngine::Gameplay_GetEventID(std::string_view(next));
+        for (const SemesterItem& row : engine.gameplay_semesterData.data) {
+            if (row.EventID != id) continue;
+            interest += SaveData::parseDecimal(partFor(row.Interest, 0)).value_or(0);
+            if (!SemesterItem::hasText(row.Flag)) continue;
+            for (const auto& entry : storytext::split(*row.Flag, ',')) {
+                const auto pieces = storytext::split(entry, '_');
+                const std::string name(pieces[0]);
+                const int points = pieces.size() == 2 ? SaveData::parseDecimal(pieces[1]).value_or(1) : 1;
+                const bool girl =
+                    std::find(storyplay::GIRLS.begin(), storyplay::GIRLS.end(), name) != storyplay::GIRLS.end();
+                if (girlAim && name == aim.who) flags += points > 0 ? 1 : -1;
+                else if (girl && points > 0 && aim.who != "Jomblo") flags -= 1;
+            }
+        }
+    }
+    if (aim.who == "Jomblo") return -interest;
+    return flags * 100 + interest;
+}
+
+storyplay::Policy aiming(const Aim& aim) {
+    return [aim](const SaveData& record, const SemesterItem& event, const StoryEngine& engine) {
+        const int a = romance(aim, event, engine, 0);
+        const int b = romance(aim, event, engine, 1);
+        if (a == b) return StorySim::carefulAnswer(record, event);
+        const int wanted = b > a ? 1 : 0;
+        const int other = 1 - wanted;
+        const bool tooRisky = aim.romanceFirst ? endsTheRun(record, event, wanted)
+                                               : warnings(record, event, wanted) > warnings(record, event, other);
+        return tooRisky ? other : wanted;
+    };
+}
+
+struct Found {
+    Recording recording;
+    int galleryOfTheAim = 0; // how many of her four gallery CGs the run showed
+};
+
+// Plays a whole run under the policy; the recording when it finishes all six semesters.
+std::optional<Found> tryRun(const Aim& aim, std::uint64_t seed) {
+    StoryRun run("English", seed);
+    Recording r;
+    r.seed = seed;
+    const auto policy = aiming(aim);
+    for (int semester = 1; semester <= StoryEngine::LAST_SEMESTER; ++semester) {
+        const SemesterWalk walk = run.play(policy);
+        if (!run.endSemester(walk) || walk.highestFlag > 2 || walk.highestFriendFlag > 1 || walk.flagsAtTwo > 1)
+            return std::nullopt;
+        r.semesters.push_back(walk.answers);
+        for (const auto& cg : walk.cgs)
+            if (storyplay::isGalleryCG(cg)) r.gallery.push_back(cg);
+    }
+    const SemesterWalk ending = run.play(policy);
+    if (!ending.usedUp || ending.gameOver) return std::nullopt;
+    r.ending = ending.script.substr(ending.script.rfind('/') + 1);
+    r.endingAnswers = ending.answers;
+    for (const auto& cg : ending.cgs)
+        if (storyplay::isGalleryCG(cg)) r.gallery.push_back(cg);
+    Found found{r, 0};
+    for (const auto& cg : r.gallery)
+        found.galleryOfTheAim += cg.starts_with(aim.who + "_");
+    return found;
+}
+
+void writeRecording(const Recording& r, const std::string& how) {
+    std::filesystem::create_directories(FIXTURES);
+    std::ofstream out(FIXTURES / (r.name + ".answers"));
+    out << "# A whole male run that ends with " << r.ending << ", recorded by Endings.DISABLED_RecordFixtures\n"
+        << "# (" << how << ").\n"
+        << "# The seed of the run's random source, the ending, the gallery CGs shown in order, and per\n"
+        << "# semester (then the ending script) the answer to every event shown, 0 where only one path exists.\n"
+        << "seed: " << r.seed << "\n"
+        << "ending: " << r.ending << "\n"
+        << "gallery:";
+    for (const auto& cg : r.gallery)
+        out << " " << cg;
+    out << "\n";
+    for (std::size_t i = 0; i < r.semesters.size(); ++i)
+        out << "semester " << i + 1 << ": " << joinAnswers(r.semesters[i]) << "\n";
+    out << "ending answers: " << joinAnswers(r.endingAnswers) << "\n";
+}
+
+// Searches seeds and the two risk modes for a run to every ending and writes the first that
+// reaches it (for a girl, the first that shows all four of her gallery CGs, if any does).
+TEST(Endings, DISABLED_RecordFixtures) {
+    if (!storyplay::storyBuilt("English", "COWOK_SEMESTER_6")) GTEST_SKIP() << "the packaged story is not built";
+    log::setStderr(false);
+    const std::map<std::string, std::string> endingOf = {
+        {"Mita", "Mita_ENDING"},   {"Rika", "Rika_ENDING"},   {"Agnes", "Agnes_ENDING"},
+        {"Lena", "Lena_ENDING"},   {"Kanca", "Kanca_ENDING"}, {"Jomblo", "COWOK_JOMBLO_ENDING"},
+    };
+    for (const auto& [who, ending] : endingOf) {
+        std::optional<Found> best;
+        std::string how;
+        for (bool romanceFirst : {false, true}) {
+            for (std::uint64_t seed = 1; seed <= 200 && !(best && best->galleryOfTheAim == 4); ++seed) {
+                auto found = tryRun({who, romanceFirst}, seed);
+                if (!found || found->recording.ending != ending) continue;
+                if (!best || found->galleryOfTheAim > best->galleryOfTheAim) {
+                    best = found;
+                    how = std::string("careful; ") +
+                          (who == "Jomblo"  ? "refusing every answer that brings affection"
+                           : who == "Kanca" ? "no girl's answers, every answer that brings affection"
+                                            : "the romantic answers of " + who + " only, refusing the betrayal") +
+                          (romanceFirst ? ", unless it ends the run" : ", unless it adds a warning");
+                }
+            }
+        }
+        EXPECT_TRUE(best.has_value()) << "no run reaches " << ending;
+        if (!best) continue;
+        best->recording.name = who;
+        writeRecording(best->recording, how);
+        std::cout << who << ": seed " << best->recording.seed << ", gallery " << best->recording.gallery.size()
+                  << " (" << best->galleryOfTheAim << " of hers)\n";
+    }
+    log::setStderr(true);
+}
+
+} // namespace
+} // namespace tavik
