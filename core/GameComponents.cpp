@@ -5,6 +5,7 @@
 #include "core/LoadingController.h"
 #include "core/LogoController.h"
 #include "core/RootController.h"
+#include "devtools/AchievementsPreview.h"
 #include "localization/LocalizationLoader.h"
 #include "localization/LocalizationManager.h"
 #include "localization/LocalizedText.h"
@@ -29,6 +30,8 @@ void registerGameComponents(ComponentRegistry& r) {
     r.add<LocalizationManager>("LocalizationManager");
     r.add<LocalizationLoader>("LocalizationLoader");
     r.add<LocalizedText>("LocalizedText");
+    // devtools/
+    r.add<AchievementsPreview>("AchievementsPreview");
 }
 
 } // namespace tavik

@@ -13,6 +13,7 @@
 #include "platform/Log.h"
 #include "platform/PreferenceStoreFactory.h"
 #include "platform/headless/HeadlessRuntime.h"
+#include "services/LocalGamesService.h"
 #if TAVIK_HAVE_SDL
 #include <sys/resource.h>
 
@@ -59,6 +60,8 @@ int runWindow(const AppOptions& options, const char* argv0, std::chrono::steady_
         options.seed
             ? *options.seed
             : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    // A desktop has no phone games service: ours keeps its state in the data folder.
+    auto games = LocalGamesService::openForGame(dataDir, ResourceLoader(assets));
     RendererKind renderer = options.renderer == "software"      ? RendererKind::Software
                             : options.renderer == "accelerated" ? RendererKind::Accelerated
                                                                 : RendererKind::Automatic;
@@ -72,22 +75,17 @@ int runWindow(const AppOptions& options, const char* argv0, std::chrono::steady_
                                     .windowWidth = options.windowWidth,
                                     .windowHeight = options.windowHeight,
                                     .fullscreen = options.fullscreen,
-                                    .renderer = renderer},
+                                    .renderer = renderer,
+                                    .games = games.get()},
                                    error);
         if (!rt) {
             std::fprintf(stderr, "tavik: %s\n", error.c_str());
             return 1;
         }
         log::info("tavik starting: assets ", assets.string(), ", data ", dataDir.string());
-        if (!options.scene.empty()) {
-            std::string sceneError;
-            if (!rt->scenes().loadNow(options.scene, &sceneError)) {
-                std::fprintf(stderr, "tavik: %s\n", sceneError.c_str());
-                return 1;
-            }
-        } else if (!bootGame(*rt)) {
-            return 1;
-        }
+        // --scene starts from another scene than the game's first one (test and developer
+        // scenes); the game's component types are there either way.
+        if (!bootGame(*rt, options.scene.empty() ? BOOT_SCENE : std::string_view(options.scene))) return 1;
         if (options.bench > 0) {
             FrameBenchResult r = FrameBench::run(*rt, static_cast<int>(options.bench));
             std::printf("bench (%s renderer): %s\n", rt->rendererName().c_str(), r.describe().c_str());
@@ -167,12 +165,7 @@ int main(int argc, char** argv) {
     {
         HeadlessRuntime runtime(
             {.assetRoot = assets, .dataDir = dataDir, .seed = seed, .prefs = prefs.get()});
-        if (std::string sceneError;
-            !options->scene.empty() && !runtime.scenes().loadNow(options->scene, &sceneError)) {
-            std::fprintf(stderr, "tavik: %s\n", sceneError.c_str());
-            return 1;
-        }
-        if (options->scene.empty() && !bootGame(runtime)) return 1;
+        if (!bootGame(runtime, options->scene.empty() ? BOOT_SCENE : std::string_view(options->scene))) return 1;
         for (long i = 0; i < frames && !runtime.quitRequested(); ++i)
             runtime.frame(runtime.frameTime());
         log::info("tavik ran ", runtime.clock().frame, " frames");

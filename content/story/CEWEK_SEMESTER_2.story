@@ -201,7 +201,7 @@ face: Happy
 bg: Computer_Lab
 bgm: 7
 id: Penjual jajanan bijak di level satu, yang pakai wajahmu, sekarang punya penggemar! Di level dua dia muncul lagi. Mau menguji dirimu sendiri?
-en: The wise snack seller in level one, the one with your face, has fans now! He's back in level two. Want to test-play yourself?
+en: The wise snack seller in level one, the one with your face, has fans now! The NPC is back in level two. Want to test-play yourself?
 ko: 1레벨에 나온 현명한 간식 장수, 네 얼굴 한 그 NPC 말이야, 팬이 생겼어! 2레벨에도 또 나와. 너 자신을 테스트해 볼래?
 > mod+3 soc+1 aka-2 kes-1
   id: "Aku harus bertemu diriku sendiri."
@@ -528,7 +528,7 @@ ko: 체육 시간, 운동장 다섯 바퀴! 난 벌써 끝났는데 넌 이제 �
 bg: Bedroom
 bgm: 7
 id: Tanggal kembar! Aplikasi belanja memberi diskon tujuh puluh persen. Kotak pensil kucing, tiga lip tint, dan gantungan kunci berbentuk gorengan memanggil-manggil namamu.
-en: Double-date sale day! The shopping app is giving seventy percent off. A cat pencil case, three lip tints and a keyring shaped like a fritter are calling your name.
+en: Twin-date sale day! The shopping app is giving seventy percent off. A cat pencil case, three lip tints and a keyring shaped like a fritter are calling your name.
 ko: 더블데이 세일! 쇼핑 앱이 70퍼센트 할인을 한다. 고양이 필통, 틴트 세 개, 튀김 모양 키링이 네 이름을 부르고 있다.
 > mon-5 mod+3
   id: Checkout semuanya

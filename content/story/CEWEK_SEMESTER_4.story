@@ -364,9 +364,9 @@ name: Bu Kepala Sekolah | Principal | 교장 선생님
 face: Happy
 bg: Schoolyard
 bgm: 7
-id: Di upacara, Ibu akan menayangkan foto-foto karyawisata! Ini favorit Ibu: dua siswi dengan mulut penuh gudeg di sebuah gang entah di mana. Semangat eksplorasi!
-en: At assembly I'll be showing the trip photos! Here's my favourite: two girls with their mouths full of gudeg in some alley somewhere. The spirit of exploration!
-ko: 조회 시간에 수학여행 사진을 보여 줄게요! 이게 제 최애 사진이에요. 어딘지 모를 골목에서 입안 가득 구득을 문 여학생 두 명. 탐험 정신이죠!
+id: Di upacara, Ibu akan menayangkan foto-foto karyawisata! Ini favorit Ibu: satu kelas XI-2 tertidur di bus, mulut terbuka. Yang paling lebar namanya diawali huruf S.
+en: At assembly I'll be showing the trip photos! Here's my favourite: the whole of XI-2 asleep on the bus, mouths open. The widest one belongs to a name starting with S.
+ko: 조회 시간에 수학여행 사진을 보여 줄게요! 이게 제 최애 사진이에요. 버스에서 입 벌리고 자는 2학년 2반 전원. 제일 크게 벌린 사람은 이름이 'ㅅ'으로 시작하네요.
 > soc+2 mod+2 aka-1
   id: Berdiri dan membungkuk hormat
   en: Stand up and take a bow
@@ -518,9 +518,9 @@ character: Sohib
 name: Sohib | Sohib | 소희
 bg: Canteen
 bgm: 7
-id: Menu baru warung Bapak: nasi goreng rendang, pakai resep ibu lo. Lo kelinci percobaan pertama. Eh, maksud gue, tamu kehormatan.
-en: A new dish for Dad's stall: rendang fried rice, using your mum's recipe. You're the first guinea pig. I mean, guest of honour.
-ko: 아빠 가게 신메뉴: 너희 엄마 레시피로 만든 른당 볶음밥. 네가 첫 번째 실험 대상이야. 아니, 귀빈이야.
+id: Menu baru warung Bapak: nasi goreng rendang, resep rahasia keluarga. Lo kelinci percobaan pertama. Eh, maksud gue, tamu kehormatan.
+en: A new dish for Dad's stall: rendang fried rice, secret family recipe. You're the first guinea pig. I mean, guest of honour.
+ko: 아빠 가게 신메뉴: 우리 집 비밀 레시피 른당 볶음밥. 네가 첫 번째 실험 대상이야. 아니, 귀빈이야.
 > mod+2 soc+1 kes+1 aka-1
   id: Cicipi dan beri nilai sepuluh
   en: Taste it and give it ten out of ten
@@ -533,9 +533,9 @@ ko: 아빠 가게 신메뉴: 너희 엄마 레시피로 만든 른당 볶음밥.
 [23.0]
 bg: Street
 bgm: 10
-id: Ponselmu jatuh dari saku di tangga. Layarnya retak seperti peta lempeng tektonik. Setidaknya kamu sekarang hafal petanya.
-en: Your phone falls out of your pocket on the stairs. The screen cracks like a map of tectonic plates. At least you know the map by heart now.
-ko: 계단에서 휴대폰이 주머니에서 떨어졌다. 화면이 판 구조 지도처럼 금이 갔다. 적어도 이제 그 지도는 외웠다.
+id: Ponselmu jatuh dari saku di tangga. Layarnya retak seperti peta lempeng tektonik. Pelajaran geografi ada di mana-mana.
+en: Your phone falls out of your pocket on the stairs. The screen cracks like a map of tectonic plates. Geography, everywhere you look.
+ko: 계단에서 휴대폰이 주머니에서 떨어졌다. 화면이 판 구조 지도처럼 금이 갔다. 눈 닿는 곳마다 지리 수업이다.
 > mon-5 mod+2
   id: Langsung ganti layarnya
   en: Get the screen replaced right away

@@ -202,7 +202,7 @@ face: Happy
 bg: Computer_Lab
 bgm: 7
 id: Versi final "Kucing Ninja"! Penjual jajanan legendaris dapat dialog baru: "Belajarlah, anak muda, tapi jangan lupa jajan." Dia butuh penguji. Dan dia butuh kamu.
-en: The final version of "Ninja Cat"! The legendary snack seller has a new line: "Study, young one, but don't forget your snacks." He needs a tester. He needs you.
+en: The final version of "Ninja Cat"! The legendary snack seller has a new line: "Study, young one, but don't forget your snacks." The seller needs a tester. The seller needs you.
 ko: "닌자 고양이" 최종 버전! 전설의 간식 장수한테 새 대사가 생겼어. "공부하거라, 젊은이여. 하지만 간식은 잊지 말고." 그분한테 테스터가 필요해. 네가 필요해.
 > mod+3 soc+1 aka-2 kes-1
   id: "Sang penjual menerima panggilan tugas."
@@ -290,7 +290,7 @@ next: 13.0
 bg: Classroom
 bgm: 9
 id: Try out selesai. Malamnya Sohib mengirim foto: piagam juara harapan dua. "Asisten gue hari ini: kakak panitia. Dia nangisnya nggak estetik, sis."
-en: The mock exam is over. That night Sohib sends a photo: a certificate for fourth place. "My assistant today: a volunteer. She did not cry beautifully, sis."
+en: The mock exam is over. That night Sohib sends a photo: a certificate for an honourable mention. "My assistant today: a volunteer. She did not cry beautifully, sis."
 ko: 모의고사가 끝났다. 그날 밤 소희가 사진을 보낸다. 장려상 상장. "오늘 내 조수는 진행 요원 언니였어. 안 예쁘게 울더라."
 > aka+2 mod-2
 

@@ -32,6 +32,7 @@ struct Recording {
     std::uint64_t seed = 0;
     std::string ending;               // the ending script, e.g. Mita_ENDING
     std::vector<std::string> gallery; // gallery CGs shown, in order
+    int interest = 0;                 // the "Interest" flag after semester 6
     std::vector<std::vector<int>> semesters;
     std::vector<int> endingAnswers;
 };
@@ -54,12 +55,13 @@ std::optional<Recording> readRecording(const std::filesystem::path& path, std::s
     std::map<std::string, std::string> fields;
     for (std::string line; std::getline(in, line);) {
         if (line.empty() || line[0] == '#') continue;
-        const auto colon = line.find(": ");
+        const auto colon = line.find(':');
         if (colon == std::string::npos) {
             error = "no \"key: value\" line: " + line;
             return std::nullopt;
         }
-        fields[line.substr(0, colon)] = line.substr(colon + 2);
+        const auto value = line.find_first_not_of(' ', colon + 1);
+        fields[line.substr(0, colon)] = value == std::string::npos ? "" : line.substr(value);
     }
     auto seed = SaveData::parseDecimal(fields["seed"]);
     if (!seed || *seed < 0) {
@@ -68,6 +70,12 @@ std::optional<Recording> readRecording(const std::filesystem::path& path, std::s
     }
     r.seed = static_cast<std::uint64_t>(*seed);
     r.ending = fields["ending"];
+    auto interest = SaveData::parseDecimal(fields["interest"]);
+    if (!interest) {
+        error = "no interest";
+        return std::nullopt;
+    }
+    r.interest = *interest;
     for (const auto& cg : storytext::split(fields["gallery"], ' '))
         if (!cg.empty()) r.gallery.emplace_back(cg);
     for (int semester = 1; semester <= StoryEngine::LAST_SEMESTER; ++semester) {
@@ -154,7 +162,14 @@ TEST_P(EndingsPlayTest, RecordedRunReachesItsEnding) {
         if (restartBetweenSemesters()) {
             ASSERT_TRUE(run.restart());
         }
-        // The love interest chooses the script (the last answer decided the person of interest).
+        EXPECT_EQ(run.record().GetFlagValueByName("Interest"), r.interest) << "the affection points";
+        // The love interest chooses the script: the last answer decided the person of interest;
+        // after a restart the script loader decides it from the stored flags.
+        if (restartBetweenSemesters()) {
+            EXPECT_FALSE(run.holder().personInterest().has_value());
+            run.holder().GetPersonInterest();
+        }
+        ASSERT_TRUE(run.holder().personInterest().has_value());
         const auto love = run.holder().GetLoveInterest();
         const std::string expected = r.ending == "COWOK_JOMBLO_ENDING" ? "" : r.ending.substr(0, r.ending.find('_'));
         EXPECT_EQ(love.value_or(""), expected);
@@ -180,11 +195,13 @@ INSTANTIATE_TEST_SUITE_P(Languages, EndingsPlayTest,
 
 // ---- the recorder ----
 
-// Whom a recorded run is after: a girl (her romantic answers, never another girl's, never the
-// betrayal), the best friend (no girl at all, every answer that brings affection) or the
-// single life (no affection).
+// Whom a recorded run is after. With a girl: her romantic answers, never another girl's, never
+// the betrayal; without one: no girl's answers at all. Then every answer that brings affection
+// (the best friend's ending, a girl's) or none (the single life; with a girl, the relationship
+// that fades in year twelve because the affection never reached love).
 struct Aim {
-    std::string who; // a girl's name, "Kanca" or "Jomblo"
+    std::string girl;          // empty: none
+    bool affection = true;     // seek the answers that bring affection, or refuse them
     bool romanceFirst = false; // romance unless it ends the run; else unless it adds a warning
 };
 
@@ -216,7 +233,6 @@ std::string partFor(const std::optional<std::string>& text, int answer) {
 // How much an answer serves the aim: its own affection points and what the events it leads to
 // give (their flags, their affection).
 int romance(const Aim& aim, const SemesterItem& event, const StoryEngine& engine, int answer) {
-    const bool girlAim = std::find(storyplay::GIRLS.begin(), storyplay::GIRLS.end(), aim.who) != storyplay::GIRLS.end();
     int interest = SaveData::parseDecimal(partFor(event.Interest, answer)).value_or(0);
     int flags = 0;
     const std::string next = partFor(event.NextEventID, answer);
@@ -232,13 +248,12 @@ int romance(const Aim& aim, const SemesterItem& event, const StoryEngine& engine
                 const int points = pieces.size() == 2 ? SaveData::parseDecimal(pieces[1]).value_or(1) : 1;
                 const bool girl =
                     std::find(storyplay::GIRLS.begin(), storyplay::GIRLS.end(), name) != storyplay::GIRLS.end();
-                if (girlAim && name == aim.who) flags += points > 0 ? 1 : -1;
-                else if (girl && points > 0 && aim.who != "Jomblo") flags -= 1;
+                if (name == aim.girl) flags += points > 0 ? 1 : -1;
+                else if (girl && points > 0) flags -= 1;
             }
         }
     }
-    if (aim.who == "Jomblo") return -interest;
-    return flags * 100 + interest;
+    return flags * 100 + (aim.affection ? interest : -interest);
 }
 
 storyplay::Policy aiming(const Aim& aim) {
@@ -256,7 +271,7 @@ storyplay::Policy aiming(const Aim& aim) {
 
 struct Found {
     Recording recording;
-    int galleryOfTheAim = 0; // how many of her four gallery CGs the run showed
+    int galleryOfTheGirl = 0; // how many of her four gallery CGs the run showed
 };
 
 // Plays a whole run under the policy; the recording when it finishes all six semesters.
@@ -273,6 +288,7 @@ std::optional<Found> tryRun(const Aim& aim, std::uint64_t seed) {
         for (const auto& cg : walk.cgs)
             if (storyplay::isGalleryCG(cg)) r.gallery.push_back(cg);
     }
+    r.interest = run.record().GetFlagValueByName("Interest");
     const SemesterWalk ending = run.play(policy);
     if (!ending.usedUp || ending.gameOver) return std::nullopt;
     r.ending = ending.script.substr(ending.script.rfind('/') + 1);
@@ -281,7 +297,7 @@ std::optional<Found> tryRun(const Aim& aim, std::uint64_t seed) {
         if (storyplay::isGalleryCG(cg)) r.gallery.push_back(cg);
     Found found{r, 0};
     for (const auto& cg : r.gallery)
-        found.galleryOfTheAim += cg.starts_with(aim.who + "_");
+        found.galleryOfTheGirl += !aim.girl.empty() && cg.starts_with(aim.girl + "_");
     return found;
 }
 
@@ -290,10 +306,12 @@ void writeRecording(const Recording& r, const std::string& how) {
     std::ofstream out(FIXTURES / (r.name + ".answers"));
     out << "# A whole male run that ends with " << r.ending << ", recorded by Endings.DISABLED_RecordFixtures\n"
         << "# (" << how << ").\n"
-        << "# The seed of the run's random source, the ending, the gallery CGs shown in order, and per\n"
-        << "# semester (then the ending script) the answer to every event shown, 0 where only one path exists.\n"
+        << "# The seed of the run's random source, the ending, the affection points after semester 6, the\n"
+        << "# gallery CGs shown in order, and per semester (then the ending script) the answer to every\n"
+        << "# event shown, 0 where only one path exists.\n"
         << "seed: " << r.seed << "\n"
         << "ending: " << r.ending << "\n"
+        << "interest: " << r.interest << "\n"
         << "gallery:";
     for (const auto& cg : r.gallery)
         out << " " << cg;
@@ -304,37 +322,49 @@ void writeRecording(const Recording& r, const std::string& how) {
 }
 
 // Searches seeds and the two risk modes for a run to every ending and writes the first that
-// reaches it (for a girl, the first that shows all four of her gallery CGs, if any does).
+// reaches it (for a girl's ending, the first that shows all four of her gallery CGs, if any).
 TEST(Endings, DISABLED_RecordFixtures) {
     if (!storyplay::storyBuilt("English", "COWOK_SEMESTER_6")) GTEST_SKIP() << "the packaged story is not built";
     log::setStderr(false);
-    const std::map<std::string, std::string> endingOf = {
-        {"Mita", "Mita_ENDING"},   {"Rika", "Rika_ENDING"},   {"Agnes", "Agnes_ENDING"},
-        {"Lena", "Lena_ENDING"},   {"Kanca", "Kanca_ENDING"}, {"Jomblo", "COWOK_JOMBLO_ENDING"},
-    };
-    for (const auto& [who, ending] : endingOf) {
-        std::optional<Found> best;
+    struct Wanted {
+        std::string name;
+        std::string ending;
+        Aim aim;
         std::string how;
-        for (bool romanceFirst : {false, true}) {
-            for (std::uint64_t seed = 1; seed <= 200 && !(best && best->galleryOfTheAim == 4); ++seed) {
-                auto found = tryRun({who, romanceFirst}, seed);
-                if (!found || found->recording.ending != ending) continue;
-                if (!best || found->galleryOfTheAim > best->galleryOfTheAim) {
+    };
+    const Wanted wanted[] = {
+        {"Mita", "Mita_ENDING", {"Mita"}, "the romantic answers of Mita only, refusing the betrayal"},
+        {"Rika", "Rika_ENDING", {"Rika"}, "the romantic answers of Rika only, refusing the betrayal"},
+        {"Agnes", "Agnes_ENDING", {"Agnes"}, "the romantic answers of Agnes only, refusing the betrayal"},
+        {"Lena", "Lena_ENDING", {"Lena"}, "the romantic answers of Lena only, refusing the betrayal"},
+        {"Kanca", "Kanca_ENDING", {""}, "no girl's answers, every answer that brings affection"},
+        {"Jomblo", "COWOK_JOMBLO_ENDING", {"", false}, "no girl's answers, no answer that brings affection"},
+        {"JombloAfterMita", "COWOK_JOMBLO_ENDING", {"Mita", false},
+         "together with Mita, but no answer that brings affection: the relationship fades in year twelve"},
+    };
+    for (const Wanted& w : wanted) {
+        std::optional<Found> best;
+        bool romanceFirst = false;
+        auto done = [&] { return best && (w.aim.girl.empty() || !w.aim.affection || best->galleryOfTheGirl == 4); };
+        for (bool mode : {false, true}) {
+            for (std::uint64_t seed = 1; seed <= 200 && !done(); ++seed) {
+                Aim aim = w.aim;
+                aim.romanceFirst = mode;
+                auto found = tryRun(aim, seed);
+                if (!found || found->recording.ending != w.ending) continue;
+                if (!best || found->galleryOfTheGirl > best->galleryOfTheGirl) {
                     best = found;
-                    how = std::string("careful; ") +
-                          (who == "Jomblo"  ? "refusing every answer that brings affection"
-                           : who == "Kanca" ? "no girl's answers, every answer that brings affection"
-                                            : "the romantic answers of " + who + " only, refusing the betrayal") +
-                          (romanceFirst ? ", unless it ends the run" : ", unless it adds a warning");
+                    romanceFirst = mode;
                 }
             }
         }
-        EXPECT_TRUE(best.has_value()) << "no run reaches " << ending;
+        EXPECT_TRUE(best.has_value()) << "no run reaches " << w.ending << " for " << w.name;
         if (!best) continue;
-        best->recording.name = who;
-        writeRecording(best->recording, how);
-        std::cout << who << ": seed " << best->recording.seed << ", gallery " << best->recording.gallery.size()
-                  << " (" << best->galleryOfTheAim << " of hers)\n";
+        best->recording.name = w.name;
+        writeRecording(best->recording, "careful; " + w.how + "; an answer the aim wants is refused only when " +
+                                            (romanceFirst ? "it ends the run" : "it adds a warning zone"));
+        std::cout << w.name << ": seed " << best->recording.seed << ", interest " << best->recording.interest
+                  << ", gallery " << best->recording.gallery.size() << "\n";
     }
     log::setStderr(true);
 }
