@@ -4,6 +4,7 @@
 #include <array>
 #include <iomanip>
 #include <tuple>
+#include <vector>
 #include <limits>
 #include <ostream>
 
@@ -58,7 +59,7 @@ void StorySim::printTable(const StorySimOptions& options, const Result& r, std::
     out << r.runs << " runs, policy " << (options.policy == SimPolicy::Random ? "random" : "careful") << ", "
         << options.language << ", " << (options.gender ? *options.gender : "either route") << ", seed "
         << options.seed << "\n";
-    out << "semester  started  failed  why\n";
+    out << "semester  started  kes/mod/aka/soc/mon  failed  days     why\n";
     for (int semester = 1; semester <= StoryEngine::LAST_SEMESTER; ++semester) {
         auto started = r.started.find(semester);
         int failed = 0;
@@ -69,11 +70,29 @@ void StorySim::printTable(const StorySimOptions& options, const Result& r, std::
                 why += (why.empty() ? "" : ", ") + cause + " " + std::to_string(count);
             }
         }
-        out << std::left << std::setw(10) << semester << std::setw(9)
-            << (started == r.started.end() ? 0 : started->second) << std::setw(8) << failed << why << "\n";
+        // The days on which the stat bands ended runs (the exam fails on day 60): first, median, last.
+        std::string days = "-";
+        if (auto found = r.gameOverDays.find(semester); found != r.gameOverDays.end()) {
+            std::vector<int> all;
+            for (const auto& [day, count] : found->second)
+                all.insert(all.end(), static_cast<std::size_t>(count), day);
+            days = std::to_string(all.front()) + "/" + std::to_string(all[all.size() / 2]) + "/" +
+                   std::to_string(all.back());
+        }
+        const int runs = started == r.started.end() ? 0 : started->second;
+        std::string stats = "-";
+        if (runs > 0) {
+            stats.clear();
+            for (long long sum : r.startStats.at(semester))
+                stats += (stats.empty() ? "" : "/") + std::to_string((sum + runs / 2) / runs);
+        }
+        out << std::left << std::setw(10) << semester << std::setw(9) << runs << std::setw(21) << stats
+            << std::setw(8) << failed << std::setw(9) << days << why << "\n";
     }
     auto ending = r.started.find(StoryEngine::LAST_SEMESTER + 1);
     out << std::left << std::setw(10) << "ending" << (ending == r.started.end() ? 0 : ending->second) << "\n";
+    out << "kes/mod/aka/soc/mon: the mean stats at the start; days: first/median/last day of the game\n"
+           "overs by the stat bands\n";
     out << "endings:";
     for (const auto& [who, count] : r.endings)
         out << " " << who << " " << count;
@@ -108,6 +127,10 @@ StorySim::Result StorySim::simulate(const StorySimOptions& options, std::ostream
         std::string outcome;
         while (outcome.empty()) {
             ++result.started[holder.CurrentSaveData.Semester];
+            auto& sums = result.startStats[holder.CurrentSaveData.Semester];
+            sums.resize(STATUS_TYPE_COUNT);
+            for (EStatusType type : ALL_STATUS_TYPES)
+                sums[static_cast<std::size_t>(type)] += holder.CurrentSaveData.stat(type);
             SimCallbacks callbacks;
             StoryEngine engine(holder, random, callbacks);
             auto text = engine.StateGameplay_LoadSemesterScript(resources);
@@ -129,6 +152,7 @@ StorySim::Result StorySim::simulate(const StorySimOptions& options, std::ostream
             SaveData& record = holder.CurrentSaveData;
             if (callbacks.gameOver) {
                 ++result.gameOvers[record.Semester][std::string(gameOverName(record.GameOverState))];
+                ++result.gameOverDays[record.Semester][record.Day];
                 outcome = "gameover";
             } else if (record.Semester > StoryEngine::LAST_SEMESTER) {
                 auto love = holder.GetLoveInterest();

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tavik {
 
@@ -38,6 +39,8 @@ public:
         std::map<int, std::map<std::string, int>> gameOvers; // semester -> cause -> runs
         std::map<std::string, int> broken;                   // runs stopped by a missing script
         std::map<int, int> started;                          // semester (7: the ending) -> runs
+        std::map<int, std::map<int, int>> gameOverDays;      // semester -> day of a game over -> runs
+        std::map<int, std::vector<long long>> startStats;    // semester -> sum of each stat at its start
         long long events = 0;                                // events shown over all runs
     };
 

@@ -55,7 +55,7 @@ bgm: 6
 id: Mulai semester ini setiap siswa wajib ikut satu ekskul. Formulir dikumpulkan Jumat. Yang tidak memilih, Ibu pilihkan. Pramuka masih kekurangan orang untuk mendirikan tenda.
 en: From this semester every student must join one club. Forms are due Friday. Whoever doesn't choose, I'll choose for. The scouts are still short of people to pitch tents.
 ko: 이번 학기부터 모든 학생은 동아리 하나에 꼭 들어가야 한다. 신청서는 금요일까지. 안 고르면 선생님이 골라 준다. 스카우트부에 텐트 칠 사람이 아직 모자라거든.
-> soc+2 mod+2 mon-3 aka-1
+> soc+2 mod+3 mon-3 aka-1
   id: Klub masak, bareng Sohib
   en: The cooking club, with Sohib
   ko: 소희랑 요리 동아리
@@ -146,7 +146,7 @@ bgm: 11
 id: Hei, [namaplayer]! Tim basket putri butuh satu pemain cadangan buat latihan tanding. Nggak perlu jago. Cukup lari dan jangan takut bola.
 en: Hey, [namaplayer]! The girls' basketball team needs one sub for a practice match. You don't have to be good. Just run and don't be scared of the ball.
 ko: 야, [namaplayer]! 여자 농구부 연습 경기에 후보가 한 명 필요해. 잘할 필요 없어. 그냥 뛰고 공만 안 무서워하면 돼.
-> kes-3 soc+2 mod+2 aka-2 mon-1
+> kes-2 soc+2 mod+2 aka-2 mon-1
   id: Ikut latihan tanding
   en: Join the practice match
   ko: 연습 경기에 나간다
@@ -165,7 +165,7 @@ bgm: 11
 id: Hei, pencetak angka ke ring sendiri terbaik se-sekolah! Tim butuh cadangan buat latihan tanding. Aku tetap percaya kamu. Ring yang satunya, ya, kali ini.
 en: Hey, the school's finest scorer of own baskets! The team needs a sub for a practice match. I still trust you. The other hoop this time, okay?
 ko: 야, 우리 학교 최고의 자책골 제조기! 연습 경기에 후보가 필요해. 난 아직 너 믿어. 이번엔 반대쪽 골대다, 알았지?
-> kes-3 soc+3 mod+2 aka-2 mon-1
+> kes-2 soc+3 mod+2 aka-2 mon-1
   id: "Ring yang satunya. Siap!"
   en: "The other hoop. Got it!"
   ko: "반대쪽 골대. 알았어!"
@@ -220,7 +220,7 @@ bgm: 7
 id: Sohib: "Sis, lo udah tidur? Gue nemu drakor baru. Episode satu aja. Sumpah, satu aja." Jam di ponselmu: 22.47.
 en: Sohib: "Sis, you asleep? Found a new K-drama. Just episode one. I swear, just one." The clock on your phone: 22:47.
 ko: 소희: "야, 자? 새 드라마 찾았어. 1화만. 진짜 딱 1화만." 휴대폰 시계는 22:47.
-> mod+2 soc+2 kes-3 aka-1
+> mod+2 soc+2 kes-2 aka-1
   id: Nonton bareng lewat video call
   en: Watch it together on a video call
   ko: 영상 통화로 같이 본다
@@ -281,7 +281,7 @@ ko: 일요일에 시립 도서관에서 스터디 모임을 해. 음료 쉬는 �
   id: "Hari Minggu itu milik kasurku."
   en: "Sunday belongs to my bed."
   ko: "일요일은 내 이불 거야."
-> aka+3 soc+1 mod-4 kes-1 mon-1
+> aka+3 soc+1 mod-4 mon-1
   id: "Ikut, istirahat minumnya juga."
   en: "I'm in, drinks breaks and all."
   ko: "갈게, 쉬는 시간까지 전부."
@@ -300,7 +300,7 @@ ko: 일요일 스터디 모임에 믿을 만한 사람이 필요해. 예전에 �
   id: "Pulpen bisa dicoret, lho."
   en: "Pen can be crossed out, you know."
   ko: "볼펜도 줄 그을 수 있거든."
-> aka+3 soc+2 mod-4 kes-1 mon-1
+> aka+3 soc+2 mod-4 mon-1
   id: "Kalau pakai pulpen, aku datang."
   en: "If it's in pen, I'll come."
   ko: "볼펜으로 썼다면 가야지."
@@ -311,7 +311,7 @@ bgm: 7
 id: Kantin punya menu baru: seblak level lima. Di menu ada tulisan kecil: "Tidak menerima keluhan." Sohib sudah pesan dua.
 en: The canteen has a new dish: level-five seblak. In small print on the menu: "No complaints accepted." Sohib has already ordered two.
 ko: 매점에 신메뉴가 나왔다. 5단계 스블락. 메뉴판 구석에 작은 글씨로 '불만 접수 안 받음'. 소희는 벌써 두 그릇을 시켰다.
-> mod+3 soc+1 kes-2 mon-3
+> mod+3 soc+1 kes-1 mon-3
   id: Tantang Sohib: yang menangis duluan kalah
   en: Challenge Sohib: first to cry loses
   ko: 소희와 누가 먼저 우나 대결한다
@@ -350,7 +350,7 @@ bgm: 6
 id: Sis... kayaknya gue udah nemu "sesuatu" gue. Masak. Tapi kalau gue bilang ke abang gue, dia pasti ketawa. Besok gue bawain nasi goreng buatan gue. Lo mau jadi juri pertama?
 en: Sis... I think I've found my thing. Cooking. But if I tell my brother, he'll laugh. Tomorrow I'll bring my own fried rice. Will you be my first judge?
 ko: 야... 나 '내 것'을 찾은 것 같아. 요리. 근데 오빠한테 말하면 분명 비웃을 거야. 내일 내가 만든 볶음밥 가져올게. 첫 번째 심사위원 해 줄래?
-> soc+2 mod+2 aka-1 mon-1
+> soc+2 mod+3 aka-1 mon-1
   id: "Juri pertama siap. Bawa porsi besar."
   en: "First judge, ready. Bring a big portion."
   ko: "첫 번째 심사위원 대기 중. 양 많이 가져와."
@@ -449,7 +449,7 @@ ko: 밤 열 시. 내일은 역사 시험인데 눈꺼풀이 월요일 책가방�
   id: Tidur, lalu bangun subuh untuk mengulang
   en: Sleep, and revise at dawn
   ko: 자고 새벽에 일어나 복습한다
-> aka+3 kes-3 mod-3
+> aka+3 kes-2 mod-3
   id: Kopi, lalu bab tiga sampai lima
   en: Coffee, then chapters three to five
   ko: 커피 한 잔, 그리고 3단원부터 5단원까지
@@ -479,7 +479,7 @@ bgm: 7
 id: Hujan deras, sis. Gue bawa payung, nih. Memang sih ukuran anak TK dan gambarnya bebek. Tapi muat berdua. Kalau kita tipis-tipisin badan.
 en: It's pouring, sis. I brought an umbrella. Okay, it's kindergarten-sized and covered in ducks. But it fits two. If we make ourselves thin.
 ko: 비 엄청 온다. 나 우산 가져왔어. 유치원생용에 오리 그림이긴 한데. 둘이 쓸 수 있어. 몸을 최대한 얇게 만들면.
-> soc+2 mod+2 kes-2 aka-1
+> soc+2 mod+3 kes-2 aka-1
   id: Berbagi payung bebek, basah berdua
   en: Share the duck umbrella, get soaked together
   ko: 오리 우산을 같이 쓰고 둘 다 젖는다

@@ -37,11 +37,11 @@ bgm: 6
 id: Uang saku karyawisata sudah Ibu siapkan. Jangan habis di hari pertama. Dan bawakan Ibu bakpia. Yang isi kacang hijau, bukan yang aneh-aneh.
 en: I've put aside your trip money. Don't spend it all on day one. And bring me bakpia. Mung bean, not one of those strange new flavours.
 ko: 수학여행 용돈 챙겨 놨어. 첫날에 다 쓰지 말고. 엄마한테 바크피아 사 와. 녹두 맛으로. 이상한 신상 맛 말고.
-> mon+4 mod+2 aka-1
+> mon+4 mod+3 aka-1
   id: "Ibu dulu karyawisata ke mana? Ceritain!"
   en: "Where did you go on your school trip, Mom? Tell me!"
   ko: "엄마는 수학여행 어디 갔어요? 얘기해 줘요!"
-> mon+4 aka+2 mod-3 soc-1
+> mon+4 aka+2 mod-3 soc-2
   id: Berkemas sambil membaca sejarah Yogyakarta
   en: Pack while reading up on Yogyakarta's history
   ko: 짐을 싸면서 족자카르타 역사를 읽는다
@@ -56,7 +56,7 @@ bgm: 7
 id: Sis, kursi bus! Gue udah booking kursi jendela buat lo, kursi lorong buat gue. Biar gue dekat kantong plastik. Gue orangnya visioner.
 en: Sis, bus seats! I've booked the window seat for you and the aisle for me. So I'm near the sick bags. I'm a visionary.
 ko: 야, 버스 자리! 창가는 너, 통로는 나로 찜해 놨어. 멀미 봉투랑 가까워야 하거든. 난 선견지명이 있는 여자야.
-> soc+2 mod+2 aka-1
+> soc+2 mod+3 aka-1
   id: "Kursi jendela, siap. Kantong plastik, siap."
   en: "Window seat, check. Sick bags, check."
   ko: "창가 자리 확인. 멀미 봉투 확인."
@@ -72,7 +72,7 @@ bgm: 7
 id: Dua belas jam di bus. Seseorang menyalakan karaoke. Lagu pertama: lagu dangdut tentang patah hati. Satu bus ikut bernyanyi, termasuk sopirnya.
 en: Twelve hours on the bus. Someone starts the karaoke. First song: a dangdut number about heartbreak. The whole bus sings along, driver included.
 ko: 버스로 열두 시간. 누가 노래방 기계를 켰다. 첫 곡은 실연에 관한 당둣 노래. 버스 기사님까지 온 버스가 따라 부른다.
-> soc+2 mod+2 kes-2
+> soc+2 mod+3 kes-1
   id: Ambil mikrofon dan nyanyi bersama Sohib
   en: Grab the mic and sing with Sohib
   ko: 소희랑 마이크를 잡고 노래한다
@@ -94,7 +94,7 @@ ko: 말리오보로다! 자유 시간 두 시간. 마차도 있고, 바틱도 �
   id: Jadi turis sejati: foto di mana-mana
   en: Be a true tourist: photos everywhere
   ko: 진정한 관광객이 된다: 여기저기서 사진 찍기
-> aka+2 mod-2 soc-1
+> aka+2 mod-2 soc-2
   id: Catat sejarah jalan ini untuk laporan
   en: Take notes on the street's history for the report
   ko: 보고서용으로 이 거리의 역사를 적는다
@@ -106,11 +106,11 @@ bgm: 6
 id: Borobudur saat matahari terbit. Pemandu menjelaskan relief selama satu jam. Sohib berbisik pada langit pagi: "Lulus. Dan gudeg. Urutannya bebas."
 en: Borobudur at sunrise. The guide explains the reliefs for an hour. Sohib whispers to the morning sky: "Graduate. And gudeg. In any order."
 ko: 해 뜰 무렵의 보로부두르. 가이드가 한 시간 동안 부조를 설명한다. 소희가 아침 하늘에 속삭인다. "졸업하게 해 주세요. 그리고 구득도요. 순서는 상관없어요."
-> mod+2 soc+2 aka-1 kes-1
+> mod+3 soc+2 aka-1 kes-1
   id: Ikut membuat permohonan bersama Sohib
   en: Make a wish with Sohib
   ko: 소희랑 같이 소원을 빈다
-> aka+3 mod-3 kes-1 soc-1
+> aka+3 mod-3 soc-2
   id: Catat penjelasan pemandu kata demi kata
   en: Write down the guide's every word
   ko: 가이드 설명을 한 마디도 빠짐없이 적는다
@@ -128,7 +128,7 @@ ko: 자유 저녁. 야, 제일 맛있는 구득은 큰길에 없대. 골목으�
   id: Ikuti insting Sohib masuk gang
   en: Follow Sohib's instincts down the alleys
   ko: 소희의 본능을 따라 골목으로 들어간다
-> aka+1 mod-2 soc-1
+> aka+1 mod-2 soc-2
   id: Tetap bersama rombongan
   en: Stay with the group
   ko: 단체랑 같이 다닌다
@@ -186,7 +186,7 @@ ko: 수학여행 보고서는 월요일까지. 최소 다섯 쪽. 그리고 선�
   id: Tetap saja "terinspirasi" brosur
   en: Get "inspired" by the brochures anyway
   ko: 그래도 안내서에서 '영감'을 받는다
-> aka+3 mod-3 kes-1 soc-1
+> aka+3 mod-2 soc-2
   id: Tulis dari catatanmu sendiri
   en: Write it from your own notes
   ko: 직접 적은 노트로 쓴다
@@ -205,7 +205,7 @@ ko: 대회가 한 달 남았어. 나 매일 새벽 다섯 시에 뛰어. 같이 
   id: "Jam lima. Aku datang."
   en: "Five o'clock. I'll be there."
   ko: "다섯 시. 나갈게."
-> aka+2 mod-3 soc-1
+> aka+2 mod-3 soc-2
   id: "Jam lima aku menghafal rumus."
   en: "At five I memorise formulas."
   ko: "다섯 시엔 공식 외울래."
@@ -224,7 +224,7 @@ ko: 새벽 다섯 시에 같이 뛸래? 공원엔 골대가 없으니까 상대 
   id: "Aman seratus persen. Aku ikut."
   en: "One hundred percent safe. I'm in."
   ko: "백 퍼센트 안전. 갈게."
-> aka+2 mod-3 soc-1
+> aka+2 mod-3 soc-2
   id: "Jam lima aku menghafal rumus."
   en: "At five I memorise formulas."
   ko: "다섯 시엔 공식 외울래."
@@ -243,7 +243,7 @@ ko: 카페가 2주 동안 리모델링이라 학교에서 케이크를 팔고 �
   id: "Kue! Kue! Kue enak!"
   en: "Cakes! Cakes! Lovely cakes!"
   ko: "케이크요! 케이크! 맛있는 케이크!"
-> mon-2 aka+2 mod-2 soc-1
+> mon-2 aka+2 mod-2 soc-2
   id: Beli dua, lalu ke perpustakaan
   en: Buy two, then head to the library
   ko: 두 개 사고 도서관에 간다
@@ -258,11 +258,11 @@ bgm: 6
 id: Kafe sedang direnovasi, jadi aku jualan kue keliling. Aku butuh orang yang jago berteriak "Kue! Kue!" Dari festival dulu aku tahu kamu juaranya.
 en: The cafe's being renovated, so I'm selling cakes round the school. I need someone great at shouting "Cakes! Cakes!" Since the festival, I know you're the champion.
 ko: 카페가 리모델링 중이라 학교에서 케이크를 팔아. "케이크요! 케이크!" 잘 외치는 사람이 필요해. 축제 때부터 네가 챔피언인 거 알아.
-> mon+3 soc+3 kes-2 aka-1
+> mon+3 soc+2 kes-2 aka-1
   id: "Sang juara kembali! Kue! Kue!"
   en: "The champion returns! Cakes! Cakes!"
   ko: "챔피언 복귀! 케이크요! 케이크!"
-> mon-2 aka+2 mod-2 soc-1
+> mon-2 aka+2 mod-2 soc-2
   id: Beli dua, lalu ke perpustakaan
   en: Buy two, then head to the library
   ko: 두 개 사고 도서관에 간다
@@ -281,7 +281,7 @@ ko: 수학여행 사진으로 새 레벨을 만들었어. "말리오보로의 �
   id: Lawan andong raksasa
   en: Take on the giant cart
   ko: 거대한 마차에 도전한다
-> aka+2 mod-3 soc-1
+> aka+2 mod-2 soc-2
   id: "Setelah ulangan, ya."
   en: "After the test, okay?"
   ko: "시험 끝나고 할게."
@@ -300,7 +300,7 @@ ko: 새 레벨: "말리오보로의 닌자 고양이"! 당연히 전설의 간�
   id: "Aku pakai blangkon? Aku harus lihat."
   en: "I'm wearing a blangkon? I have to see."
   ko: "내가 블랑콘을 썼다고? 봐야겠다."
-> aka+2 mod-3 soc-1
+> aka+2 mod-2 soc-2
   id: "Setelah ulangan, ya."
   en: "After the test, okay?"
   ko: "시험 끝나고 할게."
@@ -311,7 +311,7 @@ bgm: 6
 id: Jam sebelas malam. Empat ratus foto karyawisata menunggu diedit jadi video kelas. Di grup, Sohib belum membalas satu pesan pun sejak pulang.
 en: Eleven at night. Four hundred trip photos are waiting to become the class video. In the group chat, Sohib hasn't answered a single message since you got back.
 ko: 밤 열한 시. 수학여행 사진 사백 장이 반 영상으로 편집되길 기다리고 있다. 단톡방에서 소희는 돌아온 뒤로 메시지 하나 답이 없다.
-> mod+2 soc+2 kes-3 aka-1
+> mod+3 soc+2 kes-2 aka-1
   id: Edit sampai jam dua, selipkan foto Sohib paling lucu
   en: Edit until two, with Sohib's funniest photo in it
   ko: 소희의 제일 웃긴 사진을 넣어서 새벽 두 시까지 편집한다
@@ -330,11 +330,11 @@ bgm: 9
 id: Olimpiade matematika bulan depan. Aku butuh teman latihan yang mau mengerjakan soal tersulit bersamaku. Atau setidaknya membacakan soalnya.
 en: The maths olympiad is next month. I need a practice partner willing to do the hardest problems with me. Or at least read them out loud.
 ko: 수학 올림피아드가 다음 달이야. 제일 어려운 문제를 같이 풀어 줄 연습 상대가 필요해. 아니면 문제라도 읽어 줄 사람.
-> soc+2 mod+2 mon-2 aka-1
+> soc+2 mod+3 mon-2 aka-1
   id: "Bacakan soal sambil makan bakso?"
   en: "Read them out over meatball soup?"
   ko: "미트볼 수프 먹으면서 읽어 줄까?"
-> aka+3 mod-3 soc-1
+> aka+3 mod-3 soc-2
   id: Kerjakan soal tersulit bersamanya
   en: Do the hardest problems with her
   ko: 제일 어려운 문제를 같이 푼다
@@ -349,7 +349,7 @@ bgm: 9
 id: Olimpiade bulan depan. Aku sudah membuat jadwal latihan dan ada satu kolom kosong bernama "partner". Aku menulisnya dengan pensil. Supaya kamu bisa memilih.
 en: The olympiad is next month. I've made a practice timetable with one empty column called "partner". I wrote it in pencil. So you get to choose.
 ko: 올림피아드가 다음 달이야. 연습 일정표를 짰는데 '파트너'라는 빈칸이 하나 있어. 연필로 썼어. 네가 고를 수 있게.
-> soc+2 mod+2 mon-2 aka-1
+> soc+2 mod+3 mon-2 aka-1
   id: "Partner bakso, boleh?"
   en: "Can I be the meatball-soup partner?"
   ko: "미트볼 수프 파트너도 돼?"
@@ -367,11 +367,11 @@ bgm: 7
 id: Di upacara, Ibu akan menayangkan foto-foto karyawisata! Ini favorit Ibu: satu kelas XI-2 tertidur di bus, mulut terbuka. Yang paling lebar namanya diawali huruf S.
 en: At assembly I'll be showing the trip photos! Here's my favourite: the whole of XI-2 asleep on the bus, mouths open. The widest one belongs to a name starting with S.
 ko: 조회 시간에 수학여행 사진을 보여 줄게요! 이게 제 최애 사진이에요. 버스에서 입 벌리고 자는 2학년 2반 전원. 제일 크게 벌린 사람은 이름이 'ㅅ'으로 시작하네요.
-> soc+2 mod+2 aka-1
+> soc+2 mod+3 aka-1
   id: Berdiri dan membungkuk hormat
   en: Stand up and take a bow
   ko: 일어나서 인사를 한다
-> aka+1 mod-2 soc-1
+> aka+1 mod-2 soc-2
   id: Bersembunyi di balik tiang bendera sambil membaca
   en: Hide behind the flagpole with your notes
   ko: 국기 게양대 뒤에 숨어 노트를 본다
@@ -392,7 +392,7 @@ ko: (불탄 가게 앞에서) 아빠는 다시 열고 싶어 하는데 돈이 �
   id: "Jangan berani-berani. Kita cari jalan bareng."
   en: "Don't you dare. We'll find a way together."
   ko: "그런 생각 하지도 마. 같이 방법을 찾자."
-> aka+1 mod-3 soc-1
+> aka+1 mod-3 soc-2
   id: "Itu keputusan keluargamu..."
   en: "That's your family's decision..."
   ko: "그건 너희 가족이 정할 일이지..."
@@ -426,7 +426,7 @@ bgm: 7
 id: Sabtu pagi, lapak pertama! Lima puluh bungkus nasi goreng. Kalau habis, Bapak bisa beli kompor baru. Kalau nggak habis... kita makan lima puluh bungkus, sis.
 en: Saturday morning, first stall! Fifty portions of fried rice. If they sell out, Dad can buy a new stove. If they don't... we eat fifty portions, sis.
 ko: 토요일 아침, 첫 노점! 볶음밥 쉰 개. 다 팔리면 아빠가 새 가스레인지를 살 수 있어. 안 팔리면... 우리가 쉰 개 먹는 거야.
-> mon+2 kes-4 soc+2 aka-2
+> mon+2 kes-3 soc+2 aka-2
   id: Jaga lapak dua hari penuh
   en: Run the stall both days, all day
   ko: 이틀 내내 노점을 지킨다
@@ -478,7 +478,7 @@ ko: 친구네 가게 얘기 들었어. 그 가족 드리려고 른당 한 냄비
   id: Antar bersama Ibu dan mengobrol lama
   en: Take it over with Mom and stay to chat
   ko: 엄마랑 같이 가서 오래 이야기한다
-> aka+2 mod-3 soc-1
+> aka+2 mod-2 soc-2
   id: Antar cepat, lalu pulang belajar
   en: Drop it off quickly, then study
   ko: 얼른 전해 드리고 와서 공부한다
@@ -493,7 +493,7 @@ ko: 자정. 내일은 지리 시험, 판 구조론이다. 판은 일 년에 몇 
   id: Tidur. Lempengnya tidak ke mana-mana
   en: Sleep. The plates aren't going anywhere
   ko: 잔다. 판은 어디 안 간다
-> aka+3 kes-3 mod-3 soc-1
+> aka+3 kes-3 mod-3 soc-2
   id: Gambar peta lempeng sampai hafal
   en: Draw the plate map until you know it by heart
   ko: 외울 때까지 판 지도를 그린다
@@ -504,7 +504,7 @@ bgm: 11
 id: Lomba tarik tambang antarkelas. XI-2 melawan XII-1. Lawan kalian rata-rata lebih tinggi sekepala. Sohib sudah mengoleskan balsem di telapak tangan semua orang.
 en: The inter-class tug of war. XI-2 against XII-1. The other side is a head taller on average. Sohib has rubbed balm on everyone's palms.
 ko: 반 대항 줄다리기. 2학년 2반 대 3학년 1반. 상대 팀은 평균 머리 하나만큼 크다. 소희는 벌써 모두의 손바닥에 파스를 발라 줬다.
-> kes-3 soc+3 mod+2 aka-1
+> kes-2 soc+2 mod+3 aka-1
   id: Tarik sekuat tenaga
   en: Pull with all your might
   ko: 있는 힘껏 당긴다
@@ -521,11 +521,11 @@ bgm: 7
 id: Menu baru warung Bapak: nasi goreng rendang, resep rahasia keluarga. Lo kelinci percobaan pertama. Eh, maksud gue, tamu kehormatan.
 en: A new dish for Dad's stall: rendang fried rice, secret family recipe. You're the first guinea pig. I mean, guest of honour.
 ko: 아빠 가게 신메뉴: 우리 집 비밀 레시피 른당 볶음밥. 네가 첫 번째 실험 대상이야. 아니, 귀빈이야.
-> mod+2 soc+1 kes+1 aka-1
+> mod+3 soc+1 kes+2 aka-1
   id: Cicipi dan beri nilai sepuluh
   en: Taste it and give it ten out of ten
   ko: 맛보고 10점 만점에 10점을 준다
-> aka+2 mod-3 soc-1
+> aka+2 mod-2 soc-2
   id: "Bungkus saja, aku ke perpustakaan."
   en: "Wrap it up, I'm off to the library."
   ko: "포장해 줘, 나 도서관 가야 해."
@@ -540,7 +540,7 @@ ko: 계단에서 휴대폰이 주머니에서 떨어졌다. 화면이 판 구조
   id: Langsung ganti layarnya
   en: Get the screen replaced right away
   ko: 바로 액정을 간다
-> aka+1 mod-2 soc-1
+> aka+1 mod-2 soc-2
   id: Tempel selotip, lebih sedikit main ponsel
   en: Tape it up and use the phone less
   ko: 테이프를 붙이고 휴대폰을 덜 쓴다
@@ -560,7 +560,7 @@ ko: 결혼식 케이터링에서 내일 밤에 서빙할 사람을 구해. 보�
   id: Ambil pekerjaannya
   en: Take the job
   ko: 일을 한다
-> aka+2 mod-3 soc-1
+> aka+2 mod-3 soc-2
   id: "Aku belajar saja. Semangat, Agnes."
   en: "I'll study. Good luck, Agnes."
   ko: "난 공부할게. 힘내, 순덕아."
@@ -575,11 +575,11 @@ bgm: 9
 id: Ujian semester lusa. Untuk yang masih menulis "Borobudur dibangun tahun 2010" di laporan: Ibu akan menganggap itu lelucon. Tolong bilang itu lelucon.
 en: The semester exam is the day after tomorrow. To whoever wrote "Borobudur was built in 2010" in their report: I'm treating it as a joke. Please tell me it was a joke.
 ko: 학기말 시험이 모레다. 보고서에 '보로부두르는 2010년에 지어졌다'라고 쓴 사람: 농담으로 받아들이겠다. 제발 농담이었다고 해 줘.
-> mod+2 aka-3
+> mod+3 aka-3
   id: Tertawa dan menyerah pada nasib
   en: Laugh and leave it to fate
   ko: 웃고 운명에 맡긴다
-> aka+3 mod-4 kes-2 soc-1
+> aka+3 mod-4 kes-2 soc-2
   id: Ulang semua catatan karyawisata dan pelajaran
   en: Go over every trip note and lesson
   ko: 수학여행 노트와 수업 내용을 전부 복습한다
@@ -597,7 +597,7 @@ ko: 가게에서 공부하자. 아빠가 문 닫을 때까지 앉아 있어도 �
   id: Belajar di warung sampai tutup
   en: Study at the stall until closing
   ko: 가게 문 닫을 때까지 공부한다
-> aka+2 mod-3 soc-1
+> aka+2 mod-3 soc-2
   id: Belajar sendiri di rumah
   en: Study alone at home
   ko: 집에서 혼자 공부한다

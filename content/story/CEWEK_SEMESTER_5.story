@@ -63,7 +63,7 @@ ko: 이번 주부터 매주 토요일에 모의고사가 있다. 연습이라고
   id: Anggap santai saja
   en: Take it easy
   ko: 가볍게 생각한다
-> aka+3 mod-3 soc-1
+> aka+3 mod-3 soc-2
   id: Ikut try out dengan serius
   en: Take the mock exams seriously
   ko: 모의고사를 진지하게 본다
@@ -81,7 +81,7 @@ ko: 얘야, 어느 대학 갈지 생각해 봤니? 강요하는 건 아니야. �
   id: Ceritakan mimpimu sambil makan malam
   en: Tell her your dream over dinner
   ko: 저녁을 먹으며 꿈을 이야기한다
-> mon+3 aka+2 mod-3 soc-1
+> mon+3 aka+2 mod-3 soc-2
   id: "Nanti setelah try out, Bu."
   en: "After the mock exams, Mom."
   ko: "모의고사 끝나고 말씀드릴게요."
@@ -94,7 +94,7 @@ bgm: 7
 id: Jam dua pagi. Grup kelas XII berubah jadi kelompok belajar darurat. Seseorang bertanya rumus luas trapesium. Tiga belas orang menjawab dengan tiga belas rumus berbeda.
 en: Two in the morning. The year-twelve chat has become an emergency study group. Someone asks for the area of a trapezium. Thirteen people reply with thirteen different formulas.
 ko: 새벽 두 시. 3학년 단톡방이 긴급 스터디 모임이 됐다. 누가 사다리꼴 넓이 공식을 묻는다. 열세 명이 열세 개의 다른 공식으로 답한다.
-> soc+2 mod+2 kes-3 aka-1
+> soc+2 mod+2 kes-2 aka-1
   id: Ikut berdebat sampai subuh
   en: Join the debate until dawn
   ko: 새벽까지 토론에 참여한다
@@ -115,7 +115,7 @@ ko: 나 체육 장학생 제안 받았어! 근데 성적이 8점 이상이어야
   id: "Lay-up dulu, fisika kemudian!"
   en: "Lay-ups first, physics later!"
   ko: "레이업 먼저, 물리는 나중에!"
-> aka+2 soc+1 mod-3 kes-1
+> aka+2 soc+1 mod-3
   id: "Fisika satu jam penuh, lalu lay-up."
   en: "A full hour of physics, then lay-ups."
   ko: "물리 한 시간 꽉 채우고 레이업."
@@ -134,7 +134,7 @@ ko: 난 법대에 가고 싶어. 시험 날까지 매주 목표를 다 적어 �
   id: "Target pertama: martabak. Sekarang."
   en: "First target: martabak. Right now."
   ko: "첫 번째 목표: 마르타박. 지금 당장."
-> aka+3 mod-3 soc-1
+> aka+3 mod-3 soc-2
   id: Susun target bersama Mita
   en: Set your targets with Mita
   ko: 채빈이와 목표를 세운다
@@ -170,7 +170,7 @@ ko: 대학 입학금 다 모았어! 이제 성적만 남았어. 카페에서 같
   id: "Selamat, Agnes! Teh diskon, aku datang."
   en: "Congratulations, Agnes! Discount tea, I'm coming."
   ko: "축하해, 순덕아! 할인 차라니, 갈게."
-> aka+2 mod-3 soc-1
+> aka+2 mod-3 soc-2
   id: "Selamat! Aku belajar di rumah saja."
   en: "Congratulations! I'll study at home, though."
   ko: "축하해! 난 집에서 공부할게."
@@ -189,7 +189,7 @@ ko: 졸업 전에 "닌자 고양이"를 출시할 거야. 최종 버전 공식 �
   id: "Namaku di kredit? Aku mau!"
   en: "My name in the credits? I'm in!"
   ko: "크레딧에 내 이름? 할게!"
-> aka+2 mod-3 soc-1
+> aka+2 mod-3 soc-2
   id: "Setelah try out, ya."
   en: "After the mock exam, okay?"
   ko: "모의고사 끝나고 하자."
@@ -208,7 +208,7 @@ ko: "닌자 고양이" 최종 버전! 전설의 간식 장수한테 새 대사�
   id: "Sang penjual menerima panggilan tugas."
   en: "The seller answers the call."
   ko: "간식 장수, 부름에 응하다."
-> aka+2 mod-3 soc-1
+> aka+2 mod-3 soc-2
   id: "Setelah try out, ya."
   en: "After the mock exam, okay?"
   ko: "모의고사 끝나고 하자."
@@ -226,7 +226,7 @@ ko: 대학 박람회에 온 것을 환영해요! 부스 서른 개, 안내서 �
   id: Kunjungi semua stan bersama Sohib
   en: Visit every stall with Sohib
   ko: 소희랑 모든 부스를 돈다
-> aka+2 mod-2 soc-1
+> aka+2 mod-2 soc-2
   id: Ikut sesi informasi dan mencatat
   en: Attend the info session and take notes
   ko: 설명회에 들어가서 필기한다
@@ -241,7 +241,7 @@ ko: 뜨거운 오후. 코코넛 음료 장수가 마치 알았다는 듯 교문 
   id: Beli dua, satu untuk Sohib
   en: Buy two, one for Sohib
   ko: 두 잔 사서 하나는 소희 준다
-> mon+1 aka+1 mod-3 soc-1
+> mon+1 aka+1 mod-3 soc-2
   id: Minum air dari botol, kembali membaca
   en: Drink water from your bottle and keep reading
   ko: 물병의 물을 마시고 계속 책을 읽는다
@@ -276,11 +276,11 @@ bgm: 11
 id: Babak final! Tiga puluh menit. Bahan rahasianya... tempe. Sis, tempe itu sahabat gue dari kecil. Kita bisa. Potong, potong, POTONG!
 en: The final round! Thirty minutes. The secret ingredient is... tempeh. Sis, tempeh's been my best friend since I was little. We can do this. Chop, chop, CHOP!
 ko: 결승전! 삼십 분. 비밀 재료는... 템페. 야, 템페는 어릴 때부터 내 베프야. 우린 할 수 있어. 썰어, 썰어, 썰어!
-> kes-3 soc+2 mod+2
+> kes-2 soc+2 mod+2
   id: Potong secepat kilat sambil menyemangati
   en: Chop like lightning and cheer her on
   ko: 번개처럼 썰면서 응원한다
-> aka+1 kes-1 mod-1 soc-1
+> aka+1 mod-1 soc-2
   id: Ikuti resepnya dengan teliti, hitung takarannya
   en: Follow the recipe exactly and measure everything
   ko: 레시피대로 정확히 계량한다
@@ -318,7 +318,7 @@ ko: 모의고사 결과가 나왔다. 오른 사람, 내린 사람, 답안 칸�
   id: Rayakan dengan martabak, apa pun hasilnya
   en: Celebrate with martabak, whatever the result
   ko: 결과가 어떻든 마르타박으로 축하한다
-> aka+3 mod-3 soc-1
+> aka+3 mod-3 soc-2
   id: Pelajari setiap jawaban yang salah
   en: Study every wrong answer
   ko: 틀린 문제를 하나하나 분석한다
@@ -338,7 +338,7 @@ ko: 강황 자무 만들었어. 이웃집에서 머리에 좋대. 엄마 생각�
   id: Minum sambil mengobrol dengan Ibu
   en: Drink it and chat with Mom
   ko: 엄마랑 이야기하면서 마신다
-> aka+2 mod-2 kes-1 soc-1
+> aka+2 mod-2 soc-2
   id: Minum sekali teguk, kembali ke meja belajar
   en: Down it in one and go back to your desk
   ko: 원샷하고 책상으로 돌아간다
@@ -351,7 +351,7 @@ bgm: 7
 id: Sohib: (empat puluh foto) "Sis, latihan menu hari ini. Kasih nilai satu-satu, ya. Jujur. Yang nomor 27 itu bukan gosong, itu karamelisasi."
 en: Sohib: (forty photos) "Sis, today's practice dishes. Rate them one by one. Honestly. Number 27 isn't burnt, it's caramelised."
 ko: 소희: (사진 마흔 장) "야, 오늘 연습한 메뉴야. 하나하나 점수 매겨 줘. 솔직하게. 27번은 탄 거 아니고 캐러멜화한 거야."
-> soc+2 mod+2 kes-3
+> soc+2 mod+2 kes-2
   id: Nilai empat puluh foto sampai jam satu
   en: Rate all forty until one a.m.
   ko: 새벽 한 시까지 마흔 장에 점수를 매긴다
@@ -370,7 +370,7 @@ ko: 3학년의 마지막 체육 대회. 이제 운동장 다섯 바퀴는 끝이
   id: Ikut semua lomba, sampai balap karung
   en: Enter everything, even the sack race
   ko: 자루 달리기까지 모든 종목에 나간다
-> aka+2 mod-3 soc-1
+> aka+2 mod-3 soc-2
   id: Duduk di tribun dengan kartu hafalan
   en: Sit in the stands with your flashcards
   ko: 관중석에서 암기 카드를 본다
@@ -385,7 +385,7 @@ ko: 큰 모의고사가 일주일 남았다. 매점은 붐비지만 네 책 더�
   id: Makan siang bersama Sohib
   en: Have lunch with Sohib
   ko: 소희랑 점심을 먹는다
-> aka+3 kes-4 mod-2 soc-1
+> aka+3 kes-4 mod-2 soc-2
   id: Lewatkan semua makan hari ini demi belajar
   en: Skip every meal today to study
   ko: 공부하려고 오늘 끼니를 전부 거른다
@@ -400,7 +400,7 @@ ko: 1학년 때 일기장을 찾았다. 1쪽: '목표: 2학년 때 남자 친구
   id: Baca semuanya dan kirim halaman tiga ke Sohib
   en: Read it all and send page three to Sohib
   ko: 전부 읽고 3쪽을 소희한테 보낸다
-> aka+2 mod-2 soc-1
+> aka+2 mod-2 soc-2
   id: Tulis halaman baru: target kuliah
   en: Write a new page: university goals
   ko: 새 쪽에 대학 목표를 적는다
@@ -418,7 +418,7 @@ ko: 지원 서류용 에세이: '5년 뒤의 나는 누구일까?' '다섯 살 �
   id: Tulis yang lucu saja
   en: Write something funny
   ko: 웃기게 쓴다
-> aka+3 mod-3 kes-1 soc-1
+> aka+3 mod-3 soc-2
   id: Tulis jujur, tiga draf
   en: Write it honestly, in three drafts
   ko: 솔직하게, 초고를 세 번 쓴다
@@ -435,7 +435,7 @@ ko: 야, 아빠 가게가 엄청 바빠. 오늘 오후에 도와줄 사람 찾�
   id: Bantu di warung sampai tutup
   en: Help at the stall until closing
   ko: 가게 문 닫을 때까지 돕는다
-> mon-2 aka+1 soc-1
+> mon-2 aka+1 soc-2
   id: Beli sebungkus, lalu pulang belajar
   en: Buy a portion, then go home and study
   ko: 한 그릇 사 들고 집에 가서 공부한다
@@ -455,7 +455,7 @@ ko: 내일 조리학과 입학시험이야. 분수는 여전히 내 철천지원
   id: Ajari dia sampai larut, pakai martabak sebagai pecahan
   en: Coach her late into the night, using martabak as fractions
   ko: 마르타박으로 분수를 설명하며 밤늦게까지 가르친다
-> aka+2 mod-2 soc-1
+> aka+2 mod-2 soc-2
   id: Berikan catatanmu dan pulang lebih awal
   en: Give her your notes and head home early
   ko: 노트를 건네주고 일찍 집에 간다
@@ -482,7 +482,7 @@ ko: 큰 모의고사 전날 밤. 책상 위엔 책 세 권, 형광펜 두 개, �
   id: Tidur jam sembilan
   en: Go to bed at nine
   ko: 아홉 시에 잔다
-> aka+3 kes-3 mod-3 soc-1
+> aka+3 kes-3 mod-3 soc-2
   id: Satu putaran lagi semua rumus
   en: One more round of every formula
   ko: 모든 공식을 한 바퀴 더 돌린다
@@ -499,7 +499,7 @@ ko: 마지막 스터디 모임. 규칙: 문제 질문 말고는 아무도 말하
   id: Bagikan camilan dan bisik-bisik dengan Sohib
   en: Pass round snacks and whisper with Sohib
   ko: 간식을 돌리고 소희랑 속닥거린다
-> aka+3 mod-3 soc-1
+> aka+3 mod-3 soc-2
   id: Patuhi aturan Mita
   en: Keep Mita's rule
   ko: 채빈이의 규칙을 지킨다
@@ -514,7 +514,7 @@ ko: 졸업 앨범 촬영. 사진사가 모두에게 '자연스럽게 웃어 달�
   id: Pose aneh bersama Sohib
   en: Pull a weird pose with Sohib
   ko: 소희랑 이상한 포즈를 취한다
-> aka+2 mod-2 soc-1
+> aka+2 mod-2 soc-2
   id: Satu foto rapi, lalu ke perpustakaan
   en: One neat photo, then off to the library
   ko: 단정하게 한 장 찍고 도서관에 간다
@@ -553,7 +553,7 @@ ko: 전국 모의고사 결과다. 이 봉투는 밀봉된 채로 부모님께 �
   id: Buka amplopnya di jalan pulang
   en: Open the envelope on the way home
   ko: 집에 가는 길에 봉투를 연다
-> aka+1 mod-1 soc-1
+> aka+1 mod-1 soc-2
   id: Serahkan ke Ibu, masih tertutup
   en: Hand it to Mom, still sealed
   ko: 밀봉된 채로 엄마께 드린다

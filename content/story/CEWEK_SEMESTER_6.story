@@ -45,7 +45,7 @@ ko: 야, 졸업하고 무슨 일이 있어도 우린 계속 친구지? "응"이�
   id: "Iya. Konco selamanya."
   en: "Yes. Pals forever."
   ko: "응. 평생 친구."
-> aka+2 mod-2 soc-1
+> aka+2 mod-2 soc-2
   id: "Tanya lagi setelah ujian, ya."
   en: "Ask me again after the exams."
   ko: "시험 끝나고 다시 물어봐."
@@ -89,7 +89,7 @@ ko: 마지막 학기다. 선생님은 많은 학년을 가르쳤다. 너희는 �
   id: "Kami juga sayang Ibu!"
   en: "We love you too!"
   ko: "저희도 선생님 좋아해요!"
-> aka+2 mod-2
+> aka+2 mod-2 soc-1
   id: Minta soal latihan tambahan
   en: Ask for extra practice questions
   ko: 추가 연습 문제를 부탁한다
@@ -109,7 +109,7 @@ ko: 엄마가 네 첫 교복을 아직 간직하고 있어. 정말 작지. 그�
   id: Coba pakai dasi lamanya
   en: Try on the old tie
   ko: 옛날 넥타이를 매 본다
-> aka+2 mod-2
+> aka+2 mod-2 soc-1
   id: Peluk Ibu sebentar, lalu kembali belajar
   en: Hug Mom quickly, then back to studying
   ko: 엄마를 잠깐 안아 드리고 다시 공부한다
@@ -124,7 +124,7 @@ ko: 도서관이 3학년들로 가득하다. 아무도 말하지 않는다. 누�
   id: Istirahat di taman bersama Sohib
   en: Take a break in the park with Sohib
   ko: 소희랑 공원에서 쉰다
-> aka+3 mod-3 kes-1
+> aka+3 mod-3 kes-1 soc-1
   id: Belajar sampai perpustakaan tutup
   en: Study until the library closes
   ko: 도서관이 닫을 때까지 공부한다
@@ -135,7 +135,7 @@ bgm: 7
 id: Grup kelas XII ramai membahas foto kelulusan. Tiga puluh orang, tiga puluh pendapat, satu fotografer yang mulai menyesal.
 en: The year-twelve group chat is busy planning the graduation photo. Thirty people, thirty opinions, one photographer starting to regret it.
 ko: 3학년 단톡방이 졸업 사진 이야기로 시끌벅적하다. 서른 명, 서른 개의 의견, 그리고 후회하기 시작한 사진사 한 명.
-> soc+2 mod+2 aka-1
+> soc+2 mod+3 aka-1
   id: Usulkan pose "gorengan terbang" ala Sohib
   en: Propose Sohib's "flying fritter" pose
   ko: 소희표 '날아가는 튀김' 포즈를 제안한다
@@ -158,7 +158,7 @@ ko: [namasekolah]에서의 내 마지막 경기야! 보러 올 거지? 북쪽 �
   id: Teriak dari tribun utara sampai serak
   en: Shout from the north stand until you're hoarse
   ko: 목이 쉴 때까지 북쪽 관중석에서 응원한다
-> aka+2 mod-3
+> aka+2 mod-3 soc-1
   id: Tonton siarannya sambil belajar
   en: Watch the stream while studying
   ko: 공부하면서 중계를 본다
@@ -173,11 +173,11 @@ bgm: 11
 id: Pertandingan terakhirku! Kamu yang dulu mencetak angka ke ring sendiri itu harus nonton. Biar kamu lihat cara yang benar. Tribun utara, ya!
 en: My last game! You, the one who once scored in her own team's hoop, have to watch. So you can see how it's done. North stand!
 ko: 내 마지막 경기야! 예전에 자기 팀 골대에 골 넣은 너는 꼭 봐야 해. 제대로 하는 법 보여 줄게. 북쪽 관중석이다!
-> soc+3 mod+2 kes-1 mon-1
+> soc+2 mod+2 kes-1 mon-1
   id: "Ring yang benar! Ring yang benar!"
   en: "The right hoop! The right hoop!"
   ko: "맞는 골대! 맞는 골대!"
-> aka+2 mod-3
+> aka+2 mod-3 soc-1
   id: Tonton siarannya sambil belajar
   en: Watch the stream while studying
   ko: 공부하면서 중계를 본다
@@ -198,7 +198,7 @@ ko: 오늘은 대학 전공 지원서를 쓴다. 꿈꾸는 전공을 골라도 �
   id: Tulis jurusan impianmu
   en: Write down your dream course
   ko: 꿈꾸던 전공을 적는다
-> aka+2 mod-2
+> aka+2 mod-2 soc-1
   id: Tulis jurusan yang realistis
   en: Write down the realistic course
   ko: 현실적인 전공을 적는다
@@ -215,7 +215,7 @@ ko: 난 1, 2, 3지망 다 조리학과로 썼어. 전부 조리. 3지망 캠퍼�
   id: "Rabu mie ayam. Deal."
   en: "Noodle Wednesdays. Deal."
   ko: "수요일은 닭국수. 콜."
-> aka+1 mod-2
+> aka+1 mod-2 soc-1
   id: "Isi pilihan kedua yang lain juga, Sohib."
   en: "Put something else as your second choice, Sohib."
   ko: "2지망은 다른 것도 써 봐, 소희야."
@@ -236,7 +236,7 @@ ko: 이건 내가 나중에 차릴 카페 스케치야. 큰 창문, 책장, 그�
   id: Mampir dan minta dibuatkan menu andalan
   en: Drop by and order her signature drink
   ko: 들러서 순덕이의 대표 메뉴를 주문한다
-> aka+2 mod-3 soc-1
+> aka+2 mod-3 soc-2
   id: "Setelah ujian, aku pelanggan pertama."
   en: "After the exams, I'll be your first customer."
   ko: "시험 끝나면 내가 첫 손님 할게."
@@ -255,7 +255,7 @@ ko: 나중에 차릴 카페 스케치야. 이 구석 봐. 컵 전용 선반이�
   id: "Dua ratus gelas? Aku terharu."
   en: "Two hundred glasses? I'm touched."
   ko: "컵 이백 개? 감동이야."
-> aka+2 mod-3 soc-1
+> aka+2 mod-3 soc-2
   id: "Setelah ujian, aku pelanggan pertama."
   en: "After the exams, I'll be your first customer."
   ko: "시험 끝나면 내가 첫 손님 할게."
@@ -274,7 +274,7 @@ ko: "닌자 고양이" 정식 출시! 첫날 다운로드 백 건. 그중 아흔
   id: Datang ke pesta di lab
   en: Go to the lab party
   ko: 컴퓨터실 파티에 간다
-> aka+2 mod-3
+> aka+2 mod-3 soc-1
   id: Kirim ucapan selamat, lalu belajar
   en: Send congratulations, then study
   ko: 축하 메시지를 보내고 공부한다
@@ -293,7 +293,7 @@ ko: "닌자 고양이" 정식 출시! 크레딧 봐. '전설의 간식 장수: [
   id: Datang ke pesta dan berpose seperti NPC
   en: Go to the party and pose like the NPC
   ko: 파티에 가서 NPC처럼 포즈를 잡는다
-> aka+2 mod-3
+> aka+2 mod-3 soc-1
   id: Kirim ucapan selamat, lalu belajar
   en: Send congratulations, then study
   ko: 축하 메시지를 보내고 공부한다
@@ -312,7 +312,7 @@ ko: 시험 날까지 반 전체 공부 일정표를 만들었어. 색깔별로, 
   id: Tambahkan kolom "istirahat gorengan"
   en: Add a "fritter break" column
   ko: '튀김 쉬는 시간' 칸을 추가한다
-> aka+3 mod-3
+> aka+3 mod-3 soc-1
   id: Ikuti jadwalnya sampai menit terakhir
   en: Follow it to the last minute
   ko: 마지막 1분까지 일정표를 따른다
@@ -331,7 +331,7 @@ ko: 시험 날까지 반 전체 공부 일정표야. 마지막 칸 봐. '저녁:
   id: "Jam bebas itu untuk martabak bersama."
   en: "That free hour is for martabak together."
   ko: "그 자유 시간엔 다 같이 마르타박 먹자."
-> aka+3 mod-3
+> aka+3 mod-3 soc-1
   id: Ikuti jadwalnya sampai menit terakhir
   en: Follow it to the last minute
   ko: 마지막 1분까지 일정표를 따른다
@@ -346,7 +346,7 @@ ko: 마지막 모의고사 전날 밤. 같은 문제를 세 번이나 풀었다.
   id: Tidur lebih awal
   en: Go to bed early
   ko: 일찍 잔다
-> aka+3 kes-3 mod-3
+> aka+3 kes-3 mod-3 soc-1
   id: Kerjakan untuk keempat kalinya
   en: Do them a fourth time
   ko: 네 번째로 푼다
@@ -360,11 +360,11 @@ bgm: 6
 id: Gladi resik wisuda! Ibu butuh satu siswa untuk membacakan ikrar alumni. Suaranya harus lantang. Dan tidak boleh tertawa kalau nanti Sohib tersandung toganya.
 en: Graduation rehearsal! I need one student to read the alumni pledge. A loud voice is a must. And no laughing if Sohib trips over her gown on the day.
 ko: 졸업식 리허설입니다! 졸업생 선서를 읽을 학생이 한 명 필요해요. 목소리가 커야 해요. 그리고 그날 소희가 가운에 걸려 넘어져도 웃으면 안 돼요.
-> soc+3 mod+1 kes-1 aka-1
+> soc+2 mod+1 kes-1 aka-1
   id: Angkat tangan: "Saya, Bu!"
   en: Raise your hand: "Me, ma'am!"
   ko: 손을 든다: "제가 할게요!"
-> aka+1 mod-3
+> aka+1 mod-3 soc-1
   id: Duduk tenang dan menghafal rumus
   en: Sit quietly and memorise formulas
   ko: 조용히 앉아서 공식을 외운다
@@ -381,7 +381,7 @@ ko: 야, 수요일 전통 연습하자. 닭국수 두 그릇, 만두 추가. 우
   id: Traktir Sohib minggu ini
   en: Your treat this week
   ko: 이번 주는 네가 산다
-> mon+2 mod-2 aka+1
+> mon+2 mod-2 aka+1 soc-1
   id: "Minggu ini bawa bekal saja, ya."
   en: "Packed lunches this week, okay?"
   ko: "이번 주는 도시락 싸 오자."
@@ -396,7 +396,7 @@ ko: 마지막 집중 주간. 학원에서 주말 속성반을 연다. 가격도 
   id: Ikut kelas kilat bersama teman-teman
   en: Take the crash course with friends
   ko: 친구들이랑 속성반을 듣는다
-> aka+2 mod-3 kes-1
+> aka+2 mod-3 kes-1 soc-1
   id: Belajar sendiri dari video gratis
   en: Study alone with free videos
   ko: 무료 강의 영상으로 혼자 공부한다
@@ -417,7 +417,7 @@ ko: 너희 반 송별회에 가져갈 른당을 끓이고 있어. 3킬로. 소�
   id: Bantu Ibu memasak sampai tengah malam
   en: Help Mom cook until midnight
   ko: 자정까지 엄마를 도와 요리한다
-> kes+2 aka+1 mod-2
+> kes+2 aka+1 mod-2 soc-1
   id: Cicipi sedikit, lalu tidur cepat
   en: Taste a little, then get an early night
   ko: 조금 맛보고 일찍 잔다
@@ -432,7 +432,7 @@ bgm: 10
 id: Acara perpisahan kelas terancam batal. Uang kasnya kurang. Ibu tidak bisa menambal semuanya. Kalian sudah tiga tahun bersama. Pikirkan.
 en: The class farewell might be cancelled. The class fund is short. I can't cover all of it. You've been together for three years. Think about it.
 ko: 반 송별회가 취소될지도 모른다. 학급비가 모자라. 선생님이 다 메워 줄 수는 없다. 너희는 3년을 함께했다. 생각해 봐라.
-> mon-4 soc+3 mod+1 aka-1
+> mon-4 soc+2 mod+1 aka-1
   id: Ikut patungan dan ajak satu kelas
   en: Chip in and rally the whole class
   ko: 돈을 보태고 반 전체를 설득한다
@@ -474,7 +474,7 @@ ko: 마지막 연습지다. "내일까지 제출"이라고 말하는 것도 이�
   id: "Kami akan merindukan kalimat itu, Bu."
   en: "We'll miss that line, ma'am."
   ko: "그 말 그리울 거예요, 선생님."
-> aka+3 mod-3 kes-1
+> aka+3 mod-3 kes-1 soc-1
   id: Kerjakan malam ini juga
   en: Do it tonight
   ko: 오늘 밤에 바로 푼다
@@ -485,7 +485,7 @@ bgm: 7
 id: Grup kelas dibanjiri "semangat ujian!". Dua ratus stiker, empat puluh doa, dan satu foto Sohib memeluk buku matematika seperti boneka.
 en: The class chat floods with "good luck!". Two hundred stickers, forty prayers, and one photo of Sohib cuddling her maths book like a teddy bear.
 ko: 반 단톡방이 '시험 파이팅!'으로 넘쳐 난다. 이모티콘 이백 개, 기도 마흔 개, 그리고 수학책을 인형처럼 껴안은 소희 사진 한 장.
-> soc+2 mod+2 aka-1
+> soc+2 mod+3 aka-1
   id: Balas semua dengan stiker terbaikmu
   en: Answer everyone with your best stickers
   ko: 제일 좋은 이모티콘으로 모두에게 답한다
@@ -504,7 +504,7 @@ ko: 시험 주간 전의 조용한 오후. 주황빛 하늘, 여기저기 날리
   id: Menikmati sore
   en: Enjoy the afternoon
   ko: 오후를 즐긴다
-> aka+2 mod-3
+> aka+2 mod-3 soc-1
   id: Pulang dan mengulang materi
   en: Go home and revise
   ko: 집에 가서 복습한다
@@ -543,7 +543,7 @@ ko: 내일이 마지막 시험이다. 연설은 안 하겠다. 이것만 말하�
   id: Pulang, nonton film, lupakan sejenak
   en: Go home, watch a film, forget it for a while
   ko: 집에 가서 영화 보며 잠시 잊는다
-> aka+3 mod-4 kes-2
+> aka+3 mod-4 kes-2 soc-1
   id: Ulang semua rangkuman sekali lagi
   en: Go over every summary one more time
   ko: 모든 요약을 한 번 더 본다

@@ -222,7 +222,9 @@ protected:
     }
     StoryLint::Report lint() { return StoryLint::run(ResourceLoader(root)); }
 
-    std::filesystem::path root = std::filesystem::path(TAVIK_BINARY_DIR) / "story_lint_tree";
+    // One folder per test: ctest runs the tests of this fixture at the same time.
+    std::filesystem::path root = std::filesystem::path(TAVIK_BINARY_DIR) / "story_lint_tree" /
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
 };
 
 TEST_F(StoryLintRun, ACompleteTreeHasNoProblems) {

@@ -35,7 +35,9 @@ protected:
         std::ostringstream err;
         return StorySim::simulate(options, err);
     }
-    std::filesystem::path root = std::filesystem::path(TAVIK_BINARY_DIR) / "story_sim_tree";
+    // One folder per test: ctest runs the tests of this fixture at the same time.
+    std::filesystem::path root = std::filesystem::path(TAVIK_BINARY_DIR) / "story_sim_tree" /
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
 };
 
 TEST_F(StorySimTest, RunsThatPassEveryExamEndWithTheLoveInterest) {
