@@ -2,8 +2,11 @@
 
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "platform/Log.h"
+#include "record/SaveData.h"
+#include "story/SemesterItem.h"
 #include "story/StoryLint.h"
 #include "story/StorySim.h"
 
@@ -48,7 +51,26 @@ TEST_F(StorySimTest, RunsThatPassEveryExamEndWithTheLoveInterest) {
         EXPECT_EQ(result.endings, (std::map<std::string, int>{{"Mita", 6}}));
         EXPECT_TRUE(result.gameOvers.empty());
         EXPECT_EQ(result.events, 6 * 7); // six semesters and the ending, one event each
+        EXPECT_EQ(result.started, (std::map<int, int>{{1, 6}, {2, 6}, {3, 6}, {4, 6}, {5, 6}, {6, 6}, {7, 6}}));
+        EXPECT_EQ(result.startStats.at(2)[static_cast<std::size_t>(EStatusType::Aka)], 6 * 80);
     }
+}
+
+TEST_F(StorySimTest, TheTableCountsEverySemester) {
+    writeTree(0);
+    StorySimOptions options;
+    options.assets = root;
+    options.runs = 6;
+    options.gender = "COWOK";
+    options.table = true;
+    std::ostringstream out, err;
+    EXPECT_EQ(StorySim::run(options, out, err), 0);
+    const std::string table = out.str();
+    EXPECT_NE(table.find("6 runs, policy random, English, COWOK"), std::string::npos) << table;
+    // Semester 1: six runs start with every stat at 50, six fail the exam; nobody starts 2.
+    EXPECT_NE(table.find("1         6        50/50/50/50/50       6       -        LOW_AKA 6\n"), std::string::npos)
+        << table;
+    EXPECT_NE(table.find("2         0        -                    0"), std::string::npos) << table;
 }
 
 TEST_F(StorySimTest, LowAcademicsFailTheFirstExam) {
@@ -56,6 +78,36 @@ TEST_F(StorySimTest, LowAcademicsFailTheFirstExam) {
     auto result = simulate(SimPolicy::Careful);
     EXPECT_TRUE(result.endings.empty());
     EXPECT_EQ(result.gameOvers, (std::map<int, std::map<std::string, int>>{{1, {{"LOW_AKA", 6}}}}));
+}
+
+// The careful player: out of the warning zones first, then academics up to 90, then the lowest
+// other stat; a tie takes the first answer.
+TEST(StorySimPolicy, CarefulAnswer) {
+    struct Case {
+        const char* why;
+        std::vector<int> stats; // kes, mod, aka, soc, mon
+        int kes1, aka1, kes2, aka2;
+        int expected;
+    };
+    const Case cases[] = {
+        {"the first answer would put health at 20", {23, 50, 60, 50, 50}, -3, +2, 0, 0, 1},
+        {"both safe: more academics", {50, 50, 60, 50, 50}, -1, 0, -1, +2, 1},
+        {"academics above 90 count as 90", {40, 50, 89, 50, 50}, 0, +5, +1, +1, 1},
+        {"a tie takes the first answer", {50, 50, 60, 50, 50}, -1, +1, -1, +1, 0},
+        {"a high academics value is no warning", {50, 50, 79, 50, 50}, 0, +10, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SaveData record;
+        record.Stats = c.stats;
+        SemesterItem event;
+        event.Answer_1 = "a";
+        event.Answer_2 = "b";
+        event.KES_1 = c.kes1;
+        event.AKA_1 = c.aka1;
+        event.KES_2 = c.kes2;
+        event.AKA_2 = c.aka2;
+        EXPECT_EQ(StorySim::carefulAnswer(record, event), c.expected) << c.why;
+    }
 }
 
 TEST(StorySimPolicy, Names) {
