@@ -170,8 +170,10 @@ int StoryWalk::run(const StoryWalkOptions& options, std::ostream& out, std::ostr
             return EXIT_OK;
         }
         int num = options.answers ? (*options.answers)[static_cast<std::size_t>(given)] : 0;
-        // An event with a CG (even an empty one) has a single path.
-        int answerIndex = session.engine->gameplay_activeEvent.CG ? 0 : num;
+        // An event with a CG (even an empty one) has a single path, and a narration event is
+        // continued with its first answer whatever was tapped, as in the game.
+        const SemesterItem& shown = session.engine->gameplay_activeEvent;
+        int answerIndex = (shown.CG || shown.isNarration()) ? 0 : num;
         session.engine->Gameplay_GetNextEvent(answerIndex);
         ++given;
         if (session.callbacks.gameOver) {
