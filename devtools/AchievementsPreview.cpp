@@ -23,11 +23,14 @@ void AchievementsPreview::beforeFirstTick() {
             return;
         }
         mobileStoreSocialController* s = mobileStoreSocialController::Instance();
-        for (const std::string& key : keys) s->checkAchievement(key);
+        for (const std::string& key : keys)
+            s->checkAchievement(key);
         s->showAchievementUI();
     });
 }
 
-void AchievementsPreview::destroyed() { mobileStoreSocialController::attach(nullptr); }
+void AchievementsPreview::destroyed() {
+    mobileStoreSocialController::attach(nullptr);
+}
 
 } // namespace tavik

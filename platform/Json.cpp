@@ -11,20 +11,28 @@ int nestingDepth(std::string_view text) {
     bool escaped = false;
     for (char c : text) {
         if (inString) {
-            if (escaped) escaped = false;
-            else if (c == '\\') escaped = true;
-            else if (c == '"') inString = false;
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
             continue;
         }
         switch (c) {
-        case '"': inString = true; break;
+        case '"':
+            inString = true;
+            break;
         case '[':
         case '{':
             if (++depth > deepest) deepest = depth;
             break;
         case ']':
-        case '}': --depth; break;
-        default: break;
+        case '}':
+            --depth;
+            break;
+        default:
+            break;
         }
     }
     return deepest;
@@ -77,8 +85,10 @@ std::optional<int> asInt(const Value& v) {
 } // namespace
 
 FieldReader::FieldReader(const Value& object) {
-    if (object.is_object()) object_ = &object;
-    else error_ = "not a JSON object";
+    if (object.is_object())
+        object_ = &object;
+    else
+        error_ = "not a JSON object";
 }
 
 void FieldReader::fail(std::string message) {
@@ -139,8 +149,10 @@ std::vector<std::string> FieldReader::texts(const char* key) {
         return out;
     }
     for (const auto& item : *v) {
-        if (item.is_string()) out.push_back(item.get<std::string>());
-        else if (item.is_null()) out.emplace_back();
+        if (item.is_string())
+            out.push_back(item.get<std::string>());
+        else if (item.is_null())
+            out.emplace_back();
         else {
             fail(std::string("field ") + key + " holds an entry that is not a text");
             return {};

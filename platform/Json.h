@@ -55,6 +55,8 @@ private:
 };
 
 // An absent text is written as "", as the stored records expect.
-inline std::string orEmpty(const std::optional<std::string>& text) { return text.value_or(std::string()); }
+inline std::string orEmpty(const std::optional<std::string>& text) {
+    return text.value_or(std::string());
+}
 
 } // namespace tavik::json

@@ -23,19 +23,28 @@ State& state() {
 
 const char* name(Level level) {
     switch (level) {
-    case Level::Debug: return "debug";
-    case Level::Info: return "info";
-    case Level::Warning: return "warning";
-    case Level::Error: return "error";
-    case Level::Off: return "off";
+    case Level::Debug:
+        return "debug";
+    case Level::Info:
+        return "info";
+    case Level::Warning:
+        return "warning";
+    case Level::Error:
+        return "error";
+    case Level::Off:
+        return "off";
     }
     return "?";
 }
 
 } // namespace
 
-void setLevel(Level level) { state().level = level; }
-Level level() { return state().level; }
+void setLevel(Level level) {
+    state().level = level;
+}
+Level level() {
+    return state().level;
+}
 
 bool parseLevel(std::string_view text, Level& out) {
     for (Level l : {Level::Debug, Level::Info, Level::Warning, Level::Error, Level::Off}) {
@@ -54,7 +63,9 @@ void setFile(const std::string& path) {
     s.file = path.empty() ? nullptr : std::fopen(path.c_str(), "a");
 }
 
-void setStderr(bool enabled) { state().toStderr = enabled; }
+void setStderr(bool enabled) {
+    state().toStderr = enabled;
+}
 
 void write(Level level, std::string_view message) {
     State& s = state();
@@ -70,9 +81,11 @@ void write(Level level, std::string_view message) {
             std::fprintf(s.file, "[%s] %.*s\n", name(level), int(message.size()), message.data());
             std::fflush(s.file);
         }
-        for (auto& [id, sink] : s.sinks) sinks.push_back(sink);
+        for (auto& [id, sink] : s.sinks)
+            sinks.push_back(sink);
     }
-    for (auto& sink : sinks) sink(level, message);
+    for (auto& sink : sinks)
+        sink(level, message);
 }
 
 void contentError(std::string_view path, int row, std::string_view message) {

@@ -13,6 +13,8 @@ void MemoryPreferenceStore::set(std::string_view key, std::string_view value) {
     values_.insert_or_assign(std::string(key), std::string(value));
 }
 
-void MemoryPreferenceStore::deleteAll() { values_.clear(); }
+void MemoryPreferenceStore::deleteAll() {
+    values_.clear();
+}
 
 } // namespace tavik

@@ -2,7 +2,9 @@
 
 namespace tavik {
 
-RandomSource::RandomSource(std::uint64_t s) { seed(s); }
+RandomSource::RandomSource(std::uint64_t s) {
+    seed(s);
+}
 
 void RandomSource::seed(std::uint64_t s) {
     state_ = 0;
@@ -31,6 +33,8 @@ int RandomSource::range(int minInclusive, int maxExclusive) {
     }
 }
 
-float RandomSource::unit() { return static_cast<float>(next() >> 8) * (1.0f / 16777216.0f); }
+float RandomSource::unit() {
+    return static_cast<float>(next() >> 8) * (1.0f / 16777216.0f);
+}
 
 } // namespace tavik

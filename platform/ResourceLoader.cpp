@@ -28,7 +28,9 @@ ResourceLoader::find(std::string_view path, std::initializer_list<std::string_vi
     return std::nullopt;
 }
 
-bool ResourceLoader::hasText(std::string_view path) const { return find(path, {".json", ".txt", ""}).has_value(); }
+bool ResourceLoader::hasText(std::string_view path) const {
+    return find(path, {".json", ".txt", ""}).has_value();
+}
 
 std::optional<std::string> ResourceLoader::loadText(std::string_view path) const {
     auto file = find(path, {".json", ".txt", ""});

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <iomanip>
-#include <tuple>
-#include <vector>
 #include <limits>
 #include <ostream>
+#include <tuple>
+#include <vector>
 
 #include "platform/Json.h"
 #include "platform/Services.h"
@@ -50,7 +50,8 @@ int StorySim::carefulAnswer(const SaveData& record, const SemesterItem& event) {
             warnings += value <= 20 || (!academics && value >= 80);
             if (!academics) others = std::min(others, value);
         }
-        return std::make_tuple(-warnings, std::min(v[static_cast<std::size_t>(EStatusType::Aka)], 90), others);
+        return std::make_tuple(-warnings, std::min(v[static_cast<std::size_t>(EStatusType::Aka)], 90),
+                               others);
     };
     return score(1) > score(0) ? 1 : 0;
 }
@@ -193,7 +194,8 @@ int StorySim::run(const StorySimOptions& options, std::ostream& out, std::ostrea
     report["broken"] = r.broken;
     json::Ordered started = json::Ordered::object();
     for (const auto& [semester, count] : r.started)
-        started[semester > StoryEngine::LAST_SEMESTER ? std::string("ending") : std::to_string(semester)] = count;
+        started[semester > StoryEngine::LAST_SEMESTER ? std::string("ending") : std::to_string(semester)] =
+            count;
     report["started"] = std::move(started);
     report["events_per_run"] = r.runs ? static_cast<double>(r.events) / r.runs : 0.0;
     out << report.dump(-1, ' ', false, json::Ordered::error_handler_t::replace) << '\n';

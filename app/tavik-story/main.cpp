@@ -213,8 +213,8 @@ int main(int argc, char** argv) {
         return o.error.empty() ? walk(o, argv[0]) : usageError(o.error);
     }
     if (command == "sim") {
-        auto o = Options::parse(args, {"--assets", "--runs", "--policy", "--seed", "--language", "--gender",
-                                       "--format"});
+        auto o = Options::parse(
+            args, {"--assets", "--runs", "--policy", "--seed", "--language", "--gender", "--format"});
         return o.error.empty() ? sim(o, argv[0]) : usageError(o.error);
     }
     return usageError("unknown command " + command);

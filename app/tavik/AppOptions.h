@@ -19,9 +19,9 @@ struct AppOptions {
     bool fullscreen = false;
     std::optional<std::uint64_t> seed;
     log::Level logLevel = log::Level::Info;
-    std::string scene;                 // a scene to open instead of the game's first one
+    std::string scene;                  // a scene to open instead of the game's first one
     std::string renderer = "automatic"; // automatic, accelerated or software
-    long bench = 0;                    // frames of the drawing benchmark (0: none)
+    long bench = 0;                     // frames of the drawing benchmark (0: none)
     bool help = false;
 };
 

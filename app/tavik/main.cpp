@@ -165,7 +165,8 @@ int main(int argc, char** argv) {
     {
         HeadlessRuntime runtime(
             {.assetRoot = assets, .dataDir = dataDir, .seed = seed, .prefs = prefs.get()});
-        if (!bootGame(runtime, options->scene.empty() ? BOOT_SCENE : std::string_view(options->scene))) return 1;
+        if (!bootGame(runtime, options->scene.empty() ? BOOT_SCENE : std::string_view(options->scene)))
+            return 1;
         for (long i = 0; i < frames && !runtime.quitRequested(); ++i)
             runtime.frame(runtime.frameTime());
         log::info("tavik ran ", runtime.clock().frame, " frames");

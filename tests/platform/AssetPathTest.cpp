@@ -29,7 +29,8 @@ TEST(AssetPath, OnlyPathsInsideTheRootAreAccepted) {
         {"TXT//BG_LIST", false},
         {"TXT/", false},
     };
-    for (const auto& c : cases) EXPECT_EQ(isSafeAssetPath(c.path), c.safe) << c.path;
+    for (const auto& c : cases)
+        EXPECT_EQ(isSafeAssetPath(c.path), c.safe) << c.path;
 }
 
 TEST(ResourceLoader, LoadsTextAssetsAndRefusesEscapes) {

@@ -39,9 +39,15 @@ TEST(Json, WrongTypesAreNotedWithTheField) {
         ASSERT_TRUE(value) << c.text;
         json::FieldReader r(*value);
         switch (c.read) {
-        case Text: EXPECT_EQ(r.text("x"), std::nullopt); break;
-        case Integer: EXPECT_EQ(r.integer("x"), 0); break;
-        case Integers: EXPECT_TRUE(r.integers("x").empty()); break;
+        case Text:
+            EXPECT_EQ(r.text("x"), std::nullopt);
+            break;
+        case Integer:
+            EXPECT_EQ(r.integer("x"), 0);
+            break;
+        case Integers:
+            EXPECT_TRUE(r.integers("x").empty());
+            break;
         }
         EXPECT_FALSE(r.ok()) << c.text;
         EXPECT_EQ(r.error(), c.expectedError) << c.text;

@@ -128,8 +128,8 @@ TEST(Endings, EveryEndingHasARecording) {
     std::set<std::string> endings;
     for (const Recording& r : recordings())
         endings.insert(r.ending);
-    EXPECT_EQ(endings, (std::set<std::string>{"Agnes_ENDING", "COWOK_JOMBLO_ENDING", "Kanca_ENDING", "Lena_ENDING",
-                                              "Mita_ENDING", "Rika_ENDING"}));
+    EXPECT_EQ(endings, (std::set<std::string>{"Agnes_ENDING", "COWOK_JOMBLO_ENDING", "Kanca_ENDING",
+                                              "Lena_ENDING", "Mita_ENDING", "Rika_ENDING"}));
 }
 
 TEST_P(EndingsPlayTest, RecordedRunReachesItsEnding) {
@@ -171,7 +171,8 @@ TEST_P(EndingsPlayTest, RecordedRunReachesItsEnding) {
         }
         ASSERT_TRUE(run.holder().personInterest().has_value());
         const auto love = run.holder().GetLoveInterest();
-        const std::string expected = r.ending == "COWOK_JOMBLO_ENDING" ? "" : r.ending.substr(0, r.ending.find('_'));
+        const std::string expected =
+            r.ending == "COWOK_JOMBLO_ENDING" ? "" : r.ending.substr(0, r.ending.find('_'));
         EXPECT_EQ(love.value_or(""), expected);
         const SemesterWalk ending = run.replay(r.endingAnswers);
         EXPECT_EQ(ending.script, std::string("TXT/") + language() + "/" + r.ending);
@@ -191,7 +192,8 @@ TEST_P(EndingsPlayTest, RecordedRunReachesItsEnding) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, EndingsPlayTest,
-                         ::testing::Combine(::testing::Values("Indonesia", "English", "Korea"), ::testing::Bool()));
+                         ::testing::Combine(::testing::Values("Indonesia", "English", "Korea"),
+                                            ::testing::Bool()));
 
 // ---- the recorder ----
 
@@ -227,7 +229,9 @@ std::string partFor(const std::optional<std::string>& text, int answer) {
     if (!SemesterItem::hasText(text)) return "";
     const auto parts = storytext::split(*text, '|');
     if (parts.size() == 1) return std::string(parts[0]);
-    return static_cast<std::size_t>(answer) < parts.size() ? std::string(parts[static_cast<std::size_t>(answer)]) : "";
+    return static_cast<std::size_t>(answer) < parts.size()
+               ? std::string(parts[static_cast<std::size_t>(answer)])
+               : "";
 }
 
 // How much an answer serves the aim: its own affection points and what the events it leads to
@@ -246,10 +250,12 @@ int romance(const Aim& aim, const SemesterItem& event, const StoryEngine& engine
                 const auto pieces = storytext::split(entry, '_');
                 const std::string name(pieces[0]);
                 const int points = pieces.size() == 2 ? SaveData::parseDecimal(pieces[1]).value_or(1) : 1;
-                const bool girl =
-                    std::find(storyplay::GIRLS.begin(), storyplay::GIRLS.end(), name) != storyplay::GIRLS.end();
-                if (name == aim.girl) flags += points > 0 ? 1 : -1;
-                else if (girl && points > 0) flags -= 1;
+                const bool girl = std::find(storyplay::GIRLS.begin(), storyplay::GIRLS.end(), name) !=
+                                  storyplay::GIRLS.end();
+                if (name == aim.girl)
+                    flags += points > 0 ? 1 : -1;
+                else if (girl && points > 0)
+                    flags -= 1;
             }
         }
     }
@@ -263,8 +269,9 @@ storyplay::Policy aiming(const Aim& aim) {
         if (a == b) return StorySim::carefulAnswer(record, event);
         const int wanted = b > a ? 1 : 0;
         const int other = 1 - wanted;
-        const bool tooRisky = aim.romanceFirst ? endsTheRun(record, event, wanted)
-                                               : warnings(record, event, wanted) > warnings(record, event, other);
+        const bool tooRisky = aim.romanceFirst
+                                  ? endsTheRun(record, event, wanted)
+                                  : warnings(record, event, wanted) > warnings(record, event, other);
         return tooRisky ? other : wanted;
     };
 }
@@ -282,7 +289,8 @@ std::optional<Found> tryRun(const Aim& aim, std::uint64_t seed) {
     const auto policy = aiming(aim);
     for (int semester = 1; semester <= StoryEngine::LAST_SEMESTER; ++semester) {
         const SemesterWalk walk = run.play(policy);
-        if (!run.endSemester(walk) || walk.highestFlag > 2 || walk.highestFriendFlag > 1 || walk.flagsAtTwo > 1)
+        if (!run.endSemester(walk) || walk.highestFlag > 2 || walk.highestFriendFlag > 1 ||
+            walk.flagsAtTwo > 1)
             return std::nullopt;
         r.semesters.push_back(walk.answers);
         for (const auto& cg : walk.cgs)
@@ -304,7 +312,8 @@ std::optional<Found> tryRun(const Aim& aim, std::uint64_t seed) {
 void writeRecording(const Recording& r, const std::string& how) {
     std::filesystem::create_directories(FIXTURES);
     std::ofstream out(FIXTURES / (r.name + ".answers"));
-    out << "# A whole male run that ends with " << r.ending << ", recorded by Endings.DISABLED_RecordFixtures\n"
+    out << "# A whole male run that ends with " << r.ending
+        << ", recorded by Endings.DISABLED_RecordFixtures\n"
         << "# (" << how << ").\n"
         << "# The seed of the run's random source, the ending, the affection points after semester 6, the\n"
         << "# gallery CGs shown in order, and per semester (then the ending script) the answer to every\n"
@@ -324,7 +333,8 @@ void writeRecording(const Recording& r, const std::string& how) {
 // Searches seeds and the two risk modes for a run to every ending and writes the first that
 // reaches it (for a girl's ending, the first that shows all four of her gallery CGs, if any).
 TEST(Endings, DISABLED_RecordFixtures) {
-    if (!storyplay::storyBuilt("English", "COWOK_SEMESTER_6")) GTEST_SKIP() << "the packaged story is not built";
+    if (!storyplay::storyBuilt("English", "COWOK_SEMESTER_6"))
+        GTEST_SKIP() << "the packaged story is not built";
     log::setStderr(false);
     struct Wanted {
         std::string name;
@@ -339,13 +349,17 @@ TEST(Endings, DISABLED_RecordFixtures) {
         {"Lena", "Lena_ENDING", {"Lena"}, "the romantic answers of Lena only, refusing the betrayal"},
         {"Kanca", "Kanca_ENDING", {""}, "no girl's answers, every answer that brings affection"},
         {"Jomblo", "COWOK_JOMBLO_ENDING", {"", false}, "no girl's answers, no answer that brings affection"},
-        {"JombloAfterMita", "COWOK_JOMBLO_ENDING", {"Mita", false},
+        {"JombloAfterMita",
+         "COWOK_JOMBLO_ENDING",
+         {"Mita", false},
          "together with Mita, but no answer that brings affection: the relationship fades in year twelve"},
     };
     for (const Wanted& w : wanted) {
         std::optional<Found> best;
         bool romanceFirst = false;
-        auto done = [&] { return best && (w.aim.girl.empty() || !w.aim.affection || best->galleryOfTheGirl == 4); };
+        auto done = [&] {
+            return best && (w.aim.girl.empty() || !w.aim.affection || best->galleryOfTheGirl == 4);
+        };
         for (bool mode : {false, true}) {
             for (std::uint64_t seed = 1; seed <= 200 && !done(); ++seed) {
                 Aim aim = w.aim;
@@ -361,7 +375,8 @@ TEST(Endings, DISABLED_RecordFixtures) {
         EXPECT_TRUE(best.has_value()) << "no run reaches " << w.ending << " for " << w.name;
         if (!best) continue;
         best->recording.name = w.name;
-        writeRecording(best->recording, "careful; " + w.how + "; an answer the aim wants is refused only when " +
+        writeRecording(best->recording, "careful; " + w.how +
+                                            "; an answer the aim wants is refused only when " +
                                             (romanceFirst ? "it ends the run" : "it adds a warning zone"));
         std::cout << w.name << ": seed " << best->recording.seed << ", interest " << best->recording.interest
                   << ", gallery " << best->recording.gallery.size() << "\n";

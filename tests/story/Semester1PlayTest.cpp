@@ -53,8 +53,8 @@ TEST_P(Semester1PlayTest, NeglectShowsInTheResult) {
         int gameOver; // 0: reaches day 60 and fails the exam instead
     };
     const Case cases[] = {
-        {"always the second answer", [](const SaveData&, const SemesterItem&, const StoryEngine&) { return 1; },
-         0},
+        {"always the second answer",
+         [](const SaveData&, const SemesterItem&, const StoryEngine&) { return 1; }, 0},
         {"never sleeps", storyplay::neglecting(EStatusType::Kes), static_cast<int>(GAME_OVER::MIN_KES)},
         {"spends everything", storyplay::neglecting(EStatusType::Mon), static_cast<int>(GAME_OVER::MIN_MON)},
         {"avoids everyone", storyplay::neglecting(EStatusType::Soc), static_cast<int>(GAME_OVER::MIN_SOC)},

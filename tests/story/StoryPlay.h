@@ -160,7 +160,8 @@ public:
                 return finish(walk);
             }
         }
-        if (record.Semester <= StoryEngine::LAST_SEMESTER) walk.passedExam = holder_->CheckNewSemesterStatsPass();
+        if (record.Semester <= StoryEngine::LAST_SEMESTER)
+            walk.passedExam = holder_->CheckNewSemesterStatsPass();
         return finish(walk);
     }
 
@@ -175,7 +176,8 @@ public:
     // the caller comparing the lengths.
     SemesterWalk replay(const std::vector<int>& answers) {
         return playAnswers([&](const SemesterItem&, int index) {
-            return static_cast<std::size_t>(index) < answers.size() ? answers[static_cast<std::size_t>(index)] : 0;
+            return static_cast<std::size_t>(index) < answers.size() ? answers[static_cast<std::size_t>(index)]
+                                                                    : 0;
         });
     }
 

@@ -51,7 +51,8 @@ TEST_F(StorySimTest, RunsThatPassEveryExamEndWithTheLoveInterest) {
         EXPECT_EQ(result.endings, (std::map<std::string, int>{{"Mita", 6}}));
         EXPECT_TRUE(result.gameOvers.empty());
         EXPECT_EQ(result.events, 6 * 7); // six semesters and the ending, one event each
-        EXPECT_EQ(result.started, (std::map<int, int>{{1, 6}, {2, 6}, {3, 6}, {4, 6}, {5, 6}, {6, 6}, {7, 6}}));
+        EXPECT_EQ(result.started,
+                  (std::map<int, int>{{1, 6}, {2, 6}, {3, 6}, {4, 6}, {5, 6}, {6, 6}, {7, 6}}));
         EXPECT_EQ(result.startStats.at(2)[static_cast<std::size_t>(EStatusType::Aka)], 6 * 80);
     }
 }
@@ -68,7 +69,8 @@ TEST_F(StorySimTest, TheTableCountsEverySemester) {
     const std::string table = out.str();
     EXPECT_NE(table.find("6 runs, policy random, English, COWOK"), std::string::npos) << table;
     // Semester 1: six runs start with every stat at 50, six fail the exam; nobody starts 2.
-    EXPECT_NE(table.find("1         6        50/50/50/50/50       6       -        LOW_AKA 6\n"), std::string::npos)
+    EXPECT_NE(table.find("1         6        50/50/50/50/50       6       -        LOW_AKA 6\n"),
+              std::string::npos)
         << table;
     EXPECT_NE(table.find("2         0        -                    0"), std::string::npos) << table;
 }
