@@ -182,7 +182,8 @@ TEST_P(EndingsPlayTest, RecordedRunReachesItsEnding) {
         EXPECT_EQ(ending.lastEventCG, "Ending");
         EXPECT_EQ(joinAnswers(ending.answers), joinAnswers(r.endingAnswers));
         if (r.ending == "Lena_ENDING") {
-            EXPECT_TRUE(ending.shown.count("1.400000") && ending.cgs.front() == "Lena_4_End")
+            EXPECT_TRUE(ending.shown.count("1.400000") && !ending.cgs.empty() &&
+                        ending.cgs.front() == "Lena_4_End")
                 << "the event the game lights with its particle effect";
         }
         for (const auto& cg : ending.cgs)

@@ -192,6 +192,7 @@ public:
 
     // A restart of the application between two semesters: only the stored record survives
     // (the person of interest is decided again from its flags, as the game does on loading).
+    // The random source goes on, so that a recorded run draws the same events.
     bool restart() {
         holder_->Save();
         holder_ = std::make_unique<SaveDataHelper>();
