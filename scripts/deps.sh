@@ -11,7 +11,7 @@ packages=(
   librsvg2-bin
   fonts-nanum fonts-dejavu-core fonts-open-sans fonts-comfortaa fonts-lato fonts-roboto-unhinted
   xvfb xauth
-  clang libclang-rt-14-dev
+  clang clang-format libclang-rt-14-dev
 )
 
 missing=()
