@@ -32,6 +32,7 @@ function(tavik_test_suite name dir)
     TAVIK_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     TAVIK_BINARY_DIR="${PROJECT_BINARY_DIR}"
     TAVIK_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/${dir}/data")
-  gtest_discover_tests(tests_${name} DISCOVERY_TIMEOUT 60
+  # Disabled tests (recorders run by hand) stay out of ctest, whose summary is then the last line.
+  gtest_discover_tests(tests_${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "-*DISABLED_*"
                        PROPERTIES ENVIRONMENT "TAVIK_TEST=1")
 endfunction()
