@@ -9,13 +9,19 @@ echo "[test] configuring build/ (warnings as errors: $werror)"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVIK_WERROR="$werror" >/dev/null
 echo "[test] building"
 cmake --build build --parallel "$(nproc)"
-# The window tests need a display: start a virtual one when there is none.
+# The window tests need a display: start a virtual one when there is none (on a free number).
 if [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null; then
-  Xvfb :77 -screen 0 1280x1024x24 -nolisten tcp >/tmp/tavik-xvfb.log 2>&1 &
+  displayfile=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$displayfile" >/tmp/tavik-xvfb.log 2>&1 &
   xvfb_pid=$!
-  trap 'kill "$xvfb_pid" 2>/dev/null || true' EXIT
-  export DISPLAY=:77
-  sleep 1
+  trap 'kill "$xvfb_pid" 2>/dev/null || true; rm -f "$displayfile"' EXIT
+  for _ in $(seq 50); do [ -s "$displayfile" ] && break; sleep 0.1; done
+  if [ -s "$displayfile" ]; then
+    export DISPLAY=":$(head -n1 "$displayfile")"
+    echo "[test] virtual display $DISPLAY for the window tests"
+  else
+    echo "[test] no virtual display could be started: the window tests will skip" >&2
+  fi
 fi
 echo "[test] running the tests"
 cd build
