@@ -4,6 +4,7 @@
 #include <iterator>
 #include <unordered_map>
 
+#include "story/DataRows.h"
 #include "story/StoryText.h"
 
 namespace tavik {
@@ -24,39 +25,10 @@ VisualAsset VisualAsset::fromJson(json::FieldReader& r) {
 
 std::optional<VisualAssetReader> VisualAssetReader::parse(std::string_view text, std::string_view path,
                                                           ContentProblems* problems) {
-    auto report = [&](int row, std::string message) {
-        if (problems) problems->push_back({std::string(path), row, std::move(message)});
-    };
-    std::string error;
-    auto value = json::parse(text, &error);
-    if (!value) {
-        report(0, "not JSON: " + error);
-        return std::nullopt;
-    }
-    auto rows = value->is_object() ? value->find("data") : value->end();
-    if (!value->is_object() || rows == value->end() || !rows->is_array()) {
-        report(0, "a picture list is an object with a \"data\" list");
-        return std::nullopt;
-    }
+    auto rows = readDataRows<VisualAsset>(text, path, "a picture list", problems);
+    if (!rows) return std::nullopt;
     VisualAssetReader list;
-    int row = 0;
-    for (const auto& entry : *rows) {
-        ++row;
-        json::FieldReader reader(entry);
-        if (!reader.isObject()) {
-            report(row, "a row is an object");
-            list.data.emplace_back();
-            continue;
-        }
-        list.data.push_back(VisualAsset::fromJson(reader));
-        if (!reader.ok()) report(row, reader.error());
-        for (const auto& [key, field] : entry.items()) {
-            (void)field;
-            bool known = std::any_of(std::begin(VisualAsset::FIELD_NAMES), std::end(VisualAsset::FIELD_NAMES),
-                                     [&](const char* name) { return key == name; });
-            if (!known) report(row, "unknown field " + key);
-        }
-    }
+    list.data = std::move(*rows);
     return list;
 }
 
