@@ -70,28 +70,9 @@ void gcController::checkAchievement(const std::optional<std::string>& eventName)
 }
 
 void gcController::checkAchievement(std::string_view eventName) {
-    SaveDataHelper* record = SocialContext::saveData();
-    if (!record) {
-        log::error("gcController: no player record attached; achievement key \"", eventName, "\" dropped");
-        return;
-    }
-    AchievementOutcome outcome = AchievementCheck::evaluate(eventName, record->GetLoveInterest(),
-                                                            record->CurrentSaveData.achievementList);
-    for (const AchievementAction& action : outcome.actions) {
-        switch (action.kind) {
-        case AchievementAction::Kind::Title:
-            log::info(action.title);
-            break;
-        case AchievementAction::Kind::Unlock:
-            UnlockAchievement(ids().at(action.constant));
-            break;
-        case AchievementAction::Kind::Step:
-            ProgressAchievement(ids().at(action.constant), action.percent);
-            break;
-        }
-    }
-    record->CurrentSaveData.achievementList = std::move(outcome.flags);
-    record->Save();
+    SocialContext::applyAchievement(
+        "gcController", eventName, [](int constant) { UnlockAchievement(ids().at(constant)); },
+        [](int constant, int percent) { ProgressAchievement(ids().at(constant), percent); });
 }
 
 void gcController::UnlockAchievement(const std::string& achId) {

@@ -60,28 +60,10 @@ void gpsController::checkAchievement(const std::optional<std::string>& eventName
 }
 
 void gpsController::checkAchievement(std::string_view eventName) {
-    SaveDataHelper* record = SocialContext::saveData();
-    if (!record) {
-        log::error("gpsController: no player record attached; achievement key \"", eventName, "\" dropped");
-        return;
-    }
-    AchievementOutcome outcome = AchievementCheck::evaluate(eventName, record->GetLoveInterest(),
-                                                            record->CurrentSaveData.achievementList);
-    for (const AchievementAction& action : outcome.actions) {
-        switch (action.kind) {
-        case AchievementAction::Kind::Title:
-            log::info(action.title);
-            break;
-        case AchievementAction::Kind::Unlock:
-            UnlockAchievement(GPGSIds::at(action.constant));
-            break;
-        case AchievementAction::Kind::Step:
-            ProgressAchievement(GPGSIds::at(action.constant), 1);
-            break;
-        }
-    }
-    record->CurrentSaveData.achievementList = std::move(outcome.flags);
-    record->Save();
+    // The step achievements move by one step per report on this platform.
+    SocialContext::applyAchievement(
+        "gpsController", eventName, [](int constant) { UnlockAchievement(GPGSIds::at(constant)); },
+        [](int constant, int) { ProgressAchievement(GPGSIds::at(constant), 1); });
 }
 
 void gpsController::UnlockAchievement(const std::string& achId) {
