@@ -11,6 +11,12 @@
 #include "localization/LocalizedText.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/PlatformComponents.h"
+#include "presentation/DialogueBox.h"
+#include "presentation/InGameMenuController.h"
+#include "presentation/NameBanner.h"
+#include "presentation/Stage.h"
+#include "presentation/StatusBar.h"
+#include "presentation/StatusBarController.h"
 #include "record/SaveDataHelper.h"
 #include "services/ServicesComponents.h"
 
@@ -30,6 +36,13 @@ void registerGameComponents(ComponentRegistry& r) {
     r.add<LocalizationManager>("LocalizationManager");
     r.add<LocalizationLoader>("LocalizationLoader");
     r.add<LocalizedText>("LocalizedText");
+    // presentation/
+    r.add<Stage>("Stage");
+    r.add<DialogueBox>("DialogueBox");
+    r.add<NameBanner>("NameBanner");
+    r.add<StatusBar>("StatusBar");
+    r.add<StatusBarController>("StatusBarController");
+    r.add<InGameMenuController>("InGameMenuController");
     // devtools/
     r.add<AchievementsPreview>("AchievementsPreview");
 }

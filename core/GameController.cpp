@@ -1,6 +1,7 @@
 #include "core/GameController.h"
 
 #include "core/LoadingController.h"
+#include "localization/ScreenLanguage.h"
 #include "platform/AssetLibrary.h"
 #include "platform/Device.h"
 #include "platform/FrameClock.h"
@@ -9,6 +10,10 @@
 #include "platform/SceneManager.h"
 #include "platform/Services.h"
 #include "platform/World.h"
+#include "presentation/DialogueBox.h"
+#include "presentation/EventNumber.h"
+#include "presentation/InGameMenuController.h"
+#include "presentation/Stage.h"
 #include "services/mobileStoreSocialController.h"
 
 namespace tavik {
@@ -26,6 +31,8 @@ void GameController::describe(TypeBuilder<GameController>& t) {
     t.operation("StateGameplay_LoadMainMenu", &GameController::StateGameplay_LoadMainMenu);
     t.operation("endTutorial", &GameController::endTutorial);
     t.operation("LoadToNextSemester", &GameController::LoadToNextSemester);
+    t.operation("StateGameplay_SetAnswer", &GameController::StateGameplay_SetAnswer);
+    t.operation("lanjutAnswer", &GameController::lanjutAnswer);
 }
 
 GameController* GameController::Instance() {
@@ -178,8 +185,11 @@ void GameController::StateManager_Update() {
     case STATE_GAMEPLAY:
         StateGameplay_Update();
         break;
+    case STATE_MAINMENU:
+        startPendingNewRun(); // otherwise the main menu is driven by its screen
+        break;
     default:
-        break; // the main menu and registration are driven by their screens
+        break; // registration is driven by its screen
     }
 }
 
@@ -394,6 +404,25 @@ void GameController::StateMainMenu_Enter() {
     stateMainMenu_animator = animator ? CompRef<Animator>::of(*animator) : CompRef<Animator>{};
 }
 
+bool GameController::startPendingNewRun() {
+    if (!pendingNewRun_) return false;
+    NewRunRequest run = std::move(*pendingNewRun_);
+    pendingNewRun_.reset();
+    log::info("developer start: a new run for ", run.gender, " in semester ", run.semester);
+    SaveDataHelper& record = *_saveData;
+    std::string language = !run.language.empty() ? run.language : record.CurrentSaveData.Language;
+    if (language.empty()) language = ScreenLanguage::stored();
+    if (language.empty()) language = std::string(ScreenLanguage::INDONESIA);
+    record.DefaultStat();
+    record.DefaultInfo();
+    record.CurrentSaveData.Language = language;
+    record.CurrentSaveData.Semester = run.semester;
+    writeIdentity(run.name, "SMA Tavik", run.gender == "COWOK" ? 1 : 0, 1);
+    stateLoading_currentState = LOADING_STATE_LOAD_GAMEPLAY;
+    stateManager_nextState = STATE_LOADING;
+    return true;
+}
+
 void GameController::StateMainMenu_Exit() {
     if (Node* root = mainMenuRoot()) root->setActive(false);
     stateLoading_asyncOp = unloadScene(UI_MAINMENU);
@@ -473,11 +502,26 @@ void GameController::StateGameplay_Enter() {
     tavik::SaveData& d = _saveData->CurrentSaveData;
     if (d.cheatSemester > 0) d.Semester = d.cheatSemester; // the developer's semester start
     reportAchievement("new/" + std::to_string(d.countEndGame));
-    if (Node* root = inGameRoot()) root->setActive(true);
-    // The in-game screen's controller (and with it the rate prompt on every third start of
-    // play) comes with that screen's issue.
+    Node* root = inGameRoot();
+    if (root) root->setActive(true);
+    InGameMenuController* menu = root ? root->getComponentInChildren<InGameMenuController>() : nullptr;
+    Stage* stage = root ? root->getComponentInChildren<Stage>() : nullptr;
+    DialogueBox* box = menu ? menu->dialogue() : nullptr;
+    if (!menu || !stage || !box)
+        log::error("the in-game screen lacks its ",
+                   !menu    ? "InGameMenuController"
+                   : !stage ? "Stage"
+                            : "DialogueBox",
+                   ": events are chosen but not shown");
+    ui_controller = menu ? CompRef<InGameMenuController>::of(*menu) : CompRef<InGameMenuController>{};
+    stage_ = stage ? CompRef<Stage>::of(*stage) : CompRef<Stage>{};
+    dialogue_ = box ? CompRef<DialogueBox>::of(*box) : CompRef<DialogueBox>{};
     stateGameplay_state = STATE_GAMEPLAY_LOAD_SEMESTER;
     StateGameplay_ClearLoadingHandle();
+    // The rate prompt: on the third start of play, once a day, until the player has rated.
+    Device* device = services().device;
+    if (d.countOpen == 2 && !d.rateDone && device && device->shortDate() != d.lastOpenRate && menu)
+        menu->SetPanelRate(true);
 }
 
 void GameController::StateGameplay_Exit() {
@@ -511,22 +555,19 @@ void GameController::StateGameplay_Update() {
         stateGameplay_state = STATE_GAMEPLAY_LOAD_SCENE;
         break;
     case STATE_GAMEPLAY_LOAD_SCENE:
-        // Staging the event (music, character, face, background, CG) belongs to the in-game
-        // screen; what the flow itself keeps is done here.
-        if (services().assets) services().assets->releaseUnused();
-        testLastCG = gameplay_activeEvent().CG;
+        StateGameplay_StageEvent();
         stateGameplay_state = STATE_GAMEPLAY_WAIT_SCENE;
         break;
     case STATE_GAMEPLAY_WAIT_SCENE:
         if (StateGameplay_LoadingDone()) stateGameplay_state = STATE_GAMEPLAY_PARSE_SCENE;
         break;
     case STATE_GAMEPLAY_PARSE_SCENE:
-        if (justPreload) justPreload = false; // prepared behind the semester panel: nothing shown
-        StateGameplay_ClearLoadingHandle();
+        StateGameplay_PresentEvent();
         stateGameplay_state = STATE_GAMEPLAY_READY;
         break;
     case STATE_GAMEPLAY_TUTORIAL:
-        // The tutorial panel of the in-game screen opens here; it calls endTutorial().
+        // The tutorial panel opens; its continue control calls endTutorial().
+        if (InGameMenuController* menu = ui_controller.get()) menu->SetStatPanelTutorial(true);
         stateGameplay_state = STATE_GAMEPLAY_TUTORIAL_WAIT;
         break;
     case STATE_GAMEPLAY_TUTORIAL_END:
@@ -548,13 +589,190 @@ bool GameController::StateGameplay_LoadingDone() const {
 }
 
 void GameController::GameOver() {
-    log::info("game over (", _saveData->CurrentSaveData.GameOverState,
-              "): the result screen comes with the in-game screen");
+    log::info("game over (", _saveData->CurrentSaveData.GameOverState, ")");
+    if (InGameMenuController* menu = ui_controller.get()) menu->GameOver();
 }
 
+// ---- staging and presenting an event ----
+
+void GameController::delayedForThisEvent(double seconds, void (GameController::*step)()) {
+    const std::uint64_t event = stagedEvent;
+    delayedCall(seconds, [this, event, step] {
+        if (event == stagedEvent) (this->*step)();
+    });
+}
+
+void GameController::StateGameplay_StageEvent() {
+    ++stagedEvent;
+    if (services().assets) services().assets->releaseUnused();
+    StateGameplay_LoadBGM();
+    StateGameplay_LoadCharacter();
+    StateGameplay_LoadFace();
+    const std::optional<std::string> cg = gameplay_activeEvent().CG;
+    if (cg || !testLastCG)
+        delayedForThisEvent(0.1, &GameController::StateGameplay_LoadBackground);
+    else
+        StateGameplay_LoadBackground();
+    delayedForThisEvent(0.5, &GameController::StateGameplay_ShowCharacter);
+    StateGameplay_LoadCG(cg);
+    testLastCG = cg;
+}
+
+void GameController::StateGameplay_PresentEvent() {
+    Gameplay_clearAnswer();
+    if (justPreload) {
+        justPreload = false; // prepared behind the semester card: shown when play resumes
+        return;
+    }
+    const auto& cg = gameplay_activeEvent().CG;
+    if (cg && !cg->empty()) {
+        Gameplay_SetAnswer();
+    } else {
+        Stage* stage = stage_.get();
+        LayerRenderer* first = stage && !stage->_chara.empty() ? stage->_chara[0].get() : nullptr;
+        const bool opaque = first && first->materialColor("_Color").a == 1.0f;
+        delayedForThisEvent(opaque ? 0.25 : 0.75, &GameController::Gameplay_SetAnswer);
+    }
+    StateGameplay_ClearLoadingHandle();
+}
+
+// ---- answers ----
+
+void GameController::StateGameplay_SetAnswer(int num) {
+    SemesterItem& ev = gameplay_activeEvent();
+    if (stateGameplay_state != STATE_GAMEPLAY_READY || ev.Answered) return;
+    tavik::SaveData& d = _saveData->CurrentSaveData;
+    reportAchievement(std::to_string(d.Semester) + "/" + eventNumber(ev.EventID) + "/" +
+                      std::to_string(num + 1));
+    DialogueBox* box = dialogue_.get();
+    Button* textButton = box ? box->textButton.get() : nullptr;
+    const bool textButtonActive = textButton && textButton->node().activeInHierarchy();
+    const bool narration = ev.isNarration();
+    if (textButtonActive && narration && !ev.stillAnimating) {
+        textButton->node().setActive(false); // the line is complete: the tap continues it
+        num = 0;
+    } else if (ev.stillAnimating || textButtonActive) {
+        finishTextAnimating();
+        return;
+    }
+    ev.Answered = true;
+    if (d.Day == 52)
+        if (InGameMenuController* menu = ui_controller.get()) menu->SetPanelAlertUjian(true);
+    if (d.Day < 60) {
+        Gameplay_GetNextEvent(ev.CG ? 0 : num);
+        stateGameplay_state = STATE_GAMEPLAY_LOAD_SCENE;
+    } else {
+        NextSemester(); // the last day's answer ends the semester; its changes are not applied
+    }
+}
+
+void GameController::lanjutAnswer() {
+    gameplay_activeEvent().Answered = false;
+    StateGameplay_SetAnswer(0);
+}
+
+void GameController::finishTextAnimating() {
+    if (DialogueBox* box = dialogue_.get())
+        box->finishTextAnimating(*this);
+    else
+        gameplay_activeEvent().stillAnimating = false;
+}
+
+// ---- semesters ----
+
 void GameController::NextSemester() {
-    log::info("semester ", _saveData->CurrentSaveData.Semester,
-              " ended: the exam sequence comes with the in-game screen");
+    tavik::SaveData& d = _saveData->CurrentSaveData;
+    InGameMenuController* menu = ui_controller.get();
+    if (d.Semester > StoryEngine::LAST_SEMESTER) {
+        log::info("the ending script has ended");
+        if (DialogueBox* box = dialogue_.get())
+            if (ParticleEffect* particle = box->lenaParticle.get()) {
+                particle->stop();
+                particle->node().setActive(false);
+            }
+        if (menu) menu->GameWin();
+        return;
+    }
+    _saveData->NewSemester();
+    log::info("semester ended: the record moves to semester ", d.Semester);
+    delayedCall(1.0, [this] { preloadNextSemester(); });
+    if (menu) {
+        if (d.Semester <= StoryEngine::LAST_SEMESTER)
+            menu->ShowNextSemester();
+        else
+            menu->ShowEnding();
+    }
+    _saveData->Save();
+}
+
+void GameController::preloadNextSemester() {
+    justPreload = true;
+    lastCharacterName.clear();
+    if (Stage* stage = stage_.get()) {
+        stage->removeMeshRendererAll(stage->_chara);
+        stage->removeMeshRendererAll(stage->_charaTemp);
+    }
+    stateGameplay_state = STATE_GAMEPLAY_LOAD_SEMESTER;
+}
+
+// ---- stage and dialogue forwarders ----
+
+void GameController::StateGameplay_LoadBGM() {
+    if (Stage* s = stage_.get()) s->StateGameplay_LoadBGM(*this);
+}
+void GameController::StateGameplay_LoadCharacter() {
+    if (Stage* s = stage_.get()) s->StateGameplay_LoadCharacter(*this);
+}
+void GameController::StateGameplay_LoadFace() {
+    if (Stage* s = stage_.get()) s->StateGameplay_LoadFace(*this);
+}
+void GameController::StateGameplay_LoadBackground() {
+    if (Stage* s = stage_.get()) s->StateGameplay_LoadBackground(*this);
+}
+void GameController::StateGameplay_ShowCharacter() {
+    if (Stage* s = stage_.get()) s->StateGameplay_ShowCharacter(*this);
+}
+void GameController::StateGameplay_LoadCG(const std::optional<std::string>& cgName) {
+    if (Stage* s = stage_.get())
+        s->StateGameplay_LoadCG(*this, cgName);
+    else
+        _saveData->Save(); // every CG load saves, with or without a screen
+}
+void GameController::openGalleryCG(const std::optional<std::string>& cgName) {
+    if (Stage* s = stage_.get()) s->openGalleryCG(*this, cgName);
+}
+void GameController::clearCG() {
+    gameplay_activeEvent().CG = "Clear";
+    StateGameplay_LoadCG(gameplay_activeEvent().CG);
+}
+void GameController::waitToClearCG(float t) {
+    delayedCall(t, [this] { clearCG(); });
+}
+void GameController::hideCharater() {
+    if (Stage* s = stage_.get()) s->hideCharater();
+}
+void GameController::removeMeshRendererAll(bool temp) {
+    if (Stage* s = stage_.get()) s->removeMeshRendererAll(temp ? s->_charaTemp : s->_chara);
+}
+void GameController::waitToDo(std::function<void()> callback, float timer) {
+    delayedCall(timer, std::move(callback));
+}
+void GameController::Gameplay_clearAnswer() {
+    if (DialogueBox* box = dialogue_.get()) box->Gameplay_clearAnswer();
+}
+void GameController::Gameplay_SetAnswer() {
+    if (DialogueBox* box = dialogue_.get()) box->Gameplay_SetAnswer(*this);
+}
+Stage* GameController::stage() const {
+    return stage_.get();
+}
+DialogueBox* GameController::dialogue() const {
+    return dialogue_.get();
+}
+const std::string& GameController::tempText() const {
+    static const std::string none;
+    DialogueBox* box = dialogue_.get();
+    return box ? box->tempText : none;
 }
 
 } // namespace tavik

@@ -14,12 +14,14 @@
 // and hide it. The background and character lists are read and indexed once per process, on
 // the way from the logo (loading steps -1 to -3); later trips start at -4, -6 or -8.
 //
-// Also here: the gameplay state's Enter, Exit and Update (the semester script is loaded and the
-// first event chosen through the StoryEngine, which this controller owns and forwards to).
-// Staging an event on the in-game screen comes with that screen; until then sub-states 5 to 7
-// pass through without drawing (see core/README.md).
+// Also here: the gameplay state's Enter, Exit and Update: the semester script is loaded and the
+// first event chosen through the StoryEngine, which this controller owns and forwards to; each
+// event is staged on the in-game screen's Stage and shown in its DialogueBox (presentation/),
+// and the player's answers come back through StateGameplay_SetAnswer. The stage and dialogue
+// operations keep their names here as short forwarders.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +42,18 @@
 namespace tavik {
 
 class LoadingController;
+class InGameMenuController;
+class Stage;
+class DialogueBox;
+
+// A run the developer start option registers before play: name, gender, the semester to start
+// in and the language (tavik --new-run NAME,GENDER[,SEMESTER[,LANGUAGE]]).
+struct NewRunRequest {
+    std::string name;
+    std::string gender; // "COWOK" or "CEWEK"
+    int semester = 1;
+    std::string language; // empty: the stored one, or else Indonesian
+};
 
 class GameController : public Component, public StoryCallbacks {
 public:
@@ -151,6 +165,37 @@ public:
     void endTutorial() { stateGameplay_state = STATE_GAMEPLAY_TUTORIAL_END; }
     void StateGameplay_ClearLoadingHandle();
     bool StateGameplay_LoadingDone() const;
+    // num 0 the first answer, 1 the second, -1 a tap on the tap-to-continue area.
+    void StateGameplay_SetAnswer(int num);
+    void lanjutAnswer();
+    void finishTextAnimating();
+    void preloadNextSemester();
+
+    // ---- the stage (presentation/Stage), forwarded ----
+    void StateGameplay_LoadBGM();
+    void StateGameplay_LoadCharacter();
+    void StateGameplay_LoadFace();
+    void StateGameplay_LoadBackground();
+    void StateGameplay_ShowCharacter();
+    void StateGameplay_LoadCG(const std::optional<std::string>& cgName);
+    void openGalleryCG(const std::optional<std::string>& cgName);
+    void clearCG();
+    void waitToClearCG(float t);
+    void hideCharater();
+    void removeMeshRendererAll(bool temp);
+    void waitToDo(std::function<void()> callback, float timer);
+
+    // ---- the dialogue box (presentation/DialogueBox), forwarded ----
+    void Gameplay_clearAnswer();
+    void Gameplay_SetAnswer();
+    const std::string& tempText() const;
+
+    // The in-game screen's parts while it is up (null otherwise).
+    Stage* stage() const;
+    DialogueBox* dialogue() const;
+
+    // The developer start: registers the run when the main menu first opens, then plays.
+    static void requestNewRun(NewRunRequest request) { pendingNewRun_ = std::move(request); }
 
     // ---- the story engine, forwarded ----
     StoryEngine& story() { return *story_; }
@@ -165,8 +210,7 @@ public:
         return story_->FindNextEvent(eventId);
     }
 
-    // What the story engine asks of the game; both belong to the in-game screen, which comes
-    // with its own issue: until then they are logged.
+    // What the story engine asks of the game: the result screen, and the semester's end.
     void GameOver() override;
     void NextSemester() override;
 
@@ -200,6 +244,10 @@ public:
     std::string lastCharacterName;
     std::string cachedTrigger = "Reset";
     bool flagTempToColor = true;
+    CompRef<InGameMenuController> ui_controller;
+    // Counts the events staged; a delayed staging or presenting step of an event that another
+    // event has replaced since does nothing.
+    std::uint64_t stagedEvent = 0;
 
     // dictionary_Background, dictionary_Character and dictionary_CharacterTexture.
     VisualAssetIndex<TexturePtr> pictureLists;
@@ -222,10 +270,18 @@ private:
     void writeIdentity(const std::string& playerName, const std::string& schoolName, int gender,
                        int birthmonth);
     void reportAchievement(const std::string& key);
+    void StateGameplay_StageEvent();
+    void StateGameplay_PresentEvent();
+    // A delayed call that runs only if no other event has been staged meanwhile.
+    void delayedForThisEvent(double seconds, void (GameController::*step)());
+    bool startPendingNewRun();
 
     SaveDataHelper* _saveData = nullptr;
     std::vector<SpritePtr> _genderImage;
     std::unique_ptr<StoryEngine> story_;
+    CompRef<Stage> stage_;
+    CompRef<DialogueBox> dialogue_;
+    static inline std::optional<NewRunRequest> pendingNewRun_;
     SceneOp reportedUnload_; // the last unload whose end the log has said
     NodeHandle logoRoot_{}, loadingRoot_{}, mainMenuRoot_{}, registerRoot_{}, inGameRoot_{};
 

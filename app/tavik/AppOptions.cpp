@@ -19,6 +19,11 @@ const char* const kAppUsage = R"(Usage: tavik [options]
   --log-level LEVEL  debug, info, warning, error or off (default info)
   --scene NAME       open the scene Scenes/NAME of the assets instead of the game
                      (the test scenes: TestWindow, TestBusy)
+  --new-run NAME,GENDER[,SEMESTER[,LANGUAGE]]
+                     developer start: register a new run (GENDER COWOK or CEWEK,
+                     SEMESTER 1 to 7, where 7 is the ending; LANGUAGE English,
+                     Indonesia or Korea, default the stored one or Indonesia) and go
+                     straight into play
   --renderer KIND    automatic (default: accelerated where there is one), accelerated
                      or software
   --bench N          draw N frames as fast as possible, redrawing each one, and print
@@ -59,6 +64,30 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
                 return std::nullopt;
             }
             o.scene = *v;
+        } else if (a == "--new-run") {
+            const std::string* v = value("--new-run");
+            if (!v) return std::nullopt;
+            const std::size_t comma = v->find(',');
+            const std::size_t second = comma == std::string::npos ? comma : v->find(',', comma + 1);
+            const std::size_t third = second == std::string::npos ? second : v->find(',', second + 1);
+            AppOptions::NewRun run;
+            run.name = v->substr(0, comma);
+            run.gender = comma == std::string::npos ? "" : v->substr(comma + 1, second - comma - 1);
+            bool ok = !run.name.empty() && (run.gender == "COWOK" || run.gender == "CEWEK");
+            if (ok && second != std::string::npos)
+                ok = number(v->substr(second + 1, third - second - 1), run.semester) && run.semester >= 1 &&
+                     run.semester <= 7;
+            if (ok && third != std::string::npos) {
+                run.language = v->substr(third + 1);
+                ok = run.language == "English" || run.language == "Indonesia" || run.language == "Korea";
+            }
+            if (!ok) {
+                error =
+                    "--new-run is NAME,GENDER[,SEMESTER[,LANGUAGE]]: GENDER COWOK or CEWEK, SEMESTER 1 to 7, "
+                    "LANGUAGE English, Indonesia or Korea";
+                return std::nullopt;
+            }
+            o.newRun = run;
         } else if (a == "--renderer") {
             const std::string* v = value("--renderer");
             if (!v) return std::nullopt;

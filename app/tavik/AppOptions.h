@@ -19,7 +19,14 @@ struct AppOptions {
     bool fullscreen = false;
     std::optional<std::uint64_t> seed;
     log::Level logLevel = log::Level::Info;
-    std::string scene;                  // a scene to open instead of the game's first one
+    std::string scene; // a scene to open instead of the game's first one
+    struct NewRun {
+        std::string name;
+        std::string gender;
+        int semester = 1;
+        std::string language; // empty: the stored one
+    };
+    std::optional<NewRun> newRun;       // the developer start
     std::string renderer = "automatic"; // automatic, accelerated or software
     long bench = 0;                     // frames of the drawing benchmark (0: none)
     bool help = false;

@@ -10,6 +10,7 @@
 
 #include "AppOptions.h"
 #include "core/GameBoot.h"
+#include "core/GameController.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStoreFactory.h"
 #include "platform/headless/HeadlessRuntime.h"
@@ -25,6 +26,12 @@ namespace fs = std::filesystem;
 using namespace tavik;
 
 namespace {
+
+void requestDeveloperStart(const AppOptions& options) {
+    if (options.newRun)
+        GameController::requestNewRun({options.newRun->name, options.newRun->gender, options.newRun->semester,
+                                       options.newRun->language});
+}
 
 fs::path defaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "tavik";
@@ -85,6 +92,7 @@ int runWindow(const AppOptions& options, const char* argv0, std::chrono::steady_
         log::info("tavik starting: assets ", assets.string(), ", data ", dataDir.string());
         // --scene starts from another scene than the game's first one (test and developer
         // scenes); the game's component types are there either way.
+        requestDeveloperStart(options);
         if (!bootGame(*rt, options.scene.empty() ? BOOT_SCENE : std::string_view(options.scene))) return 1;
         if (options.bench > 0) {
             FrameBenchResult r = FrameBench::run(*rt, static_cast<int>(options.bench));
@@ -165,6 +173,7 @@ int main(int argc, char** argv) {
     {
         HeadlessRuntime runtime(
             {.assetRoot = assets, .dataDir = dataDir, .seed = seed, .prefs = prefs.get()});
+        requestDeveloperStart(*options);
         if (!bootGame(runtime, options->scene.empty() ? BOOT_SCENE : std::string_view(options->scene)))
             return 1;
         for (long i = 0; i < frames && !runtime.quitRequested(); ++i)

@@ -1,5 +1,6 @@
 """Interface pictures of Tavik: name banners, logo, loading sprites, dialogue box, buttons,
-hearts and the five stat icons. None of them carries text; the game writes its own."""
+hearts, the five stat icons and the pieces of the in-game screen. None of them carries text;
+the game writes its own."""
 
 import math
 
@@ -193,18 +194,25 @@ def dialog_box(doc):
     doc.add(poly([(980, 470), (1010, 470), (995, 492)], P.CORAL))
 
 
-def button(pressed):
+def button(pressed, w=900, m=10, face_h=116, depth=12, dot=18, band_h=30):
+    """A pill button, w wide, with its face raised `depth` above a darker edge; pressed, the
+    face sits down on the edge. m is the margin around it, dot the radius of the play mark and
+    band_h the height of the light band across the top of the face."""
     def draw(doc):
         face = P.WHITE if not pressed else P.PEACH
         edge = P.TEAL_DARK
-        dy = 12 if pressed else 0
-        doc.add(rect(10, 26, 880, 116, P.SHADOW, rx=58, opacity=0.18 if not pressed else 0.1))
+        dy = depth if pressed else 0
+        r = face_h // 2
+        fw = w - 2 * m
+        doc.add(rect(m, m + depth + 4, fw, face_h, P.SHADOW, rx=r, opacity=0.18 if not pressed else 0.1))
         if not pressed:
-            doc.add(rect(10, 22, 880, 116, edge, rx=58))
-        doc.add(rect(10, 10 + dy, 880, 116, face, rx=58, stroke=P.TEAL, sw=6))
-        doc.add(rect(40, 24 + dy, 820, 30, P.WHITE if pressed else P.CREAM, rx=15, opacity=0.7))
-        doc.add(circle(74, 68 + dy, 18, P.CORAL if pressed else P.TEAL))
-        doc.add(poly([(66, 58 + dy), (84, 68 + dy), (66, 78 + dy)], P.WHITE))
+            doc.add(rect(m, m + depth, fw, face_h, edge, rx=r))
+        doc.add(rect(m, m + dy, fw, face_h, face, rx=r, stroke=P.TEAL, sw=6))
+        doc.add(rect(m + 30, m + 14 + dy, fw - 60, band_h, P.WHITE if pressed else P.CREAM, rx=band_h // 2, opacity=0.7))
+        cx, cy = m + 64 * face_h // 116, m + face_h // 2 + dy
+        doc.add(circle(cx, cy, dot, P.CORAL if pressed else P.TEAL))
+        k = dot / 18
+        doc.add(poly([(cx - 8 * k, cy - 10 * k), (cx + 10 * k, cy), (cx - 8 * k, cy + 10 * k)], P.WHITE))
     return draw
 
 
@@ -257,6 +265,127 @@ def stat_icon(kind):
     return draw
 
 
+# --------------------------------------------------------------------------------------------
+# the in-game screen: stat bars and their panel, the continue mark, the story picture button,
+# popup panel, caption pill, small buttons and the warning mark
+
+def rounded_poly(points, r):
+    """Path data of a closed polygon whose corners are rounded off over r along each side."""
+    n = len(points)
+    d = []
+    for i in range(n):
+        px, py = points[i - 1]
+        cx, cy = points[i]
+        nx, ny = points[(i + 1) % n]
+        la = math.hypot(px - cx, py - cy)
+        lb = math.hypot(nx - cx, ny - cy)
+        ra, rb = min(r, la / 2), min(r, lb / 2)
+        a = (cx + (px - cx) * ra / la, cy + (py - cy) * ra / la)
+        b = (cx + (nx - cx) * rb / lb, cy + (ny - cy) * rb / lb)
+        d.append(("M" if i == 0 else "L") + f" {a[0]:.1f},{a[1]:.1f} Q {cx:.1f},{cy:.1f} {b[0]:.1f},{b[1]:.1f}")
+    return " ".join(d) + " Z"
+
+
+# A stat bar: the frame is a rounded ink-lined track; the fill covers exactly the inner track,
+# so the game can draw it over the frame at the same spot, cut to the stat's share.
+BAR_W, BAR_H = 220, 34
+BAR_OUTER = (2, 2, 216, 26, 13)      # x, y, w, h, rx of the outlined track
+BAR_INNER = (6, 6, 208, 18, 9)       # the inside, where the fill lies
+
+
+def bar_frame(doc):
+    x, y, w, h, r = BAR_OUTER
+    ix, iy, iw, ih, ir = BAR_INNER
+    doc.add(rect(x - 1.5, y + 1.5, w + 3, h + 3, P.SHADOW, rx=r + 1.5, opacity=0.2))
+    doc.add(rect(x, y, w, h, P.CREAM, rx=r))
+    doc.add(rect(ix, iy, iw, ih, mix(P.CREAM_DARK, P.SHADOW, 0.08), rx=ir))
+    # a flat shade along the top of the groove, so it reads as sunk in
+    clip = doc.clip(rect(ix, iy, iw, ih, "#000", rx=ir))
+    doc.add(group(rect(ix, iy, iw, 5, P.SHADOW), opacity=0.16, clip=clip))
+    doc.add(rect(x, y, w, h, None, rx=r, stroke=INK, sw=3))
+
+
+def bar_fill(doc):
+    # neutral greys only: the game multiplies a stat colour into it
+    ix, iy, iw, ih, ir = BAR_INNER
+    clip = doc.clip(rect(ix, iy, iw, ih, "#000", rx=ir))
+    doc.add(group([
+        rect(ix, iy, iw, ih, "#F2F2F2"),
+        rect(ix, iy + ih - 5, iw, 5, "#D9D9D9"),
+        rect(ix + 7, iy + 3, iw - 14, 4, "#FFFFFF", rx=2),
+    ], clip=clip))
+
+
+def stat_panel(doc):
+    # a strip across the top of the screen, its lower corners rounded
+    w, bottom, r = 1080, 236, 40
+    body = f"M 0,0 L {w},0 L {w},{bottom - r} A {r} {r} 0 0 1 {w - r},{bottom} L {r},{bottom} A {r} {r} 0 0 1 0,{bottom - r} Z"
+    edge = f"M 0,{bottom - r} A {r} {r} 0 0 0 {r},{bottom} L {w - r},{bottom} A {r} {r} 0 0 0 {w},{bottom - r}"
+    doc.add(path(edge, None, P.SHADOW, 6, opacity=0.16, extra='transform="translate(0 5)"'))
+    doc.add(path(body, P.CREAM, opacity=0.85))
+    k = 14  # the peach line runs k inside the edge, round the same corner centres
+    inner = (f"M {k},0 L {k},{bottom - r} A {r - k} {r - k} 0 0 0 {r},{bottom - k} "
+             f"L {w - r},{bottom - k} A {r - k} {r - k} 0 0 0 {w - k},{bottom - r} L {w - k},0")
+    doc.add(path(inner, None, P.PEACH, 3, opacity=0.9))
+    doc.add(path(edge, None, INK, 3))
+
+
+def continue_mark(doc):
+    tri = [(12, 18), (60, 18), (36, 58)]
+    d = rounded_poly(tri, 9)
+    doc.add(path(d, P.SHADOW, opacity=0.22, extra='transform="translate(0 5)"'))
+    doc.add(path(d, P.CORAL, INK, 5))
+    doc.add(path("M 22,25 L 44,25", None, P.WHITE, 5, opacity=0.7))
+
+
+def cg_button(doc):
+    cx, cy, r = 66, 62, 56
+    doc.add(circle(cx, cy + 6, r + 2, P.SHADOW, opacity=0.22))
+    doc.add(circle(cx, cy, r, P.TEAL, INK, 5))
+    # a light arc on the upper left, clear of the chevron
+    a0, a1, hr = math.radians(195), math.radians(235), 46
+    doc.add(path(f"M {cx + hr * math.cos(a0):.1f},{cy + hr * math.sin(a0):.1f} A {hr} {hr} 0 0 1 "
+                 f"{cx + hr * math.cos(a1):.1f},{cy + hr * math.sin(a1):.1f}", None, P.TEAL_LIGHT, 8, opacity=0.7))
+    # the chevron sits a little right of centre, so that it looks centred
+    chev = [(cx - 8, cy - 26), (cx + 18, cy), (cx - 8, cy + 26)]
+    doc.add(polyline(chev, INK, 24))
+    doc.add(polyline(chev, P.CREAM, 14))
+
+
+def panel(doc):
+    x, y, w, h, r, head = 5, 5, 890, 620, 40, 120
+    doc.add(rect(x, y + 10, w, h, P.SHADOW, rx=r, opacity=0.2))
+    doc.add(rect(x, y, w, h, P.CREAM, rx=r))
+    top = (f"M {x},{y + head} L {x},{y + r} A {r} {r} 0 0 1 {x + r},{y} L {x + w - r},{y} "
+           f"A {r} {r} 0 0 1 {x + w},{y + r} L {x + w},{y + head} Z")
+    doc.add(path(top, P.PEACH))
+    doc.add(rect(x + 36, y + 16, w - 72, 22, P.WHITE, rx=11, opacity=0.45))
+    doc.add(line(x, y + head, x + w, y + head, P.PEACH_DARK, 6))
+    doc.add(rect(x + 20, y + head + 20, w - 40, h - head - 40, None, rx=24, stroke=P.PEACH, sw=3))
+    doc.add(rect(x, y, w, h, None, rx=r, stroke=INK, sw=6))
+
+
+def caption(doc):
+    x, y, w, h = 4, 4, 292, 58
+    r = h / 2
+    doc.add(rect(x - 2, y + 5, w + 4, h + 4, P.SHADOW, rx=r + 2, opacity=0.2))
+    doc.add(rect(x, y, w, h, P.PEACH, rx=r))
+    doc.add(rect(x + 24, y + 7, w - 48, 12, P.WHITE, rx=6, opacity=0.45))
+    doc.add(rect(x, y, w, h, None, rx=r, stroke=INK, sw=4))
+
+
+def warning(doc):
+    d = rounded_poly([(48, 10), (90, 82), (6, 82)], 13)
+    doc.add(path(d, P.SHADOW, opacity=0.22, extra='transform="translate(0 5)"'))
+    doc.add(path(d, P.SUN))
+    # a flat deeper band along the lower edge
+    clip = doc.clip(path(d, "#000"))
+    doc.add(group(rect(0, 70, 96, 20, mix(P.SUN, P.WOOD, 0.35)), clip=clip))
+    doc.add(path(d, None, INK, 5))
+    doc.add(path("M 43,34 Q 43,29 48,29 Q 53,29 53,34 L 51,56 Q 50.5,60 48,60 Q 45.5,60 45,56 Z", INK))
+    doc.add(circle(48, 70, 5.5, INK))
+
+
 PICTURES = {}
 for _n in P.CHAR_COLOUR:
     PICTURES[f"BANNER_{_n}"] = (520, 110, banner(_n))
@@ -274,3 +403,13 @@ PICTURES["HEART_EMPTY"] = (128, 128, heart(False))
 PICTURES["HEART_FULL"] = (128, 128, heart(True))
 for _k in ("KES", "MOD", "AKA", "SOC", "MON"):
     PICTURES[f"STAT_{_k}"] = (96, 96, stat_icon(_k))
+PICTURES["BAR_FRAME"] = (BAR_W, BAR_H, bar_frame)
+PICTURES["BAR_FILL"] = (BAR_W, BAR_H, bar_fill)
+PICTURES["STAT_PANEL"] = (1080, 250, stat_panel)
+PICTURES["CONTINUE"] = (72, 72, continue_mark)
+PICTURES["CG_BUTTON"] = (132, 132, cg_button)
+PICTURES["PANEL"] = (900, 640, panel)
+PICTURES["CAPTION"] = (300, 72, caption)
+PICTURES["BUTTON_SMALL"] = (420, 130, button(False, w=420, m=8, face_h=100, depth=10, dot=15, band_h=22))
+PICTURES["BUTTON_SMALL_PRESSED"] = (420, 130, button(True, w=420, m=8, face_h=100, depth=10, dot=15, band_h=22))
+PICTURES["WARNING"] = (96, 96, warning)

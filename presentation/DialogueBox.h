@@ -1,0 +1,75 @@
+#pragma once
+// The dialogue box: the speaker's banner, the line typing itself out one character per frame,
+// and either the two answers, the tap-to-continue area (textButton, which also finishes a line
+// that is still typing) or the CG button. Also the day and semester captions, and the two
+// achievement reports every shown event makes ("<semester>/<event>/0" and
+// "day/<day of the run>/<love interest>").
+//
+// Typing goes one code point at a time (a byte at a time would show broken Hangul) and puts a
+// "<b>" or "</b>" tag in whole, so the label never shows half a tag.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/Button.h"
+#include "platform/CompRef.h"
+#include "platform/ComponentRegistry.h"
+#include "platform/Label.h"
+#include "platform/ParticleEffect.h"
+#include "platform/RichLabel.h"
+#include "platform/Task.h"
+#include "presentation/NameBanner.h"
+
+namespace tavik {
+
+class GameController;
+struct SaveData;
+struct SemesterItem;
+
+class DialogueBox : public Component {
+public:
+    static void describe(TypeBuilder<DialogueBox>& t);
+
+    // The question label's position and size change with answers, and with a CG.
+    static constexpr Vec2 RECT_WITH_ANCHORED{0, -175};
+    static constexpr Vec2 RECT_WITH_DELTA_SIZE{-100, 240};
+    static constexpr Vec2 RECT_NO_ANCHORED{0, -320};
+    static constexpr Vec2 RECT_NO_DELTA_SIZE{-100, 520};
+
+    void Gameplay_clearAnswer();
+    void Gameplay_SetAnswer(GameController& game);
+    void finishTextAnimating(GameController& game);
+    bool typing() const { return taskRunning(coTextAnimating); }
+
+    // The line with "[namaplayer]" and then "[namasekolah]" replaced by the record's name and school.
+    static std::string fillPlaceholders(std::string_view text, const SaveData& record);
+    // The captions by language: "Day 7" / "Hari 7" / "일 7", "Semester 2" / "학기 2"; other
+    // languages leave them as they are.
+    void setCaptions(const SaveData& record);
+    // The length in code points up to `shown` more of them, a tag counting as one.
+    static std::size_t nextCut(std::string_view text, std::size_t from);
+
+    // ---- scene fields ----
+    CompRef<RichLabel> question;
+    CompRef<RichLabel> answer1, answer2;
+    CompRef<Button> textButton;
+    CompRef<Button> CgButton;
+    CompRef<NameBanner> nameBanner;
+    CompRef<Label> daysText, semesterText;
+    CompRef<ParticleEffect> lenaParticle;
+    NodeHandle continueMark; // shown on the tap-to-continue area once a line is complete
+
+    Vec2 rectWithAnchored = RECT_WITH_ANCHORED, rectWithDeltaSize = RECT_WITH_DELTA_SIZE;
+    Vec2 rectNoAnchored = RECT_NO_ANCHORED, rectNoDeltaSize = RECT_NO_DELTA_SIZE;
+
+    std::string tempText;
+    TaskHandle coTextAnimating;
+
+private:
+    Task showTextAnimating(GameController& game, std::string textParam);
+    void setTextButton(bool active);
+    static void setButton(const CompRef<Button>& button, bool active);
+    static void setAnswerButton(const CompRef<RichLabel>& answer, bool active);
+};
+
+} // namespace tavik

@@ -1,0 +1,270 @@
+#include "presentation/InGameMenuController.h"
+
+#include "core/GameController.h"
+#include "localization/ScreenLanguage.h"
+#include "platform/Device.h"
+#include "platform/Log.h"
+#include "platform/Node.h"
+#include "platform/RichLabel.h"
+#include "platform/Services.h"
+#include "platform/World.h"
+#include "record/GAME_OVER.h"
+
+namespace tavik {
+
+void InGameMenuController::describe(TypeBuilder<InGameMenuController>& t) {
+    t.field("dialogue", &InGameMenuController::dialogue_)
+        .field("_barController", &InGameMenuController::_barController);
+    t.field("_panelStat", &InGameMenuController::_panelStat)
+        .field("_panelTutorial", &InGameMenuController::_panelTutorial);
+    t.field("_panelAlertUjian", &InGameMenuController::_panelAlertUjian);
+    t.field("_panelRate", &InGameMenuController::_panelRate)
+        .field("_panelAds", &InGameMenuController::_panelAds);
+    t.field("_panelPause", &InGameMenuController::_panelPause);
+    t.field("_gameOverPanel", &InGameMenuController::_gameOverPanel);
+    t.field("resultTitle", &InGameMenuController::resultTitle)
+        .field("resultText", &InGameMenuController::resultText);
+    t.field("_nextSemesterPanel", &InGameMenuController::_nextSemesterPanel);
+    t.field("nextSemesterText", &InGameMenuController::nextSemesterText);
+    t.field("heartIndicatorInterest", &InGameMenuController::heartIndicatorInterest);
+    t.field("heartAnimator", &InGameMenuController::heartAnimator);
+    t.field("romanFont", &InGameMenuController::romanFont)
+        .field("hangulFont", &InGameMenuController::hangulFont);
+    t.field("romanFontSDF", &InGameMenuController::romanFontSDF);
+    t.field("hangulFontSDF", &InGameMenuController::hangulFontSDF);
+    t.field("localizedLabels", &InGameMenuController::localizedLabels);
+    t.field("alertText", &InGameMenuController::alertText)
+        .field("alertButtonText", &InGameMenuController::alertButtonText);
+    t.field("tutorialText", &InGameMenuController::tutorialText);
+    t.field("tutorialButtonText", &InGameMenuController::tutorialButtonText);
+    t.field("resultButtonText", &InGameMenuController::resultButtonText);
+    t.operation("Answer", &InGameMenuController::Answer);
+    t.operation("MainMenu", &InGameMenuController::MainMenu);
+    t.operation("endTutorial", &InGameMenuController::endTutorial);
+    t.operation("vibrateDevice", &InGameMenuController::vibrateDevice);
+    t.operation("SetPanelAlertUjian", &InGameMenuController::SetPanelAlertUjian);
+    t.operation("SetPanelRate", &InGameMenuController::SetPanelRate);
+    t.operation("NextSemesterAnimFinished", &InGameMenuController::NextSemesterAnimFinished);
+    t.operation("InreaseSemester", &InGameMenuController::InreaseSemester);
+}
+
+GameController* InGameMenuController::game() const {
+    return GameController::Instance();
+}
+
+void InGameMenuController::created() {
+    _animator = node().getComponent<Animator>();
+    GameController* g = game();
+    if (g && g->SaveData()) {
+        listenedHolder_ = g->SaveData();
+        statListener_ = listenedHolder_->OnStatChanged.add([this](EStatusType type) { SetStatusBar(type); });
+    }
+}
+
+void InGameMenuController::destroyed() {
+    // The holder outlives the screen, unless the whole game goes at once.
+    GameController* g = game();
+    if (g && g->SaveData() == listenedHolder_ && listenedHolder_)
+        listenedHolder_->OnStatChanged.remove(statListener_);
+    listenedHolder_ = nullptr;
+}
+
+void InGameMenuController::activated() {
+    SetAllStatusBar();
+    GameController* g = game();
+    if (!g || !g->SaveData()) return;
+    auto lang = ScreenLanguage::localize(g->SaveData()->CurrentSaveData.Language,
+                                         [this](const std::string& font) { changeFont(font); });
+    if (!lang) return;
+    if (DialogueBox* box = dialogue()) {
+        if (Label* l = box->semesterText.get())
+            l->setText(ScreenLanguage::pick(*lang, "Semester 9", "Semester 9", "학기 9"));
+        if (Label* l = box->daysText.get())
+            l->setText(ScreenLanguage::pick(*lang, "Day 999", "Hari 999", "일 999"));
+    }
+    auto set = [&](const CompRef<Label>& ref, std::string_view en, std::string_view id, std::string_view ko) {
+        if (Label* l = ref.get()) l->setText(ScreenLanguage::pick(*lang, en, id, ko));
+    };
+    set(alertText, "The semester exam is coming!\nStudy hard: your academics must reach 75 to pass.",
+        "Ujian semester sudah dekat!\nBelajarlah: nilai akademismu harus mencapai 75 agar lulus.",
+        "학기 시험이 다가옵니다!\n열심히 공부하세요: 통과하려면 학업이 75 이상이어야 합니다.");
+    set(alertButtonText, "OK", "OK", "확인");
+    set(tutorialText,
+        "Tap the box to read on.\nEvery answer moves your five stats:\nkeep each of them out of the red.",
+        "Ketuk kotak untuk lanjut membaca.\nSetiap jawaban mengubah lima statusmu:\njaga agar tidak ada yang "
+        "masuk zona merah.",
+        "상자를 눌러 계속 읽으세요.\n모든 대답이 다섯 가지 상태를 바꿉니다:\n어느 것도 빨간색이 되지 않게 "
+        "하세요.");
+    set(tutorialButtonText, "Start", "Mulai", "시작");
+    set(resultButtonText, "Main menu", "Menu utama", "메인 메뉴");
+}
+
+void InGameMenuController::changeFont(const std::string& fontType) {
+    auto font = ScreenLanguage::parseFont(fontType);
+    if (!font) return;
+    const bool hangul = *font == ScreenLanguage::Font::Hangul;
+    const FontPtr& face = hangul ? hangulFont : romanFont;
+    const MaterialPtr& material = hangul ? hangulFontSDF : romanFontSDF;
+    if (!face) return;
+    auto setRich = [&](const CompRef<RichLabel>& ref) {
+        if (RichLabel* l = ref.get()) {
+            l->setFont(face);
+            if (material) l->setFontMaterial(material);
+        }
+    };
+    auto setPlain = [&](Label* l) {
+        if (l) l->setFont(face);
+    };
+    if (DialogueBox* box = dialogue()) {
+        setRich(box->question);
+        setRich(box->answer1);
+        setRich(box->answer2);
+        setPlain(box->daysText.get());
+        setPlain(box->semesterText.get());
+        if (NameBanner* banner = box->nameBanner.get()) setPlain(banner->bannerText());
+    }
+    for (const auto& ref : localizedLabels)
+        setPlain(ref.get());
+}
+
+void InGameMenuController::setNodeActive(NodeHandle handle, bool active) {
+    if (Node* n = world().get(handle)) n->setActive(active);
+}
+
+// ---- the stat bars ----
+
+void InGameMenuController::SetAllStatusBar() {
+    GameController* g = game();
+    if (!g || !g->SaveData()) return;
+    SaveDataHelper& holder = *g->SaveData();
+    const int choice = holder.getMaxFlagValue();
+    if (Image* heart = heartIndicatorInterest.get()) heart->node().setActive(choice > 1);
+    getHeartColor(choice);
+    if (StatusBarController* bars = barController())
+        for (EStatusType type : ALL_STATUS_TYPES)
+            bars->SetAStatusBar(StatusBarEvent(type, holder.CurrentSaveData.stat(type)));
+}
+
+void InGameMenuController::SetStatusBar(EStatusType type) {
+    GameController* g = game();
+    if (!g || !g->SaveData()) return;
+    if (StatusBarController* bars = barController())
+        bars->SetAStatusBar(StatusBarEvent(type, g->SaveData()->CurrentSaveData.stat(type)));
+}
+
+void InGameMenuController::getHeartColor(int choice) {
+    Animator* heart = heartAnimator.get();
+    if (!heart) return;
+    if (choice != 2 && choice != 3 && choice != 5 && choice != 7 && choice != 9) return;
+    if (heart->getInteger("heartValue") == choice) return;
+    heart->setInteger("heartValue", choice);
+    heart->play("heartStatus");
+}
+
+// ---- the controls ----
+
+void InGameMenuController::Answer(int num) {
+    GameController* g = game();
+    if (!g) return;
+    g->StateGameplay_SetAnswer(num);
+    if (num == -1) return;
+    SaveDataHelper& holder = *g->SaveData();
+    if (holder.checkIsWarningStat()) vibrateDevice();
+    const int last = holder.getLastFlagValue();
+    const std::string person = holder.GetPersonInterest();
+    holder.checkSelingkuh(last);
+    const int choice = holder.getMaxFlagValue();
+    if (Image* heart = heartIndicatorInterest.get()) heart->node().setActive(choice > 1);
+    getHeartColor(choice);
+    if (Node* debug = world().findByName("debugText2", true))
+        if (Label* label = debug->getComponent<Label>()) {
+            const auto love = holder.GetLoveInterest();
+            label->setText(label->text() + holder.getFlagValue() + "\n i: " + person +
+                           "\n l: " + love.value_or(""));
+        }
+}
+
+void InGameMenuController::vibrateDevice() {
+    if (Device* device = services().device) device->vibrate();
+}
+
+void InGameMenuController::endTutorial() {
+    SetStatPanelTutorial(false);
+    if (GameController* g = game()) g->endTutorial();
+}
+
+void InGameMenuController::MainMenu() {
+    GameController* g = game();
+    if (!g) return;
+    g->hideCharater();
+    g->StateGameplay_LoadMainMenu();
+}
+
+// ---- run end: plain cards until the result screen and the exam sequence come ----
+
+void InGameMenuController::showResult(const std::string& title, const std::string& text) {
+    if (Label* l = resultTitle.get()) l->setText(title);
+    if (Label* l = resultText.get()) l->setText(text);
+    setNodeActive(_gameOverPanel, true);
+}
+
+void InGameMenuController::GameOver() {
+    GameController* g = game();
+    if (!g) return;
+    const SaveData& d = g->SaveData()->CurrentSaveData;
+    log::info("result: game over, ", gameOverName(d.GameOverState));
+    auto lang = ScreenLanguage::parse(d.Language).value_or(ScreenLanguage::Id::Indonesia);
+    showResult(ScreenLanguage::pick(lang, "Game over", "Permainan berakhir", "게임 오버"),
+               std::string(gameOverName(d.GameOverState)));
+}
+
+void InGameMenuController::GameWin() {
+    GameController* g = game();
+    if (!g) return;
+    SaveDataHelper& holder = *g->SaveData();
+    const WinType ending = winTypeOf(holder.GetLoveInterest());
+    const std::string name(winTypeName(ending));
+    holder.GameWin();
+    log::info("result: ending ", name);
+    if (_animator && _animator->hasState("Base.UI_InGameMenu_win" + name))
+        _animator->play("Base.UI_InGameMenu_win" + name);
+    auto lang =
+        ScreenLanguage::parse(holder.CurrentSaveData.Language).value_or(ScreenLanguage::Id::Indonesia);
+    showResult(ScreenLanguage::pick(lang, "The end", "Tamat", "끝"), name);
+}
+
+void InGameMenuController::ShowNextSemester() {
+    GameController* g = game();
+    if (!g) return;
+    SaveDataHelper& holder = *g->SaveData();
+    if (!holder.CheckNewSemesterStatsPass()) {
+        holder.CurrentSaveData.GameOverState = gameOverValue(GAME_OVER::LOW_AKA);
+        GameOver();
+        return;
+    }
+    const SaveData& d = holder.CurrentSaveData;
+    auto lang = ScreenLanguage::parse(d.Language).value_or(ScreenLanguage::Id::Indonesia);
+    if (Label* l = nextSemesterText.get())
+        l->setText(d.Semester > StoryEngine::LAST_SEMESTER
+                       ? ScreenLanguage::pick(lang, "Graduation", "Kelulusan", "졸업")
+                       : ScreenLanguage::pick(lang, "Semester ", "Semester ", "학기 ") +
+                             std::to_string(d.Semester));
+    setNodeActive(_nextSemesterPanel, true);
+    // The next semester is prepared behind the card (a second after it opens); the card closes after.
+    delayedCall(SEMESTER_CARD_SECONDS, [this] { NextSemesterAnimFinished(); });
+}
+
+void InGameMenuController::ShowEnding() {
+    ShowNextSemester();
+}
+
+void InGameMenuController::NextSemesterAnimFinished() {
+    setNodeActive(_nextSemesterPanel, false);
+    InreaseSemester();
+}
+
+void InGameMenuController::InreaseSemester() {
+    if (GameController* g = game()) g->LoadToNextSemester();
+}
+
+} // namespace tavik
