@@ -85,9 +85,13 @@ void GameController::created() {
     mobileStoreSocialController::attach(_saveData);
     if (Device* device = services().device) device->setScreenSleepNever(true);
     node().markSurvive();
-    static RandomSource fallbackRandom;
-    RandomSource& random = services().random ? *services().random : fallbackRandom;
-    story_ = std::make_unique<StoryEngine>(*_saveData, random, *this);
+    // The story draws from a source of its own, seeded once from the game's: whatever else
+    // the screens draw, the story's draws are those of `tavik-story walk --seed <story seed>`.
+    if (RandomSource* random = services().random)
+        storySeed_ = (static_cast<std::uint64_t>(random->next()) << 32) | random->next();
+    storyRandom_.seed(storySeed_);
+    log::info("story seed ", storySeed_);
+    story_ = std::make_unique<StoryEngine>(*_saveData, storyRandom_, *this);
 }
 
 void GameController::destroyed() {

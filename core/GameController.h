@@ -199,6 +199,8 @@ public:
 
     // ---- the story engine, forwarded ----
     StoryEngine& story() { return *story_; }
+    // The seed of the story's own random source: `tavik-story walk --seed` with it draws the same.
+    std::uint64_t storySeed() const { return storySeed_; }
     SemesterItem& gameplay_activeEvent() { return story_->gameplay_activeEvent; }
     std::optional<std::string> StateGameplay_LoadSemesterScript();
     bool StateGameplay_ParseSemesterScript(std::string_view www) {
@@ -278,6 +280,8 @@ private:
 
     SaveDataHelper* _saveData = nullptr;
     std::vector<SpritePtr> _genderImage;
+    std::uint64_t storySeed_ = 1;
+    RandomSource storyRandom_;
     std::unique_ptr<StoryEngine> story_;
     CompRef<Stage> stage_;
     CompRef<DialogueBox> dialogue_;

@@ -68,7 +68,10 @@ void DialogueBox::setAnswerButton(const CompRef<RichLabel>& answer, bool active)
 
 void DialogueBox::setTextButton(bool active) {
     setButton(textButton, active);
-    if (Node* mark = world().get(continueMark)) mark->setActive(active && !typing());
+    // A CG event has its own button mark in the same corner.
+    Button* cg = CgButton.get();
+    const bool cgShown = cg && cg->node().activeSelf();
+    if (Node* mark = world().get(continueMark)) mark->setActive(active && !typing() && !cgShown);
 }
 
 void DialogueBox::Gameplay_clearAnswer() {
@@ -96,6 +99,7 @@ void DialogueBox::Gameplay_SetAnswer(GameController& game) {
         }
     if (coTextAnimating) stopTask(coTextAnimating);
     coTextAnimating = startTask(showTextAnimating(game, tempText));
+    if (Node* mark = world().get(continueMark)) mark->setActive(false); // shown once the line is complete
     if (NameBanner* banner = nameBanner.get()) banner->SetBanner(ev.DisplayName.value_or(""));
     Node* q = question ? &question.get()->node() : nullptr;
     if (ev.CG) {

@@ -64,23 +64,18 @@ protected:
         dataDir_ = fs::path(TAVIK_BINARY_DIR) / "presentation_data" /
                    ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::remove_all(dataDir_);
-        rt = std::make_unique<HeadlessRuntime>(
-            HeadlessOptions{.assetRoot = options.assets, .dataDir = dataDir_, .seed = options.seed});
         GameController::requestNewRun({"Budi", options.gender, options.semester, options.language});
-        ASSERT_TRUE(bootGame(*rt));
-        game = GameController::Instance();
-        ASSERT_NE(game, nullptr);
-        ASSERT_TRUE(rt->runUntil(
-            [&] { return game->stateManager_currentState == GameController::STATE_GAMEPLAY; }, 1200));
-        // The loading screen fades out over the first frames of play; taps wait for it to go.
-        ASSERT_TRUE(rt->runUntil(
-            [&] { return !game->loadingRoot() || !game->loadingRoot()->activeInHierarchy(); }, 600));
-        menu = game->ui_controller.get();
-        ASSERT_NE(menu, nullptr);
-        box = game->dialogue();
-        stage = game->stage();
-        ASSERT_NE(box, nullptr);
-        ASSERT_NE(stage, nullptr);
+        boot();
+    }
+
+    // A new session on the same store that continues the saved run, as the main menu does: it
+    // reads the stored record when it opens, and its continue button starts play.
+    void continueSavedRun() {
+        rt.reset();
+        boot([this] {
+            game->SaveData()->Load();
+            game->StateMainMenu_LoadGame();
+        });
     }
 
     // The node of the in-game scene at a path below "UI_InGameMenu/".
@@ -121,9 +116,34 @@ protected:
         tap("InGameMenu/PanelTutorial/Panel/Button");
         ASSERT_TRUE(untilPresented());
     }
+    void boot(const std::function<void()>& atMainMenu = {}) {
+        rt = std::make_unique<HeadlessRuntime>(HeadlessOptions{
+            .assetRoot = options_.assets, .dataDir = dataDir_, .seed = options_.seed, .prefs = &prefs});
+        ASSERT_TRUE(bootGame(*rt));
+        game = GameController::Instance();
+        ASSERT_NE(game, nullptr);
+        if (atMainMenu) {
+            ASSERT_TRUE(rt->runUntil(
+                [&] { return game->stateManager_currentState == GameController::STATE_MAINMENU; }, 1200));
+            atMainMenu();
+        }
+        ASSERT_TRUE(rt->runUntil(
+            [&] { return game->stateManager_currentState == GameController::STATE_GAMEPLAY; }, 1200));
+        // The loading screen fades out over the first frames of play; taps wait for it to go.
+        ASSERT_TRUE(rt->runUntil(
+            [&] { return !game->loadingRoot() || !game->loadingRoot()->activeInHierarchy(); }, 600));
+        menu = game->ui_controller.get();
+        ASSERT_NE(menu, nullptr);
+        box = game->dialogue();
+        stage = game->stage();
+        ASSERT_NE(box, nullptr);
+        ASSERT_NE(stage, nullptr);
+    }
+
     std::string questionText() const { return box->question->text(); }
     SaveData& record() { return game->SaveData()->CurrentSaveData; }
 
+    MemoryPreferenceStore prefs; // outlives the sessions: a continued run finds its record here
     std::unique_ptr<HeadlessRuntime> rt;
     GameController* game = nullptr;
     InGameMenuController* menu = nullptr;

@@ -190,8 +190,7 @@ def dialog_box(doc):
                  P.PEACH, opacity=0.35))
     for x in (80, 1000):
         doc.add(circle(x, 520, 8, P.TEAL, opacity=0.7), circle(x + (22 if x < 540 else -22), 520, 5, P.CORAL, opacity=0.7))
-    # the continue mark in the lower right corner
-    doc.add(poly([(980, 470), (1010, 470), (995, 492)], P.CORAL))
+    # the continue mark is a picture of its own (CONTINUE), shown only once a line is complete
 
 
 def button(pressed, w=900, m=10, face_h=116, depth=12, dot=18, band_h=30):
