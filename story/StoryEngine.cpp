@@ -313,9 +313,13 @@ void StoryEngine::Gameplay_GetInitialEvent() {
         if (found != rows.end()) {
             resumeIndex = static_cast<std::size_t>(found - rows.begin());
             gameplay_activeEvent = *found;
-            // The alternatives of a multibranch event were chosen by their requirements; the same
-            // flags choose the same alternative again, so the run resumes on the line it showed.
-            if (found->Multibranch && found->Requirement)
+            // A multibranch event that chose among its alternatives when it was reached cleared
+            // its identifier once for every alternative too; the same flags choose the same
+            // alternative again. One reached without a choice (a semester's first event, the
+            // target of NextEventIfRequirementFail) cleared it once and showed the row itself.
+            const auto clearedTimes = std::count(record.ClearedEventIds.begin(), record.ClearedEventIds.end(),
+                                                 record.CurrentEventID);
+            if (found->Multibranch && found->Requirement && clearedTimes > 1)
                 gameplay_activeEvent = chooseAlternative(*found, nullptr);
         } else {
             log::contentError(scriptPath_, 0,

@@ -22,7 +22,8 @@
 // Resuming rebuilds exactly what was on screen, also where rows share an identifier: each
 // recorded pool identifier brings back one row (the day opener, not its alternatives), each
 // cleared identifier removes as many rows as it was recorded, and a multibranch event resumes
-// on the alternative that its requirements choose, as when it was reached.
+// on the alternative its requirements chose when it was reached, or on the row itself when it
+// was reached without that choice (a semester's first event, a NextEventIfRequirementFail target).
 #include <optional>
 #include <string>
 #include <string_view>

@@ -398,6 +398,53 @@ TEST_F(StoryEngineTest, ResumeShowsTheSameEventAndRebuildsThePool) {
     EXPECT_EQ(callbacks.semesterEnds, 1);
 }
 
+TEST_F(StoryEngineTest, ResumeShowsTheLineOfAMultibranchRowReachedWithoutAChoice) {
+    // The semester is prepared behind its panel (its first event picked and stored), then
+    // resumed from the record: the first line must be the one that was picked. The same holds
+    // for a row reached through NextEventIfRequirementFail, which shows without a check.
+    auto shown = [](const char* question, const char* next) {
+        return row({{"EventID", "1.400000"},
+                    {"Multibranch", true},
+                    {"Question", question},
+                    {"Requirement", std::string(question) == "picked" ? "Nobody_1_9" : ""},
+                    {"NextEventID", next}});
+    };
+    struct Case {
+        const char* name;
+        std::string text;
+        int answers;
+    };
+    const Case cases[] = {
+        {"a linear first event",
+         script({shown("picked", "1.5"), shown("other", "1.5"), row({{"EventID", "1.500000"}})}), 0},
+        {"a random day opener",
+         script({shown("picked", ""), shown("other", ""), separator(), row({{"EventID", "2.000001"}})}), 0},
+        {"a requirement-fail target",
+         script({row({{"EventID", "1.000001"}, {"NextEventID", "1.000002"}}),
+                 row({{"EventID", "1.000002"},
+                      {"Requirement", "Mita_2_99"},
+                      {"NextEventIfRequirementFail", "1.4"}}),
+                 shown("picked", "1.5"), shown("other", "1.5"), row({{"EventID", "1.500000"}})}),
+         1},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        start(c.text);
+        for (int i = 0; i < c.answers; ++i)
+            engine->Gameplay_GetNextEvent(0);
+        ASSERT_EQ(engine->gameplay_activeEvent.Question, "picked") << c.name;
+        SaveDataHelper holder2;
+        ASSERT_EQ(holder2.Load(), SaveDataHelper::LoadResult::Loaded) << c.name;
+        RecordingCallbacks callbacks2;
+        StoryEngine engine2(holder2, random, callbacks2);
+        engine2.setScriptPath(engine->scriptPath());
+        ASSERT_TRUE(engine2.StateGameplay_ParseSemesterScript(c.text)) << c.name;
+        engine2.Gameplay_GetInitialEvent();
+        EXPECT_EQ(engine2.gameplay_activeEvent, engine->gameplay_activeEvent) << c.name;
+        EXPECT_EQ(ids(engine2.gameplay_semesterData.data), working()) << c.name;
+    }
+}
+
 TEST_F(StoryEngineTest, ResumeBringsBackOneRowPerPendingDayEvenWithAlternatives) {
     const std::string text =
         script({row({{"EventID", "1.000001"}, {"NextEventID", "1.000002"}}), row({{"EventID", "1.000002"}}),
