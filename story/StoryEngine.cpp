@@ -373,10 +373,16 @@ void StoryEngine::Gameplay_GetNextEvent(int answerIndex) {
     const int answerNumber = answerIndex == 0 ? 1 : 2;
     if (SemesterItem::hasText(answered.Flag)) record.AddFlag(*answered.Flag);
     if (SemesterItem::hasText(answered.Interest)) {
-        if (auto part = partFor(*answered.Interest, answerIndex))
-            record.AddFlag(std::string(Constants::IN_LOVE_FLAG) + "_" + *part);
-        else
+        auto part = partFor(*answered.Interest, answerIndex);
+        if (!part)
             contentError(answered.EventID, "Interest has no part for answer " + std::to_string(answerNumber));
+        else if (!SaveData::parseDecimal(*part))
+            // A flag without points would count one; an interest part that is no number counts none.
+            contentError(answered.EventID, "Interest part \"" + *part + "\" for answer " +
+                                               std::to_string(answerNumber) +
+                                               " is not a number; no interest");
+        else
+            record.AddFlag(std::string(Constants::IN_LOVE_FLAG) + "_" + *part);
     }
     const int oldDay = Gameplay_GetDay(answered.EventID);
 

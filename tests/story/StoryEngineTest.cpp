@@ -332,6 +332,20 @@ TEST_F(StoryEngineTest, MissingPartsMeanNoInterestAndNoJump) {
     EXPECT_EQ(active(), "2.000001");
 }
 
+TEST_F(StoryEngineTest, InterestPartThatIsNoNumberAddsNothing) {
+    const char* cases[] = {"1|", "1|x", "1|2x", "1| "};
+    for (const char* interest : cases) {
+        SetUp();
+        log::Capture capture(log::Level::Error);
+        start(script({row({{"EventID", "1.000001"}, {"NextEventID", "1.000002"}, {"Interest", interest}}),
+                      row({{"EventID", "1.000002"}})}));
+        engine->Gameplay_GetNextEvent(1);
+        EXPECT_EQ(record().GetFlagValueByName("Interest"), 0) << interest;
+        EXPECT_TRUE(capture.contains("TXT/English/COWOK_SEMESTER_1:1: event 1.000001: Interest part"))
+            << interest << ": " << capture.text();
+    }
+}
+
 TEST_F(StoryEngineTest, ScriptsThatCannotGoOnEndTheSemester) {
     const std::string cases[] = {
         script({}),                                            // no rows
