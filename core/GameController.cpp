@@ -9,6 +9,7 @@
 #include "platform/SceneManager.h"
 #include "platform/Services.h"
 #include "platform/World.h"
+#include "presentation/ContentErrorPanel.h"
 #include "services/mobileStoreSocialController.h"
 
 namespace tavik {
@@ -494,6 +495,17 @@ void GameController::StateGameplay_Update() {
     switch (stateGameplay_state) {
     case STATE_GAMEPLAY_LOAD_SEMESTER:
         gameplay_loadingHandle[0] = StateGameplay_LoadSemesterScript();
+        if (!gameplay_loadingHandle[0]) {
+            // The step stops here with the record as it was; the player can only go back.
+            stateGameplay_state = STATE_GAMEPLAY_READY;
+            ContentErrorPanel::show(world(),
+                                    "This part of the story cannot be loaded (" + story_->scriptPath() +
+                                        ": " + story_->scriptLoadError() + "). Your run is kept as it was.",
+                                    "Main menu", [game = CompRef<GameController>::of(*this)] {
+                                        if (GameController* g = game.get()) g->StateGameplay_LoadMainMenu();
+                                    });
+            break;
+        }
         if (d.Semester == 1 && d.CurrentEventID.empty())
             stateGameplay_state = STATE_GAMEPLAY_TUTORIAL;
         else

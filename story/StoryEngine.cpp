@@ -80,12 +80,18 @@ std::string StoryEngine::currentScriptPath() {
 
 std::optional<std::string> StoryEngine::StateGameplay_LoadSemesterScript(const ResourceLoader& resources) {
     scriptPath_ = currentScriptPath();
+    scriptLoadError_.clear();
     if (!isSafeAssetPath(scriptPath_)) {
+        scriptLoadError_ = "its path leaves the asset folder";
         log::contentError(scriptPath_, 0, "script path leaves the asset folder; refused");
         return std::nullopt;
     }
-    auto text = resources.loadText(scriptPath_);
-    if (!text) log::contentError(scriptPath_, 0, "missing script");
+    auto text = resources.loadText(scriptPath_, &scriptLoadError_);
+    if (!text)
+        log::contentError(
+            scriptPath_, 0,
+            (resources.hasText(scriptPath_) ? "script cannot be loaded: " : "missing script: ") +
+                scriptLoadError_);
     return text;
 }
 
