@@ -364,6 +364,18 @@ void GameController::StateLoading_Update() {
         Node* root = takeRoot(stateLoading_asyncOp, scene);
         stateLoading_currentState = LOADING_STATE_END;
         if (!root) {
+            if (step == LOADING_STATE_WAIT_MAIN_MENU) {
+                // Without its main menu the game has nowhere to go: say so and let the player quit.
+                fatalError_ =
+                    "the game cannot start: its main menu (" + std::string(scene) + ") did not load: " +
+                    (stateLoading_asyncOp && !stateLoading_asyncOp->ok() ? stateLoading_asyncOp->error()
+                                                                         : "it has no root node");
+                log::error(fatalError_);
+                ContentErrorPanel::show(world(), fatalError_, "Quit", [] {
+                    if (Device* device = services().device) device->quit();
+                });
+                break;
+            }
             // The loading screen stays up rather than switching to a screen that is not there.
             log::error("the game cannot go on without ", scene, "; the loading screen stays");
             break;

@@ -170,6 +170,10 @@ public:
     void GameOver() override;
     void NextSemester() override;
 
+    // Why the game cannot go on at all (its main menu did not load), shown on a panel whose
+    // button quits; empty while it can. The app then exits with an error.
+    const std::string& fatalError() const { return fatalError_; }
+
     // Names of the top-level states for the log ("logo", "main menu").
     static std::string_view stateName(int state);
 
@@ -227,6 +231,7 @@ private:
     std::vector<SpritePtr> _genderImage;
     std::unique_ptr<StoryEngine> story_;
     SceneOp reportedUnload_; // the last unload whose end the log has said
+    std::string fatalError_;
     NodeHandle logoRoot_{}, loadingRoot_{}, mainMenuRoot_{}, registerRoot_{}, inGameRoot_{};
 
     struct Registration {
