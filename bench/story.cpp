@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <vector>
 
 #include "platform/Json.h"
@@ -11,6 +14,7 @@
 #include "platform/Services.h"
 #include "record/SaveDataHelper.h"
 #include "story/StoryEngine.h"
+#include "story/StoryWalk.h"
 
 namespace {
 
@@ -125,5 +129,42 @@ void BM_GetNextEvent(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_GetNextEvent)->Unit(benchmark::kMicrosecond);
+
+// A whole walk over the script resuming a record of state.range(0) flags: every line prints
+// them all, so a line must cost no more than linear in their number.
+void BM_WalkWithFlags(benchmark::State& state) {
+    namespace fs = std::filesystem;
+    const fs::path assets = fs::temp_directory_path() / "tavik-bench-walk";
+    fs::create_directories(assets / "TXT/English");
+    std::ofstream(assets / "TXT/English/COWOK_SEMESTER_1.json") << semesterScript();
+    SaveData record;
+    record.Name = "Budi";
+    record.Gender = "COWOK";
+    record.Language = "English";
+    record.Semester = 1;
+    record.Day = 1;
+    record.Stats = {50, 50, 50, 50, 50};
+    for (int i = 0; i < state.range(0); ++i) {
+        record.FlagName.push_back("Flag" + std::to_string(i));
+        record.FlagValue.push_back(1);
+    }
+    StoryWalkOptions options;
+    options.assets = assets;
+    options.seed = 7;
+    options.recordText = record.toJson();
+    log::setStderr(false);
+    for (auto _ : state) {
+        std::ostringstream out, err;
+        benchmark::DoNotOptimize(StoryWalk::run(options, out, err));
+    }
+    log::setStderr(true);
+    state.SetComplexityN(state.range(0));
+    fs::remove_all(assets);
+}
+BENCHMARK(BM_WalkWithFlags)
+    ->RangeMultiplier(4)
+    ->Range(1000, 16000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 } // namespace

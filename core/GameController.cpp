@@ -10,6 +10,7 @@
 #include "platform/SceneManager.h"
 #include "platform/Services.h"
 #include "platform/World.h"
+#include "presentation/ContentErrorPanel.h"
 #include "presentation/DialogueBox.h"
 #include "presentation/EventNumber.h"
 #include "presentation/InGameMenuController.h"
@@ -377,6 +378,18 @@ void GameController::StateLoading_Update() {
         Node* root = takeRoot(stateLoading_asyncOp, scene);
         stateLoading_currentState = LOADING_STATE_END;
         if (!root) {
+            if (step == LOADING_STATE_WAIT_MAIN_MENU) {
+                // Without its main menu the game has nowhere to go: say so and let the player quit.
+                fatalError_ =
+                    "the game cannot start: its main menu (" + std::string(scene) + ") did not load: " +
+                    (stateLoading_asyncOp && !stateLoading_asyncOp->ok() ? stateLoading_asyncOp->error()
+                                                                         : "it has no root node");
+                log::error(fatalError_);
+                ContentErrorPanel::show(world(), fatalError_, "Quit", [] {
+                    if (Device* device = services().device) device->quit();
+                });
+                break;
+            }
             // The loading screen stays up rather than switching to a screen that is not there.
             log::error("the game cannot go on without ", scene, "; the loading screen stays");
             break;
@@ -542,6 +555,17 @@ void GameController::StateGameplay_Update() {
     switch (stateGameplay_state) {
     case STATE_GAMEPLAY_LOAD_SEMESTER:
         gameplay_loadingHandle[0] = StateGameplay_LoadSemesterScript();
+        if (!gameplay_loadingHandle[0]) {
+            // The step stops here with the record as it was; the player can only go back.
+            stateGameplay_state = STATE_GAMEPLAY_READY;
+            ContentErrorPanel::show(world(),
+                                    "This part of the story cannot be loaded (" + story_->scriptPath() +
+                                        ": " + story_->scriptLoadError() + "). Your run is kept as it was.",
+                                    "Main menu", [game = CompRef<GameController>::of(*this)] {
+                                        if (GameController* g = game.get()) g->StateGameplay_LoadMainMenu();
+                                    });
+            break;
+        }
         if (d.Semester == 1 && d.CurrentEventID.empty())
             stateGameplay_state = STATE_GAMEPLAY_TUTORIAL;
         else

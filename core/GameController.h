@@ -216,6 +216,10 @@ public:
     void GameOver() override;
     void NextSemester() override;
 
+    // Why the game cannot go on at all (its main menu did not load), shown on a panel whose
+    // button quits; empty while it can. The app then exits with an error.
+    const std::string& fatalError() const { return fatalError_; }
+
     // Names of the top-level states for the log ("logo", "main menu").
     static std::string_view stateName(int state);
 
@@ -287,6 +291,7 @@ private:
     CompRef<DialogueBox> dialogue_;
     static inline std::optional<NewRunRequest> pendingNewRun_;
     SceneOp reportedUnload_; // the last unload whose end the log has said
+    std::string fatalError_;
     NodeHandle logoRoot_{}, loadingRoot_{}, mainMenuRoot_{}, registerRoot_{}, inGameRoot_{};
 
     struct Registration {

@@ -1,5 +1,6 @@
 #include "platform/Json.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace tavik::json {
@@ -38,6 +39,19 @@ int nestingDepth(std::string_view text) {
     return deepest;
 }
 
+namespace {
+
+// "[json.exception.parse_error.101] parse error at line 1, column 9: syntax error while parsing
+// value - invalid literal; last read: 'SMA 1'" -> "syntax error while parsing value - invalid
+// literal": the reason without the prefix, the place (said in bytes instead) and the quote.
+std::string describeParseError(std::string_view what) {
+    if (auto colon = what.find(": "); colon != std::string_view::npos) what.remove_prefix(colon + 2);
+    if (auto quote = what.find("; last read:"); quote != std::string_view::npos) what = what.substr(0, quote);
+    return std::string(what);
+}
+
+} // namespace
+
 std::optional<Value> parse(std::string_view text, std::string* error, Limits limits) {
     auto fail = [&](std::string message) -> std::optional<Value> {
         if (error) *error = std::move(message);
@@ -54,12 +68,19 @@ std::optional<Value> parse(std::string_view text, std::string* error, Limits lim
     Value value = Value::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
     if (value.is_discarded()) {
         // Parse once more with exceptions only to learn where it failed.
+        // The library's messages quote the text they stopped at, which may be the player's own
+        // (a school name in a record): only the position and the kind of fault are kept.
         try {
             Value again = Value::parse(text.begin(), text.end());
             (void)again;
-        } catch (const Value::exception& e) {
-            // not only parse_error: a number too large for a double throws out_of_range
-            return fail(e.what());
+        } catch (const Value::parse_error& e) {
+            // e.byte counts from 1 and is one past the end when the text stops short.
+            return fail(describeParseError(e.what()) + " at byte " +
+                        std::to_string(std::min<std::size_t>(e.byte, text.size())) + " of " +
+                        std::to_string(text.size()));
+        } catch (const Value::exception&) {
+            // a number too large for a double throws out_of_range
+            return fail("number overflow in a text of " + std::to_string(text.size()) + " bytes");
         }
         return fail("not JSON");
     }

@@ -32,25 +32,32 @@ bool ResourceLoader::hasText(std::string_view path) const {
     return find(path, {".json", ".txt", ""}).has_value();
 }
 
-std::optional<std::string> ResourceLoader::loadText(std::string_view path) const {
+std::optional<std::string> ResourceLoader::loadText(std::string_view path, std::string* whyNot) const {
+    auto fail = [&](std::string why) -> std::optional<std::string> {
+        log::error("text asset \"", path, "\": ", why);
+        if (whyNot) *whyNot = std::move(why);
+        return std::nullopt;
+    };
     auto file = find(path, {".json", ".txt", ""});
+    if (!file && !isSafeAssetPath(path)) { // refused, and logged, by find
+        if (whyNot) *whyNot = "refused: the path leaves the asset folder";
+        return std::nullopt;
+    }
     if (!file) {
-        if (isSafeAssetPath(path)) log::error("missing text asset \"", path, "\" under ", root_.string());
+        log::error("missing text asset \"", path, "\" under ", root_.string());
+        if (whyNot) *whyNot = "no such file";
         return std::nullopt;
     }
     std::error_code ec;
     auto size = std::filesystem::file_size(*file, ec);
-    if (ec || size > kMaxTextAsset) {
-        log::error("text asset \"", path, "\" is unreadable or too large");
-        return std::nullopt;
-    }
+    if (ec) return fail("unreadable (" + ec.message() + ")");
+    if (size > kMaxTextAsset)
+        return fail("too large (" + std::to_string(size) + " bytes, the limit is " +
+                    std::to_string(kMaxTextAsset) + ")");
     std::ifstream in(*file, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
-    if (!in && !in.eof()) {
-        log::error("could not read text asset \"", path, "\"");
-        return std::nullopt;
-    }
+    if (!in && !in.eof()) return fail("unreadable (it could not be opened or read)");
     return text.str();
 }
 

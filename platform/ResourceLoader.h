@@ -22,8 +22,9 @@ public:
     std::optional<std::filesystem::path> find(std::string_view path,
                                               std::initializer_list<std::string_view> extensions) const;
     bool hasText(std::string_view path) const;
-    // The text of a text asset; none (and an error naming the path) when missing or unsafe.
-    std::optional<std::string> loadText(std::string_view path) const;
+    // The text of a text asset; none (and an error naming the path) when missing, unreadable or
+    // unsafe, and then whyNot, when given, says which in a few words ("no such file").
+    std::optional<std::string> loadText(std::string_view path, std::string* whyNot = nullptr) const;
 
 private:
     std::filesystem::path root_;

@@ -1,7 +1,7 @@
 #include "record/SaveData.h"
 
 #include <limits>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "platform/Json.h"
 #include "platform/Log.h"
@@ -398,9 +398,12 @@ std::optional<std::string> SaveData::invariantProblem() const {
         return "FlagName holds " + std::to_string(FlagName.size()) + " names but FlagValue " +
                std::to_string(FlagValue.size()) + " values";
     }
-    std::unordered_set<std::string_view> seen;
-    for (const auto& name : FlagName) {
-        if (!seen.insert(name).second) return "FlagName holds \"" + name + "\" twice";
+    std::unordered_map<std::string_view, std::size_t> seen;
+    for (std::size_t i = 0; i < FlagName.size(); ++i) {
+        // By position: a record's texts are never quoted in its errors.
+        if (auto [it, first] = seen.emplace(FlagName[i], i); !first)
+            return "FlagName holds one name twice, at entries " + std::to_string(it->second + 1) + " and " +
+                   std::to_string(i + 1);
     }
     return std::nullopt;
 }

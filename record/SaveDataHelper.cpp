@@ -213,6 +213,28 @@ void SaveDataHelper::Save() {
     prefs->set(LANGUAGE_KEY, CurrentSaveData.Language);
 }
 
+std::string SaveDataHelper::unreadableKey(int slot) {
+    std::string key = SaveDataName + std::string(UNREADABLE_SUFFIX);
+    if (slot > 1) key += "." + std::to_string(slot);
+    return key;
+}
+
+std::string SaveDataHelper::keepUnreadable(PreferenceStore& prefs, const std::string& text) {
+    for (int slot = 1; slot <= UNREADABLE_KEPT; ++slot) {
+        std::string key = unreadableKey(slot);
+        if (auto kept = prefs.get(key); !kept || kept->empty()) {
+            prefs.set(key, text);
+            return key;
+        }
+    }
+    log::warning("all ", UNREADABLE_KEPT, " places for unreadable records are taken; the oldest, under \"",
+                 unreadableKey(1), "\", is dropped");
+    for (int slot = 1; slot < UNREADABLE_KEPT; ++slot)
+        prefs.set(unreadableKey(slot), prefs.get(unreadableKey(slot + 1)).value_or(""));
+    prefs.set(unreadableKey(UNREADABLE_KEPT), text);
+    return unreadableKey(UNREADABLE_KEPT);
+}
+
 SaveDataHelper::LoadResult SaveDataHelper::Load() {
     PreferenceStore* prefs = services().prefs;
     if (!prefs) {
@@ -224,10 +246,12 @@ SaveDataHelper::LoadResult SaveDataHelper::Load() {
     std::string why;
     std::optional<SaveData> record = SaveData::fromJson(*text, &why);
     if (!record) {
-        // Never half-applied and never lost: the live record stays, the text is set aside.
-        prefs->set(unreadableKey(), *text);
-        log::error("the stored player record \"", SaveDataName, "\" cannot be read (", why,
-                   "); it is kept under \"", unreadableKey(), "\" and the game goes on without it");
+        // Never half-applied and never lost: the live record stays, the text is set aside. The
+        // log says where and why, never what: the text is the player's.
+        std::string key = keepUnreadable(*prefs, *text);
+        log::error("the stored player record \"", SaveDataName, "\" (", text->size(),
+                   " bytes) cannot be read (", why, "); it is kept under \"", key,
+                   "\" and the game goes on without it");
         return LoadResult::Unreadable;
     }
     CurrentSaveData = std::move(*record);

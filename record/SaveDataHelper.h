@@ -21,6 +21,8 @@
 
 namespace tavik {
 
+class PreferenceStore;
+
 class SaveDataHelper : public Component {
 public:
     // Scene fields: "RequirementData" (rows {"StatusType": "Kes".."Mon" or 0..4, "MinMaxValue":
@@ -30,9 +32,13 @@ public:
     // Preference key of the stored record, and of its language.
     static inline std::string SaveDataName = "tavik";
     static constexpr std::string_view LANGUAGE_KEY = "lang";
-    // A stored record that cannot be read is set aside under SaveDataName + this suffix.
+    // A stored record that cannot be read is set aside, never over another one set aside: the
+    // first under SaveDataName + this suffix, the next ones under that key + ".2" up to
+    // UNREADABLE_KEPT; when all are taken the oldest goes and the others move down one.
     static constexpr std::string_view UNREADABLE_SUFFIX = ".unreadable";
-    static std::string unreadableKey() { return SaveDataName + std::string(UNREADABLE_SUFFIX); }
+    static constexpr int UNREADABLE_KEPT = 8;
+    // The key of set-aside text number slot (1 to UNREADABLE_KEPT).
+    static std::string unreadableKey(int slot = 1);
 
     // The game's band table: every stat (0, 100); rising above the maximum ends the run for
     // health, mood, social life and money, not for academics; the new-semester minimum is 75
@@ -115,6 +121,8 @@ public:
     void GameWin();
 
 private:
+    // Sets text aside in the first free place (see UNREADABLE_KEPT) and returns its key.
+    static std::string keepUnreadable(PreferenceStore& prefs, const std::string& text);
     void StatChanged(EStatusType type);
     static void CopySaveData(const SaveData& source, SaveData& target);
     void report(const std::string& key);

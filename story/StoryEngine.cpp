@@ -80,12 +80,18 @@ std::string StoryEngine::currentScriptPath() {
 
 std::optional<std::string> StoryEngine::StateGameplay_LoadSemesterScript(const ResourceLoader& resources) {
     scriptPath_ = currentScriptPath();
+    scriptLoadError_.clear();
     if (!isSafeAssetPath(scriptPath_)) {
+        scriptLoadError_ = "its path leaves the asset folder";
         log::contentError(scriptPath_, 0, "script path leaves the asset folder; refused");
         return std::nullopt;
     }
-    auto text = resources.loadText(scriptPath_);
-    if (!text) log::contentError(scriptPath_, 0, "missing script");
+    auto text = resources.loadText(scriptPath_, &scriptLoadError_);
+    if (!text)
+        log::contentError(
+            scriptPath_, 0,
+            (resources.hasText(scriptPath_) ? "script cannot be loaded: " : "missing script: ") +
+                scriptLoadError_);
     return text;
 }
 
@@ -313,9 +319,13 @@ void StoryEngine::Gameplay_GetInitialEvent() {
         if (found != rows.end()) {
             resumeIndex = static_cast<std::size_t>(found - rows.begin());
             gameplay_activeEvent = *found;
-            // The alternatives of a multibranch event were chosen by their requirements; the same
-            // flags choose the same alternative again, so the run resumes on the line it showed.
-            if (found->Multibranch && found->Requirement)
+            // A multibranch event that chose among its alternatives when it was reached cleared
+            // its identifier once for every alternative too; the same flags choose the same
+            // alternative again. One reached without a choice (a semester's first event, the
+            // target of NextEventIfRequirementFail) cleared it once and showed the row itself.
+            const auto clearedTimes = std::count(record.ClearedEventIds.begin(), record.ClearedEventIds.end(),
+                                                 record.CurrentEventID);
+            if (found->Multibranch && found->Requirement && clearedTimes > 1)
                 gameplay_activeEvent = chooseAlternative(*found, nullptr);
         } else {
             log::contentError(scriptPath_, 0,
@@ -369,10 +379,16 @@ void StoryEngine::Gameplay_GetNextEvent(int answerIndex) {
     const int answerNumber = answerIndex == 0 ? 1 : 2;
     if (SemesterItem::hasText(answered.Flag)) record.AddFlag(*answered.Flag);
     if (SemesterItem::hasText(answered.Interest)) {
-        if (auto part = partFor(*answered.Interest, answerIndex))
-            record.AddFlag(std::string(Constants::IN_LOVE_FLAG) + "_" + *part);
-        else
+        auto part = partFor(*answered.Interest, answerIndex);
+        if (!part)
             contentError(answered.EventID, "Interest has no part for answer " + std::to_string(answerNumber));
+        else if (!SaveData::parseDecimal(*part))
+            // A flag without points would count one; an interest part that is no number counts none.
+            contentError(answered.EventID, "Interest part \"" + *part + "\" for answer " +
+                                               std::to_string(answerNumber) +
+                                               " is not a number; no interest");
+        else
+            record.AddFlag(std::string(Constants::IN_LOVE_FLAG) + "_" + *part);
     }
     const int oldDay = Gameplay_GetDay(answered.EventID);
 

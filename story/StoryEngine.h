@@ -22,7 +22,8 @@
 // Resuming rebuilds exactly what was on screen, also where rows share an identifier: each
 // recorded pool identifier brings back one row (the day opener, not its alternatives), each
 // cleared identifier removes as many rows as it was recorded, and a multibranch event resumes
-// on the alternative that its requirements choose, as when it was reached.
+// on the alternative its requirements chose when it was reached, or on the row itself when it
+// was reached without that choice (a semester's first event, a NextEventIfRequirementFail target).
 #include <optional>
 #include <string>
 #include <string_view>
@@ -62,9 +63,12 @@ public:
     // right after a start nothing has decided the person of interest yet, so it is decided
     // from the stored flags first, as the last answer before the restart decided it).
     std::string currentScriptPath();
-    // The text of the current script; none (reported with its path) when it is missing or its
-    // path is unsafe. Remembers the path for the content errors that follow.
+    // The text of the current script; none (reported with its path and the reason) when it is
+    // missing, unreadable or its path is unsafe. Remembers the path for the content errors that
+    // follow. An empty text that loads is a script, used up at once.
     std::optional<std::string> StateGameplay_LoadSemesterScript(const ResourceLoader& resources);
+    // Why the last StateGameplay_LoadSemesterScript gave none ("no such file"); empty after a load.
+    const std::string& scriptLoadError() const { return scriptLoadError_; }
     // Parses www as the working list, replacing the previous one. Problems are logged with
     // the script's path; text that is no script at all leaves an empty working list (false).
     bool StateGameplay_ParseSemesterScript(std::string_view www);
@@ -125,6 +129,7 @@ private:
     RandomSource& random_;
     StoryCallbacks& callbacks_;
     std::string scriptPath_;
+    std::string scriptLoadError_;
     std::unordered_map<std::string, int> rowOfEvent_;
 };
 

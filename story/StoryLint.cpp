@@ -1,5 +1,8 @@
 #include "story/StoryLint.h"
 
+#include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <unordered_map>
 
 #include "platform/AssetPath.h"
@@ -314,6 +317,7 @@ void StoryLint::checkLocalization(std::string_view text, ContentProblems& out) {
         add(out, path, 0, "the table is an object with a \"Collection\" list");
         return;
     }
+    if (rows->empty()) add(out, path, 0, "the table holds no texts");
     std::unordered_map<std::string, int> firstRow;
     int row = 0;
     for (const auto& entry : *rows) {
@@ -335,6 +339,27 @@ void StoryLint::checkLocalization(std::string_view text, ContentProblems& out) {
     }
 }
 
+std::string StoryLint::pictureProblem(std::string_view bytes) {
+    constexpr std::string_view signature = "\x89PNG\r\n\x1a\n";
+    constexpr std::string_view end = std::string_view("\0\0\0\0IEND\xae\x42\x60\x82", 12);
+    constexpr std::uint32_t maxSide = 16384;
+    auto bigEndian = [&](std::size_t at) {
+        std::uint32_t v = 0;
+        for (std::size_t i = 0; i < 4; ++i)
+            v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
+        return v;
+    };
+    if (bytes.substr(0, signature.size()) != signature) return "not a PNG picture (no PNG signature)";
+    if (bytes.size() < 33 || bigEndian(8) != 13 || bytes.substr(12, 4) != "IHDR")
+        return "a PNG without its header chunk (" + std::to_string(bytes.size()) + " bytes)";
+    std::uint32_t width = bigEndian(16), height = bigEndian(20);
+    if (width == 0 || height == 0 || width > maxSide || height > maxSide)
+        return "a PNG of " + std::to_string(width) + " x " + std::to_string(height) + " pixels";
+    if (bytes.size() < 33 + end.size() || bytes.substr(bytes.size() - end.size()) != end)
+        return "a PNG cut short (no end chunk after " + std::to_string(bytes.size()) + " bytes)";
+    return {};
+}
+
 // ---- the whole pass ----
 
 std::string StoryLint::Report::summary() const {
@@ -353,7 +378,16 @@ StoryLint::Report StoryLint::run(const ResourceLoader& resources) {
     std::unordered_map<std::string, bool> pictures, tracks;
     Exists pictureExists = [&](const std::string& picture) {
         auto [it, added] = pictures.try_emplace(picture, false);
-        if (added) it->second = resources.find(picture, {".png"}).has_value();
+        if (!added) return it->second;
+        auto file = resources.find(picture, {".png"});
+        it->second = file.has_value();
+        // A picture that is there but cannot be one is told once, by its own path.
+        if (file) {
+            std::ifstream in(*file, std::ios::binary);
+            std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            if (auto problem = pictureProblem(bytes); !problem.empty())
+                add(out, picture + ".png", 0, problem);
+        }
         return it->second;
     };
     Exists trackExists = [&](const std::string& track) {

@@ -67,8 +67,12 @@ public:
     static void checkListPictures(const std::string& path,
                                   const std::vector<VisualAssetReader::Entry>& entries,
                                   std::string_view folder, const Exists& pictureExists, ContentProblems& out);
-    // The "Localization" table: JSON form, texts, unique IDs.
+    // The "Localization" table: JSON form, at least one text, texts, unique IDs.
     static void checkLocalization(std::string_view text, ContentProblems& out);
+    // What keeps the bytes of a .png from being a picture ("" when nothing): the signature, an
+    // IHDR chunk first with a size of 1 to 16384 pixels a side, and the IEND chunk at the end
+    // (a picture cut short lacks it). The pixels themselves are the backend's to decode.
+    static std::string pictureProblem(std::string_view bytes);
 
     // ---- the whole pass ----
 

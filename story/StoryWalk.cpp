@@ -44,25 +44,28 @@ json::Ordered textOrNull(const std::optional<std::string>& text) {
     return text ? json::Ordered(*text) : json::Ordered(nullptr);
 }
 
+std::string dumped(const json::Ordered& value);
+
 void printLine(std::ostream& out, const json::Ordered& line) {
-    out << line.dump(-1, ' ', false, json::Ordered::error_handler_t::replace) << '\n';
+    out << dumped(line) << '\n';
 }
 
+std::string dumped(const json::Ordered& value) {
+    return value.dump(-1, ' ', false, json::Ordered::error_handler_t::replace);
+}
+
+// Written piece by piece: an ordered JSON object looks up every key it is given, which made a
+// line cost the square of the number of flags. The record's flag names are unique.
 void printEvent(std::ostream& out, const StoryEngine& engine, const SaveData& record) {
-    json::Ordered line = json::Ordered::object();
-    line["event"] = textOrNull(engine.gameplay_activeEvent.EventID);
-    line["day"] = record.Day;
-    line["stats"] = record.Stats;
-    json::Ordered flags = json::Ordered::object();
+    out << R"({"event":)" << dumped(textOrNull(engine.gameplay_activeEvent.EventID)) << R"(,"day":)"
+        << record.Day << R"(,"stats":)" << dumped(json::Ordered(record.Stats)) << R"(,"flags":{)";
     for (std::size_t i = 0; i < record.FlagName.size() && i < record.FlagValue.size(); ++i)
-        flags[record.FlagName[i]] = record.FlagValue[i];
-    line["flags"] = std::move(flags);
+        out << (i ? "," : "") << dumped(json::Ordered(record.FlagName[i])) << ':' << record.FlagValue[i];
     json::Ordered pool = json::Ordered::array();
     for (const auto& row : engine.gameplay_randomEvent)
         pool.push_back(textOrNull(row.EventID));
-    line["pool"] = std::move(pool);
-    line["speaker"] = textOrNull(engine.gameplay_activeEvent.DisplayName);
-    printLine(out, line);
+    out << R"(},"pool":)" << dumped(pool) << R"(,"speaker":)"
+        << dumped(textOrNull(engine.gameplay_activeEvent.DisplayName)) << "}\n";
 }
 
 void printEnd(std::ostream& out, const char* how, const std::optional<std::string>& cause = std::nullopt) {

@@ -39,6 +39,16 @@ fs::path defaultDataDir() {
     return fs::path("tavik-data");
 }
 
+// Why the game cannot go on (said on stderr as well as in the log); empty while it can.
+std::string fatalError() {
+    GameController* game = GameController::Instance();
+    if (!game || game->fatalError().empty()) return {};
+    static bool said = false;
+    if (!said) std::fprintf(stderr, "tavik: %s\n", game->fatalError().c_str());
+    said = true;
+    return game->fatalError();
+}
+
 fs::path defaultAssets(const char* argv0) {
     std::error_code ec;
     fs::path exe = fs::weakly_canonical(fs::path(argv0), ec).parent_path();
@@ -100,6 +110,7 @@ int runWindow(const AppOptions& options, const char* argv0, std::chrono::steady_
         } else {
             rt->run(options.frames ? static_cast<std::uint64_t>(*options.frames) : 0);
         }
+        if (!fatalError().empty()) code = 1;
         if (auto first = rt->firstPresented())
             log::info("first frame presented ",
                       std::chrono::duration<double, std::milli>(*first - started).count(), " ms after start");
@@ -168,6 +179,7 @@ int main(int argc, char** argv) {
             ? *options->seed
             : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     long frames = options->frames.value_or(60);
+    int code = 0;
     log::info("tavik starting headless: assets ", assets.string(), ", data ", dataDir.string(), ", ", frames,
               " frames");
     {
@@ -176,11 +188,13 @@ int main(int argc, char** argv) {
         requestDeveloperStart(*options);
         if (!bootGame(runtime, options->scene.empty() ? BOOT_SCENE : std::string_view(options->scene)))
             return 1;
-        for (long i = 0; i < frames && !runtime.quitRequested(); ++i)
+        // Headless, nobody is there to read the panel of a game that cannot go on.
+        for (long i = 0; i < frames && !runtime.quitRequested() && fatalError().empty(); ++i)
             runtime.frame(runtime.frameTime());
         log::info("tavik ran ", runtime.clock().frame, " frames");
+        if (!fatalError().empty()) code = 1;
     }
     prefs->flush();
     log::setFile("");
-    return 0;
+    return code;
 }

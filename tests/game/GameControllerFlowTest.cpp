@@ -4,9 +4,11 @@
 
 #include <array>
 #include <filesystem>
+#include <fstream>
 
 #include "core/LoadingController.h"
 #include "platform/SceneManager.h"
+#include "presentation/ContentErrorPanel.h"
 #include "tests/game/GameFlowFixture.h"
 
 namespace tavik {
@@ -212,6 +214,39 @@ TEST(GameFlowFailure, AScreenThatCannotLoadLeavesTheLoadingScreenUpWithTheReason
         EXPECT_EQ(game->registerRoot(), nullptr);
         EXPECT_TRUE(capture.contains("the game cannot go on without UI_Register"));
         EXPECT_TRUE(capture.contains("no file Scenes/UI_Register.json"));
+    }
+    log::setStderr(true);
+    fs::remove_all(root);
+}
+
+TEST(GameFlowFailure, AMainMenuThatCannotLoadSaysSoAndQuitsOnItsButton) {
+    namespace fs = std::filesystem;
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"nodes": [{"name": "UI_MainMenu", "components": [{"sortOrder": 1}]}]})", "type"},
+        {R"({"nodes": [{"name": "UI_MainMenu", "components": [{"type": "NoSuchType"}]}]})", "NoSuchType"},
+        {R"({"nodes": [{"active": false, "components": [{"type": "Canvas"}]}]})", "name"},
+    };
+    fs::path root = fs::temp_directory_path() / "tavik-flow-broken-main-menu";
+    log::setStderr(false);
+    for (const auto& [scene, reason] : cases) {
+        fs::remove_all(root);
+        fs::copy(TAVIK_TEST_DATA, root, fs::copy_options::recursive);
+        std::ofstream(root / "Scenes" / "UI_MainMenu.json", std::ios::trunc) << scene;
+        HeadlessRuntime rt({.assetRoot = root});
+        ASSERT_TRUE(bootGame(rt));
+        GameController* game = GameController::Instance();
+        ASSERT_TRUE(rt.runUntil([&] { return ContentErrorPanel::find(rt.world()) != nullptr; }, 600))
+            << scene;
+        EXPECT_NE(game->fatalError().find("UI_MainMenu"), std::string::npos) << game->fatalError();
+        EXPECT_NE(game->fatalError().find(reason), std::string::npos) << game->fatalError();
+        EXPECT_EQ(ContentErrorPanel::find(rt.world())->message(), game->fatalError());
+        EXPECT_FALSE(rt.device().quitRequested());
+        Node* button = rt.world().find("ContentErrorPanel/Box/Button");
+        ASSERT_NE(button, nullptr);
+        RectF r = button->canvasRect();
+        rt.press({r.x + r.width / 2, r.y + r.height / 2});
+        rt.runFrames(2);
+        EXPECT_TRUE(rt.device().quitRequested()) << scene;
     }
     log::setStderr(true);
     fs::remove_all(root);

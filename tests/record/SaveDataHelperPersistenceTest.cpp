@@ -107,6 +107,45 @@ TEST_F(SaveDataHelperPersistence, AnUnreadableRecordIsKeptAsideAndNeverHalfAppli
     }
 }
 
+TEST_F(SaveDataHelperPersistence, EveryUnreadableRecordKeepsItsOwnKeyUpToTheBound) {
+    const int kept = SaveDataHelper::UNREADABLE_KEPT;
+    std::vector<std::string> texts;
+    for (int i = 0; i <= kept; ++i) {
+        texts.push_back(R"({"Name":"Budi )" + std::to_string(i));
+        prefs.set("tavik", texts.back());
+        log::Capture capture(log::Level::Warning);
+        ASSERT_EQ(helper.Load(), SaveDataHelper::LoadResult::Unreadable);
+        const int slot = std::min(i + 1, kept);
+        EXPECT_TRUE(capture.contains("kept under \"" + SaveDataHelper::unreadableKey(slot) + "\""))
+            << capture.text();
+        // Nothing kept before is lost while there is room; then the oldest goes.
+        const int first = i < kept ? 0 : 1;
+        for (int s = 1; s <= slot; ++s)
+            EXPECT_EQ(prefs.get(SaveDataHelper::unreadableKey(s)), texts[first + s - 1])
+                << i << " slot " << s;
+    }
+    EXPECT_EQ(SaveDataHelper::unreadableKey(1), "tavik.unreadable");
+    EXPECT_EQ(SaveDataHelper::unreadableKey(2), "tavik.unreadable.2");
+}
+
+TEST_F(SaveDataHelperPersistence, TheLogOfAnUnreadableRecordNeverQuotesIt) {
+    // Each text holds the player's school name where the reader stops or complains.
+    const std::pair<std::string, const char*> cases[] = {
+        {R"({"Name":"Budi","SchoolName":"SMA Rahasia)", "at byte 40 of 40"},
+        {R"({"Name":"Budi","SchoolName":Rahasia"})", "at byte 29 of 37"},
+        {R"({"Name":"Budi","Day":1e999,"SchoolName":"Rahasia"})", "number overflow"},
+        {R"({"FlagName":["Rahasia","Rahasia"],"FlagValue":[1,2]})", "at entries 1 and 2"},
+    };
+    for (const auto& [text, reason] : cases) {
+        prefs.set("tavik", text);
+        log::Capture capture(log::Level::Debug);
+        EXPECT_EQ(helper.Load(), SaveDataHelper::LoadResult::Unreadable) << text;
+        EXPECT_EQ(capture.text().find("Rahasia"), std::string::npos) << capture.text();
+        EXPECT_TRUE(capture.contains(reason)) << capture.text();
+        EXPECT_TRUE(capture.contains("(" + std::to_string(text.size()) + " bytes)")) << capture.text();
+    }
+}
+
 TEST_F(SaveDataHelperPersistence, DeleteSaveDataRemovesEveryKey) {
     helper.CurrentSaveData = testing::typicalRecord();
     helper.Save();

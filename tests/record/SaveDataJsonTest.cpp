@@ -103,7 +103,8 @@ TEST(SaveDataJson, UnreadableTextsSayWhatIsWrong) {
         {R"({"Stats":[50,50,50,50,"50"]})", "field Stats holds an entry that is not an integer"},
         {R"({"Stats":[50,50,50,50,5000000000]})", "field Stats holds an entry that is not an integer"},
         {R"({"FlagName":["Mita"],"FlagValue":[]})", "FlagName holds 1 names but FlagValue 0 values"},
-        {R"({"FlagName":["Mita","Mita"],"FlagValue":[1,2]})", "FlagName holds \"Mita\" twice"},
+        {R"({"FlagName":["Mita","Mita"],"FlagValue":[1,2]})",
+         "FlagName holds one name twice, at entries 1 and 2"},
     };
     for (const auto& [text, reason] : cases) {
         std::string error;

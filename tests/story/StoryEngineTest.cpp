@@ -332,6 +332,20 @@ TEST_F(StoryEngineTest, MissingPartsMeanNoInterestAndNoJump) {
     EXPECT_EQ(active(), "2.000001");
 }
 
+TEST_F(StoryEngineTest, InterestPartThatIsNoNumberAddsNothing) {
+    const char* cases[] = {"1|", "1|x", "1|2x", "1| "};
+    for (const char* interest : cases) {
+        SetUp();
+        log::Capture capture(log::Level::Error);
+        start(script({row({{"EventID", "1.000001"}, {"NextEventID", "1.000002"}, {"Interest", interest}}),
+                      row({{"EventID", "1.000002"}})}));
+        engine->Gameplay_GetNextEvent(1);
+        EXPECT_EQ(record().GetFlagValueByName("Interest"), 0) << interest;
+        EXPECT_TRUE(capture.contains("TXT/English/COWOK_SEMESTER_1:1: event 1.000001: Interest part"))
+            << interest << ": " << capture.text();
+    }
+}
+
 TEST_F(StoryEngineTest, ScriptsThatCannotGoOnEndTheSemester) {
     const std::string cases[] = {
         script({}),                                            // no rows
@@ -396,6 +410,53 @@ TEST_F(StoryEngineTest, ResumeShowsTheSameEventAndRebuildsThePool) {
         EXPECT_EQ(callbacks2.semesterEnds, callbacks.semesterEnds);
     }
     EXPECT_EQ(callbacks.semesterEnds, 1);
+}
+
+TEST_F(StoryEngineTest, ResumeShowsTheLineOfAMultibranchRowReachedWithoutAChoice) {
+    // The semester is prepared behind its panel (its first event picked and stored), then
+    // resumed from the record: the first line must be the one that was picked. The same holds
+    // for a row reached through NextEventIfRequirementFail, which shows without a check.
+    auto shown = [](const char* question, const char* next) {
+        return row({{"EventID", "1.400000"},
+                    {"Multibranch", true},
+                    {"Question", question},
+                    {"Requirement", std::string(question) == "picked" ? "Nobody_1_9" : ""},
+                    {"NextEventID", next}});
+    };
+    struct Case {
+        const char* name;
+        std::string text;
+        int answers;
+    };
+    const Case cases[] = {
+        {"a linear first event",
+         script({shown("picked", "1.5"), shown("other", "1.5"), row({{"EventID", "1.500000"}})}), 0},
+        {"a random day opener",
+         script({shown("picked", ""), shown("other", ""), separator(), row({{"EventID", "2.000001"}})}), 0},
+        {"a requirement-fail target",
+         script({row({{"EventID", "1.000001"}, {"NextEventID", "1.000002"}}),
+                 row({{"EventID", "1.000002"},
+                      {"Requirement", "Mita_2_99"},
+                      {"NextEventIfRequirementFail", "1.4"}}),
+                 shown("picked", "1.5"), shown("other", "1.5"), row({{"EventID", "1.500000"}})}),
+         1},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        start(c.text);
+        for (int i = 0; i < c.answers; ++i)
+            engine->Gameplay_GetNextEvent(0);
+        ASSERT_EQ(engine->gameplay_activeEvent.Question, "picked") << c.name;
+        SaveDataHelper holder2;
+        ASSERT_EQ(holder2.Load(), SaveDataHelper::LoadResult::Loaded) << c.name;
+        RecordingCallbacks callbacks2;
+        StoryEngine engine2(holder2, random, callbacks2);
+        engine2.setScriptPath(engine->scriptPath());
+        ASSERT_TRUE(engine2.StateGameplay_ParseSemesterScript(c.text)) << c.name;
+        engine2.Gameplay_GetInitialEvent();
+        EXPECT_EQ(engine2.gameplay_activeEvent, engine->gameplay_activeEvent) << c.name;
+        EXPECT_EQ(ids(engine2.gameplay_semesterData.data), working()) << c.name;
+    }
 }
 
 TEST_F(StoryEngineTest, ResumeBringsBackOneRowPerPendingDayEvenWithAlternatives) {

@@ -47,6 +47,13 @@ void expectProblems(const ContentProblems& problems, std::initializer_list<Expec
 
 using Check = void (*)(const std::string&, const SemesterReader&, ContentProblems&);
 
+// A whole 1 x 1 PNG picture.
+const std::string
+    kTinyPng("\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x01\x00\x00\x00"
+             "\x01\x08\x06\x00\x00\x00\x1f\x15\xc4\x89\x00\x00\x00\x0b\x49\x44\x41\x54\x78\x9c\x63\x60\x00"
+             "\x02\x00\x00\x05\x00\x01\x7a\x5e\xab\x3f\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82",
+             68);
+
 TEST(StoryLint, ScriptChecksFindTheirFaultOnTinyFixtures) {
     struct Case {
         const char* file;
@@ -172,6 +179,29 @@ TEST(StoryLint, LocalizationTableIsChecked) {
     problems.clear();
     StoryLint::checkLocalization(R"({"Texts":[]})", problems);
     expectProblems(problems, {{0, "an object with a \"Collection\" list"}}, "wrong shape");
+    problems.clear();
+    StoryLint::checkLocalization(R"({"Collection":[]})", problems);
+    expectProblems(problems, {{0, "the table holds no texts"}}, "empty table");
+}
+
+TEST(StoryLint, PicturesMustBePngsWithAHeaderASizeAndAnEnd) {
+    std::string wide = kTinyPng;
+    wide[16] = '\x7f'; // a width of two thousand million pixels
+    const std::pair<std::string, const char*> cases[] = {
+        {kTinyPng, ""},
+        {"<svg>not a picture</svg>", "no PNG signature"},
+        {kTinyPng.substr(0, 8), "without its header chunk (8 bytes)"},
+        {kTinyPng.substr(0, 50), "cut short"},
+        {wide, "a PNG of 2130706433 x 1 pixels"},
+        {"", "no PNG signature"},
+    };
+    for (const auto& [bytes, problem] : cases) {
+        std::string found = StoryLint::pictureProblem(bytes);
+        if (*problem == '\0')
+            EXPECT_EQ(found, "") << bytes.size() << " bytes";
+        else
+            EXPECT_NE(found.find(problem), std::string::npos) << bytes.size() << " bytes: " << found;
+    }
 }
 
 TEST(StoryLint, EveryPathIsListedForEveryLanguageAndGender) {
@@ -204,11 +234,11 @@ protected:
             std::string upper;
             for (const char* c = name; *c; ++c)
                 upper += static_cast<char>(std::toupper(*c));
-            write("IMG/CHARA/" + upper + ".png", "");
-            write("IMG/CHARA/" + upper + "_NORMAL.png", "");
+            write("IMG/CHARA/" + upper + ".png", kTinyPng);
+            write("IMG/CHARA/" + upper + "_NORMAL.png", kTinyPng);
         }
         write("TXT/CHARA_LIST.json", characters + "]}");
-        write("IMG/BG/KELAS.png", "");
+        write("IMG/BG/KELAS.png", kTinyPng);
         write("Sounds/BGM/6.ogg", "");
         write("Localization.json", R"({"Collection":[{"ID":"Mulai","ENG":"Start"}]})");
         for (const auto& ref : StoryLint::packagedScripts())
@@ -235,6 +265,18 @@ TEST_F(StoryLintRun, ACompleteTreeHasNoProblems) {
     EXPECT_EQ(report.characters, 6);
     EXPECT_EQ(report.texts, 1);
     EXPECT_NE(report.summary().find("no problems"), std::string::npos) << report.summary();
+}
+
+TEST_F(StoryLintRun, APictureThatIsNoPictureIsReportedOnceByItsPath) {
+    write("IMG/BG/KELAS.png", "a text saved as a picture");
+    write("IMG/CHARA/MITA.png", kTinyPng.substr(0, 40));
+    std::vector<std::string> lines;
+    for (const auto& p : lint().problems)
+        lines.push_back(p.text());
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "IMG/BG/KELAS.png:0: not a PNG picture (no PNG signature)",
+                         "IMG/CHARA/MITA.png:0: a PNG cut short (no end chunk after 40 bytes)",
+                     }));
 }
 
 TEST_F(StoryLintRun, MissingAndBrokenAssetsAreReportedWithTheirPath) {
