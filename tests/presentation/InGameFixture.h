@@ -71,7 +71,6 @@ protected:
     // A new session on the same store that continues the saved run, as the main menu does: it
     // reads the stored record when it opens, and its continue button starts play.
     void continueSavedRun() {
-        rt.reset();
         boot([this] {
             game->SaveData()->Load();
             game->StateMainMenu_LoadGame();
@@ -117,6 +116,7 @@ protected:
         ASSERT_TRUE(untilPresented());
     }
     void boot(const std::function<void()>& atMainMenu = {}) {
+        rt.reset(); // one game at a time: the next one registers itself as the game
         rt = std::make_unique<HeadlessRuntime>(HeadlessOptions{
             .assetRoot = options_.assets, .dataDir = dataDir_, .seed = options_.seed, .prefs = &prefs});
         ASSERT_TRUE(bootGame(*rt));
