@@ -168,5 +168,25 @@ TEST_F(InGameRules, ANarrationTakesOneTapToFinishAndOneToGoOn) {
     EXPECT_EQ(shownId(), "3.000000");
 }
 
+TEST_F(InGameRules, ADelayedStepOfAReplacedEventDoesNothing) {
+    play("late", script({row({{"EventID", "1.000000"}, {"Character", "Mita"}, {"Question", "Hello"}})}));
+    // The semester is loaded again twice in quick succession, as a restored run does: the
+    // first staging's delayed presentation must not show the line a second time.
+    int presentations = 0; // lines that started typing
+    bool typing = false;
+    auto watch = [&] {
+        const bool now = game->gameplay_activeEvent().stillAnimating;
+        if (now && !typing) ++presentations;
+        typing = now;
+        return false;
+    };
+    game->LoadToNextSemester();
+    rt->runUntil(watch, 12); // the first staging's presentation is still waiting
+    game->LoadToNextSemester();
+    rt->runUntil(watch, 200);
+    EXPECT_EQ(presentations, 1);
+    EXPECT_EQ(questionText(), "Hello");
+}
+
 } // namespace
 } // namespace tavik
