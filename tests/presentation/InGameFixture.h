@@ -27,9 +27,18 @@ namespace fs = std::filesystem;
 
 inline const fs::path PACKAGED_ASSETS = TAVIK_BINARY_DIR "/assets";
 
+// The running test's full name as one folder name (ctest runs the tests side by side).
+inline std::string testFolderName() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->test_suite_name()) + "." + info->name();
+    for (char& ch : name)
+        if (ch == '/') ch = '_';
+    return name;
+}
+
 // An asset folder of links to the packaged assets, with its own TXT/<language>/ scripts.
 inline fs::path scriptedAssets(const std::string& name) {
-    fs::path root = fs::path(TAVIK_BINARY_DIR) / "presentation_tree" / name;
+    fs::path root = fs::path(TAVIK_BINARY_DIR) / "presentation_tree" / testFolderName() / name;
     fs::remove_all(root);
     fs::create_directories(root / "TXT");
     for (const char* entry : {"IMG", "Fonts", "Scenes", "Settings", "Sounds", "Localization.json"})
@@ -61,8 +70,7 @@ protected:
     // Boots the game and plays into the first event (through the tutorial hold of a new run).
     void start(InGameOptions options = {}) {
         options_ = options;
-        dataDir_ = fs::path(TAVIK_BINARY_DIR) / "presentation_data" /
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        dataDir_ = fs::path(TAVIK_BINARY_DIR) / "presentation_data" / testFolderName();
         fs::remove_all(dataDir_);
         GameController::requestNewRun({"Budi", options.gender, options.semester, options.language});
         boot();
