@@ -175,6 +175,15 @@ private:
 } // namespace
 
 SceneLoader::Result SceneLoader::build(std::string_view sceneName, std::string_view text, int sceneId) {
+    return make(sceneName, text, sceneId, true);
+}
+
+SceneLoader::Result SceneLoader::check(std::string_view sceneName, std::string_view text) {
+    return make(sceneName, text, -1, false);
+}
+
+SceneLoader::Result SceneLoader::make(std::string_view sceneName, std::string_view text, int sceneId,
+                                      bool attach) {
     Result result;
     Builder builder(sceneName, *world_, *assets_, *registry_, sceneId);
     std::string parseError;
@@ -190,10 +199,11 @@ SceneLoader::Result SceneLoader::build(std::string_view sceneName, std::string_v
                 return {false, "scene \"" + std::string(sceneName) + "\": unknown key \"" + key + "\"", {}};
         ok = builder.nodes((*doc)["nodes"], nullptr) && builder.components() && builder.fields();
     }
-    if (!ok) {
-        result.error = builder.message();
+    if (!ok || !attach) {
+        if (!ok) result.error = builder.message();
         for (Node* root : builder.roots_)
             world_->dropDetached(*root);
+        result.ok = ok;
         return result;
     }
     for (Node* root : builder.roots_)

@@ -27,8 +27,13 @@ public:
         std::vector<NodeHandle> roots;
     };
     Result build(std::string_view sceneName, std::string_view text, int sceneId);
+    // Builds the scene as build() does and drops all of it again: the same error when it cannot
+    // load, but no node joins the world and no component hook runs, either way.
+    Result check(std::string_view sceneName, std::string_view text);
 
 private:
+    Result make(std::string_view sceneName, std::string_view text, int sceneId, bool attach);
+
     World* world_;
     AssetLibrary* assets_;
     const ComponentRegistry* registry_;

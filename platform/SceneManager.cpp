@@ -51,21 +51,24 @@ std::vector<std::string> SceneManager::loadedScenes() const {
     return out;
 }
 
-bool SceneManager::build(std::string_view name, std::string& error) {
+std::optional<std::string> SceneManager::sceneText(std::string_view name, std::string& error) const {
     if (!isSafeAssetPath(name) || name.find('/') != std::string_view::npos) {
         error = "scene \"" + std::string(name) + "\": not a scene name";
-        return false;
+        return std::nullopt;
     }
+    std::string path = "Scenes/" + std::string(name);
+    auto text = resources_->loadText(path);
+    if (!text) error = "scene \"" + std::string(name) + "\": no file " + path + ".json";
+    return text;
+}
+
+bool SceneManager::build(std::string_view name, std::string& error) {
     if (isLoaded(name)) {
         error = "scene \"" + std::string(name) + "\": already loaded";
         return false;
     }
-    std::string path = "Scenes/" + std::string(name);
-    auto text = resources_->loadText(path);
-    if (!text) {
-        error = "scene \"" + std::string(name) + "\": no file " + path + ".json";
-        return false;
-    }
+    auto text = sceneText(name, error);
+    if (!text) return false;
     int id = nextId_++;
     SceneLoader loader(*world_, *assets_, *registry_);
     // Nodes that the scene's components create while they start belong to the boot scene, as
@@ -88,6 +91,18 @@ bool SceneManager::loadNow(std::string_view name, std::string* error) {
         if (error) *error = e;
     }
     return ok;
+}
+
+bool SceneManager::check(std::string_view name, std::string* error) {
+    std::string e;
+    auto text = sceneText(name, e);
+    if (text) {
+        SceneLoader loader(*world_, *assets_, *registry_);
+        auto result = loader.check(name, *text);
+        e = result.error;
+    }
+    if (error) *error = e;
+    return e.empty();
 }
 
 void SceneManager::perform(const SceneOp& op) {

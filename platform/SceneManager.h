@@ -6,6 +6,7 @@
 // nodes, and reports done once the end-of-frame destruction has run. A scene is loaded at most
 // once at a time; loading it again while loaded fails with a clear error.
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,10 @@ public:
     SceneOp unloadAsync(std::string_view name);
     // Builds a scene now (for tools and tests); false and the error when it cannot.
     bool loadNow(std::string_view name, std::string* error = nullptr);
+    // Builds a scene as loadNow would and drops it again (for the lint): false and the same
+    // error when it cannot load, which is not logged as a content error. Either way nothing of
+    // it joins the world and no component hook runs.
+    bool check(std::string_view name, std::string* error = nullptr);
 
     bool isLoaded(std::string_view name) const;
     // The first root node of a loaded scene, in file order (null when not loaded).
@@ -49,6 +54,8 @@ private:
     };
     void perform(const SceneOp& op);
     bool build(std::string_view name, std::string& error);
+    // The text of the scene file of a safe scene name; none and the error otherwise.
+    std::optional<std::string> sceneText(std::string_view name, std::string& error) const;
 
     World* world_;
     AssetLibrary* assets_;

@@ -1,6 +1,8 @@
 #include "story/StoryLint.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <unordered_map>
@@ -37,6 +39,38 @@ std::unordered_map<std::string, int> rowsById(const SemesterReader& script) {
         if (!item.isSeparator()) rows.emplace(*item.EventID, row);
     }
     return rows;
+}
+
+std::string readBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The files under a folder of the asset root whose extension (in lower case) is one of those
+// given, as resource paths with their extension ("Fonts/main.ttf"), sorted.
+std::vector<std::string> filesUnder(const std::filesystem::path& root, std::string_view folder, bool nested,
+                                    std::initializer_list<std::string_view> extensions) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> found;
+    auto take = [&](const fs::directory_entry& entry) {
+        std::error_code ec;
+        if (!entry.is_regular_file(ec)) return;
+        std::string extension = toLowerAscii(entry.path().extension().string());
+        if (std::find(extensions.begin(), extensions.end(), extension) == extensions.end()) return;
+        found.push_back(entry.path().lexically_relative(root).generic_string());
+    };
+    std::error_code ec;
+    fs::path dir = root / folder;
+    if (!fs::is_directory(dir, ec)) return found;
+    if (nested) {
+        for (const auto& entry : fs::recursive_directory_iterator(dir, ec))
+            take(entry);
+    } else {
+        for (const auto& entry : fs::directory_iterator(dir, ec))
+            take(entry);
+    }
+    std::sort(found.begin(), found.end());
+    return found;
 }
 
 } // namespace
@@ -360,17 +394,66 @@ std::string StoryLint::pictureProblem(std::string_view bytes) {
     return {};
 }
 
+std::string StoryLint::fontProblem(std::string_view bytes) {
+    constexpr std::size_t headerSize = 12, recordSize = 16, headSize = 54;
+    constexpr std::uint32_t headMagic = 0x5F0F3CF5;
+    auto bigEndian = [&](std::size_t at, std::size_t width) {
+        std::uint32_t v = 0;
+        for (std::size_t i = 0; i < width; ++i)
+            v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
+        return v;
+    };
+    const std::string size = std::to_string(bytes.size()) + " bytes";
+    const std::string_view version = bytes.substr(0, 4);
+    if (version != std::string_view("\0\1\0\0", 4) && version != "OTTO" && version != "true")
+        return "not a TrueType or OpenType font (no sfnt version at its start)";
+    if (bytes.size() < headerSize) return "a font cut short (" + size + ", less than its header)";
+    const std::size_t count = bigEndian(4, 2);
+    if (count == 0) return "a font without tables";
+    const std::size_t directoryEnd = headerSize + recordSize * count;
+    if (bytes.size() < directoryEnd)
+        return "a font cut short (" + size + ", less than its directory of " + std::to_string(count) +
+               " tables)";
+    // Tag to offset and length.
+    std::map<std::string, std::pair<std::size_t, std::size_t>, std::less<>> tables;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t at = headerSize + recordSize * i;
+        const std::string tag(bytes.substr(at, 4));
+        const std::uint64_t offset = bigEndian(at + 8, 4), length = bigEndian(at + 12, 4);
+        if (!std::all_of(tag.begin(), tag.end(), [](char c) { return c >= 0x20 && c <= 0x7e; }))
+            return "a font table without a readable tag (table " + std::to_string(i + 1) + " of " +
+                   std::to_string(count) + ")";
+        if (offset < directoryEnd) return "font table '" + tag + "' starts inside the table directory";
+        if (offset + length > bytes.size())
+            return "a font cut short (table '" + tag + "' ends at byte " + std::to_string(offset + length) +
+                   " of " + size + ")";
+        if (!tables.emplace(tag, std::pair<std::size_t, std::size_t>(offset, length)).second)
+            return "font table '" + tag + "' is listed twice";
+    }
+    for (std::string_view tag : {"cmap", "head", "hhea", "hmtx", "maxp"})
+        if (!tables.count(tag)) return "a font without its '" + std::string(tag) + "' table";
+    if (version == "OTTO" ? !tables.count("CFF ") && !tables.count("CFF2")
+                          : !tables.count("glyf") || !tables.count("loca"))
+        return version == "OTTO" ? "an OpenType font without its 'CFF ' outlines"
+                                 : "a TrueType font without its 'glyf' and 'loca' outlines";
+    auto [headAt, headLength] = tables.find("head")->second;
+    if (headLength < headSize || bigEndian(headAt + 12, 4) != headMagic)
+        return "a font whose 'head' table is not one (no magic number)";
+    return {};
+}
+
 // ---- the whole pass ----
 
 std::string StoryLint::Report::summary() const {
     std::string s = std::to_string(scripts) + " scripts (" + std::to_string(rows) + " rows), " +
                     std::to_string(backgrounds) + " backgrounds, " + std::to_string(characters) +
                     " characters, " + std::to_string(pictures) + " pictures, " + std::to_string(tracks) +
-                    " tracks, " + std::to_string(texts) + " localized texts: ";
+                    " tracks, " + std::to_string(texts) + " localized texts, " + std::to_string(scenes) +
+                    " scenes, " + std::to_string(fonts) + " fonts: ";
     return s + (problems.empty() ? "no problems" : std::to_string(problems.size()) + " problems");
 }
 
-StoryLint::Report StoryLint::run(const ResourceLoader& resources) {
+StoryLint::Report StoryLint::run(const ResourceLoader& resources, const SceneCheck& checkScene) {
     Report report;
     ContentProblems& out = report.problems;
 
@@ -383,9 +466,7 @@ StoryLint::Report StoryLint::run(const ResourceLoader& resources) {
         it->second = file.has_value();
         // A picture that is there but cannot be one is told once, by its own path.
         if (file) {
-            std::ifstream in(*file, std::ios::binary);
-            std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            if (auto problem = pictureProblem(bytes); !problem.empty())
+            if (auto problem = pictureProblem(readBytes(*file)); !problem.empty())
                 add(out, picture + ".png", 0, problem);
         }
         return it->second;
@@ -452,6 +533,20 @@ StoryLint::Report StoryLint::run(const ResourceLoader& resources) {
             value && value->is_object() && value->contains("Collection") && (*value)["Collection"].is_array())
             report.texts = static_cast<int>((*value)["Collection"].size());
     }
+    // The UI scenes, by the names the game loads them by, and every font file.
+    if (checkScene) {
+        for (const auto& path : filesUnder(resources.root(), "Scenes", false, {".json"})) {
+            ++report.scenes;
+            std::string name = std::filesystem::path(path).stem().string();
+            if (auto error = checkScene(name); !error.empty()) add(out, path, 0, error);
+        }
+    }
+    for (const auto& path : filesUnder(resources.root(), "Fonts", true, {".ttf", ".otf"})) {
+        ++report.fonts;
+        if (auto problem = fontProblem(readBytes(resources.root() / path)); !problem.empty())
+            add(out, path, 0, problem);
+    }
+
     report.pictures = static_cast<int>(pictures.size());
     report.tracks = static_cast<int>(tracks.size());
     return report;

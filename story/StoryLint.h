@@ -1,7 +1,8 @@
 #pragma once
 // The authoring checks over the packaged story: every script of every language and gender,
-// both picture lists, the pictures and music they name, and the "Localization" table. Each
-// check is a small function that adds "PATH:ROW: message" problems; run() does them all.
+// both picture lists, the pictures and music they name, the "Localization" table, the UI
+// scenes under Scenes/ and the fonts under Fonts/. Each check is a small function that adds
+// "PATH:ROW: message" problems; run() does them all.
 #include <functional>
 #include <map>
 #include <optional>
@@ -73,6 +74,16 @@ public:
     // IHDR chunk first with a size of 1 to 16384 pixels a side, and the IEND chunk at the end
     // (a picture cut short lacks it). The pixels themselves are the backend's to decode.
     static std::string pictureProblem(std::string_view bytes);
+    // What keeps the bytes of a .ttf or .otf from being a font ("" when nothing): the sfnt
+    // version (0x00010000, "OTTO" or "true"), a table directory whose tables all lie within the
+    // file after it, the tables a font needs to draw text (cmap, head with its magic number,
+    // hhea, hmtx, maxp) and outlines (glyf and loca, or CFF / CFF2 in an "OTTO" font).
+    static std::string fontProblem(std::string_view bytes);
+
+    // The check of one UI scene by name ("UI_Logo" for Scenes/UI_Logo.json): "" when it loads,
+    // else the scene loader's error. The game's component types are not the story's to know, so
+    // whoever runs the lint passes the check in; without one the scenes are not looked at.
+    using SceneCheck = std::function<std::string(const std::string& scene)>;
 
     // ---- the whole pass ----
 
@@ -85,9 +96,11 @@ public:
         int pictures = 0;
         int tracks = 0;
         int texts = 0;
+        int scenes = 0;
+        int fonts = 0;
         std::string summary() const;
     };
-    static Report run(const ResourceLoader& resources);
+    static Report run(const ResourceLoader& resources, const SceneCheck& checkScene = {});
 
     // The answer indexes a player can give on a row: none of a "null" answer, only 0 for a
     // narration row or a row with a CG.

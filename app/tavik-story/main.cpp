@@ -9,12 +9,14 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "SceneCheck.h"
 #include "platform/Log.h"
 #include "platform/ResourceLoader.h"
 #include "story/StoryLint.h"
@@ -30,7 +32,8 @@ constexpr int EXIT_USAGE = 2;
 constexpr const char* USAGE =
     "usage:\n"
     "  tavik-story lint [--assets DIR]\n"
-    "      checks every packaged script, both picture lists and the Localization table;\n"
+    "      checks every packaged script, both picture lists, the Localization table, every\n"
+    "      scene under Scenes/ (built as the game builds it) and every font under Fonts/;\n"
     "      prints PATH:ROW: message per problem and exits 1 when there is any\n"
     "  tavik-story walk --assets DIR --language L --gender G --semester S [--seed N]\n"
     "                   [--answers LIST] [--record FILE] [--restart-after K]\n"
@@ -111,7 +114,14 @@ int lint(const Options& o, const char* argv0) {
     auto dir = assetsOption(o, argv0);
     if (!dir) return EXIT_USAGE;
     ResourceLoader resources(*dir);
-    auto report = StoryLint::run(resources);
+    std::unique_ptr<SceneCheck> checkScene;
+    try {
+        checkScene = std::make_unique<SceneCheck>(*dir);
+    } catch (const std::exception& e) {
+        std::cerr << "tavik-story lint: " << e.what() << "\n";
+        return EXIT_USAGE;
+    }
+    auto report = StoryLint::run(resources, [&](const std::string& scene) { return (*checkScene)(scene); });
     for (const auto& problem : report.problems)
         std::cout << problem.text() << "\n";
     std::cout << "tavik-story lint: " << report.summary() << "\n";

@@ -128,7 +128,24 @@ TEST_F(Scenes, ABrokenSceneFailsWithOneErrorNamingSceneNodeAndField) {
         EXPECT_EQ(rt.world().nodeCount(), nodes) << c.scene << ": nothing of it stays";
         EXPECT_FALSE(rt.scenes().isLoaded(c.scene));
         EXPECT_EQ(rt.scenes().firstRoot(c.scene), nullptr);
+        std::string checked;
+        EXPECT_FALSE(rt.scenes().check(c.scene, &checked)) << c.scene;
+        EXPECT_EQ(checked, e) << "checking finds what loading finds";
     }
+}
+
+TEST_F(Scenes, CheckBuildsASceneAndDropsItBeforeAnyHookRuns) {
+    std::size_t nodes = rt.world().nodeCount();
+    int created = Probe::createdCount;
+    std::string error = "unset";
+    EXPECT_TRUE(rt.scenes().check("Test_Menu", &error));
+    EXPECT_EQ(error, "");
+    EXPECT_FALSE(rt.scenes().isLoaded("Test_Menu"));
+    EXPECT_EQ(rt.world().nodeCount(), nodes);
+    rt.runFrames(1);
+    EXPECT_EQ(Probe::createdCount, created);
+    ASSERT_TRUE(rt.scenes().loadNow("Test_Menu")) << "a checked scene is still to be loaded";
+    EXPECT_EQ(Probe::createdCount, created + 1) << "loading creates the probe of the active root";
 }
 
 TEST_F(Scenes, UnsafeSceneNamesAreRefused) {

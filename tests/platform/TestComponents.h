@@ -48,6 +48,8 @@ public:
     void Answer(int n) { answers.push_back(n); }
     void Mark(const std::string& m) { marks.push_back(m); }
     void Ping() { ++pings; }
+    void created() override { ++createdCount; }
+    static inline int createdCount = 0; // over every probe
 
     double number = 0;
     int count = 0;

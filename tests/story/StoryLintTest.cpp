@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -204,6 +205,69 @@ TEST(StoryLint, PicturesMustBePngsWithAHeaderASizeAndAnEnd) {
     }
 }
 
+// A font of the tables given (tag and length), laid out one after another behind the directory;
+// the head table carries its magic number.
+std::string tinyFont(std::string_view version,
+                     std::initializer_list<std::pair<const char*, std::uint32_t>> tables) {
+    auto bigEndian = [](std::string& out, std::uint32_t v, int bytes) {
+        for (int i = bytes - 1; i >= 0; --i)
+            out += static_cast<char>((v >> (8 * i)) & 0xff);
+    };
+    std::string head(version), body;
+    bigEndian(head, static_cast<std::uint32_t>(tables.size()), 2);
+    head += std::string(6, '\0'); // search range, entry selector, range shift: not read
+    const std::uint32_t start = 12 + 16 * static_cast<std::uint32_t>(tables.size());
+    for (const auto& [tag, length] : tables) {
+        head += tag;
+        bigEndian(head, 0, 4);
+        bigEndian(head, start + static_cast<std::uint32_t>(body.size()), 4);
+        bigEndian(head, length, 4);
+        std::string table(length, '\0');
+        if (std::string_view(tag) == "head") table.replace(12, 4, "\x5f\x0f\x3c\xf5");
+        body += table;
+    }
+    return head + body;
+}
+
+TEST(StoryLint, FontsMustBeSfntFontsWithTheirTablesInTheFile) {
+    const std::string trueType = tinyFont(
+        std::string_view("\0\1\0\0", 4),
+        {{"cmap", 8}, {"glyf", 4}, {"head", 54}, {"hhea", 36}, {"hmtx", 4}, {"loca", 4}, {"maxp", 6}});
+    std::string inDirectory = trueType, noMagic = trueType, badTag = trueType;
+    inDirectory[12 + 8 + 3] = 4;           // cmap starts at byte 4
+    noMagic[12 + 16 * 7 + 8 + 4 + 12] = 0; // the magic number of head, behind cmap and glyf
+    badTag[12 + 16] = '\x01';
+    const std::pair<std::string, const char*> cases[] = {
+        {trueType, ""},
+        {tinyFont("OTTO", {{"CFF ", 4}, {"cmap", 4}, {"head", 54}, {"hhea", 36}, {"hmtx", 4}, {"maxp", 6}}),
+         ""},
+        {"This is a note, not a font.", "not a TrueType or OpenType font"},
+        {"", "not a TrueType or OpenType font"},
+        {"wOFF" + trueType.substr(4), "not a TrueType or OpenType font"},
+        {trueType.substr(0, 8), "a font cut short (8 bytes, less than its header)"},
+        {trueType.substr(0, 40), "less than its directory of 7 tables"},
+        {trueType.substr(0, trueType.size() - 1), "a font cut short (table 'maxp' ends at byte"},
+        {tinyFont("true", {}), "a font without tables"},
+        {inDirectory, "font table 'cmap' starts inside the table directory"},
+        {badTag, "without a readable tag (table 2 of 7)"},
+        {tinyFont("true", {{"cmap", 4}, {"cmap", 4}}), "font table 'cmap' is listed twice"},
+        {tinyFont("true", {{"glyf", 4}, {"head", 54}, {"hhea", 36}, {"hmtx", 4}, {"loca", 4}, {"maxp", 6}}),
+         "a font without its 'cmap' table"},
+        {tinyFont("OTTO", {{"cmap", 4}, {"head", 54}, {"hhea", 36}, {"hmtx", 4}, {"maxp", 6}}),
+         "an OpenType font without its 'CFF ' outlines"},
+        {tinyFont("true", {{"cmap", 4}, {"glyf", 4}, {"head", 54}, {"hhea", 36}, {"hmtx", 4}, {"maxp", 6}}),
+         "a TrueType font without its 'glyf' and 'loca' outlines"},
+        {noMagic, "'head' table is not one"},
+    };
+    for (const auto& [bytes, problem] : cases) {
+        std::string found = StoryLint::fontProblem(bytes);
+        if (*problem == '\0')
+            EXPECT_EQ(found, "") << bytes.size() << " bytes";
+        else
+            EXPECT_NE(found.find(problem), std::string::npos) << bytes.size() << " bytes: " << found;
+    }
+}
+
 TEST(StoryLint, EveryPathIsListedForEveryLanguageAndGender) {
     auto refs = StoryLint::packagedScripts();
     EXPECT_EQ(refs.size(), 3u * (2u * 7u + 6u));
@@ -250,7 +314,9 @@ protected:
         std::filesystem::create_directories((root / path).parent_path());
         std::ofstream(root / path, std::ios::binary) << text;
     }
-    StoryLint::Report lint() { return StoryLint::run(ResourceLoader(root)); }
+    StoryLint::Report lint(const StoryLint::SceneCheck& checkScene = {}) {
+        return StoryLint::run(ResourceLoader(root), checkScene);
+    }
 
     // One folder per test: ctest runs the tests of this fixture at the same time.
     std::filesystem::path root = std::filesystem::path(TAVIK_BINARY_DIR) / "story_lint_tree" /
@@ -302,6 +368,33 @@ TEST_F(StoryLintRun, MissingAndBrokenAssetsAreReportedWithTheirPath) {
         sawBroken = sawBroken || l.rfind("TXT/Indonesia/COWOK_SEMESTER_1:0: not JSON", 0) == 0;
     EXPECT_TRUE(sawBroken);
     EXPECT_EQ(report.scripts, 58);
+}
+
+TEST_F(StoryLintRun, EverySceneGoesToTheSceneCheckAndEveryFontIsRead) {
+    write("Scenes/UI_Logo.json", "{}");
+    write("Scenes/UI_Broken.json", "{}");
+    write("Scenes/notes.txt", "not a scene");
+    write("Fonts/main.ttf", "a text saved as a font");
+    write("Fonts/hangul/bold.OTF", "OTTO");
+    write("Fonts/licenses/fonts-lato.txt", "not a font");
+    std::vector<std::string> checked;
+    auto report = lint([&](const std::string& scene) {
+        checked.push_back(scene);
+        return scene == "UI_Broken" ? std::string("scene \"UI_Broken\", node \"-\", field \"-\": broken")
+                                    : "";
+    });
+    EXPECT_EQ(checked, (std::vector<std::string>{"UI_Broken", "UI_Logo"}));
+    std::vector<std::string> lines;
+    for (const auto& p : report.problems)
+        lines.push_back(p.text());
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "Scenes/UI_Broken.json:0: scene \"UI_Broken\", node \"-\", field \"-\": broken",
+                         "Fonts/hangul/bold.OTF:0: a font cut short (4 bytes, less than its header)",
+                         "Fonts/main.ttf:0: not a TrueType or OpenType font (no sfnt version at its start)",
+                     }));
+    EXPECT_EQ(report.scenes, 2);
+    EXPECT_EQ(report.fonts, 2);
+    EXPECT_NE(report.summary().find("2 scenes, 2 fonts: 3 problems"), std::string::npos) << report.summary();
 }
 
 } // namespace
