@@ -194,7 +194,8 @@ void SceneRenderer::drawImage(const Image& image) {
     RectF r = node.canvasRect();
     Color c = times(image.color(), buttonTint(node));
     float fillAmount = image.filled() ? image.fillAmount() : 1.0f;
-    if (fillAmount <= 0) return;
+    // A fully transparent image (a tap area's) still takes taps but costs no blending pass.
+    if (fillAmount <= 0 || c.a <= 0) return;
     RectF shown{r.x, r.y, r.width * fillAmount, r.height};
     const Sprite* sprite = image.sprite().get();
     float scale = 1;
@@ -209,6 +210,7 @@ void SceneRenderer::drawImage(const Image& image) {
 }
 
 void SceneRenderer::drawLabel(const Label& label) {
+    if (label.color().a <= 0) return;
     TextBlock block{label.text(),
                     {TextRun{label.text(), false}},
                     TextStyle{label.font(), label.fontSize(), 1, true},
@@ -333,7 +335,7 @@ void SceneRenderer::drawStageSprite(const Sprite* sprite, SDL_Texture* texture, 
 
 void SceneRenderer::drawLayer(const LayerRenderer& layer, const Camera& camera) {
     const Texture* tex = layer.mainPicture().get();
-    if (!tex || layer.pixelsPerUnit() <= 0) return;
+    if (!tex || layer.pixelsPerUnit() <= 0 || layer.materialColor().a <= 0) return;
     float scale = 1;
     SDL_Texture* texture = textures_->get(*tex, &scale);
     if (!texture) return;
