@@ -337,6 +337,11 @@ void SqlitePreferenceStore::flush() {
     attemptDone_.wait(lock, [&] { return attempted_ >= target; });
 }
 
+int SqlitePreferenceStore::commitCount() const {
+    std::lock_guard lock(mutex_);
+    return commitCount_;
+}
+
 bool SqlitePreferenceStore::hasUncommittedChanges() const {
     std::lock_guard lock(mutex_);
     return failing_ || !pending_.empty();
@@ -377,7 +382,10 @@ void SqlitePreferenceStore::writerLoop() {
             }
         }
 
+        // The count and the failing flag change together, under the lock, so that no one sees
+        // a commit counted while the store still says its changes are not on the disk.
         lock.lock();
+        if (ok && (rewrite || !batch.empty())) ++commitCount_;
         failing_ = !ok;
         attempted_ = target;
         attemptDone_.notify_all();
@@ -430,7 +438,6 @@ bool SqlitePreferenceStore::commit(bool deleteAll, const Values& upserts, std::s
     }
     rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return failWith(rc);
-    commitCount_.fetch_add(1);
     return true;
 }
 

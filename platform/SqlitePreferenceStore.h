@@ -45,7 +45,7 @@ public:
 
     const std::filesystem::path& file() const { return file_; }
     // Transactions committed so far (a frame with no change commits nothing).
-    int commitCount() const { return commitCount_.load(); }
+    int commitCount() const;
     // True while some change handed to the writer is known not to be on the disk.
     bool hasUncommittedChanges() const;
 
@@ -79,6 +79,7 @@ private:
     std::uint64_t requested_ = 0; // hand-overs so far
     std::uint64_t attempted_ = 0; // hand-overs the writer has tried to commit
     bool failing_ = false;        // the last commit failed; the next one rewrites everything
+    int commitCount_ = 0;
     bool stop_ = false;
 
     // The writer thread's own (the constructor's until the thread starts).
@@ -87,7 +88,6 @@ private:
     Values shadow_;             // what the file should hold once every hand-over is committed
     int failuresInARow_ = 0;
 
-    std::atomic<int> commitCount_{0};
     std::atomic<bool> commitFault_{false};
     std::thread writer_;
 };

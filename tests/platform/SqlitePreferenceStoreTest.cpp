@@ -242,8 +242,9 @@ TEST_F(SqlitePreferenceStoreTest, AFailedCommitKeepsTheValuesAndIsRetried) {
             store->flush();
             break;
         case OnItsOwn:
-            for (int i = 0; i < 500 && store->commitCount() == 0; ++i) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            // Looked at closely, so that the checks below come right after the count rises.
+            for (int i = 0; i < 50'000 && store->commitCount() == 0; ++i) {
+                std::this_thread::sleep_for(std::chrono::microseconds(100));
             }
             break;
         }
