@@ -337,6 +337,11 @@ void SqlitePreferenceStore::flush() {
     attemptDone_.wait(lock, [&] { return attempted_ >= target; });
 }
 
+void SqlitePreferenceStore::setCommitHookForTest(std::function<void()> hook) {
+    std::lock_guard lock(hookMutex_);
+    commitHook_ = std::move(hook);
+}
+
 int SqlitePreferenceStore::commitCount() const {
     std::lock_guard lock(mutex_);
     return commitCount_;
@@ -414,6 +419,12 @@ bool SqlitePreferenceStore::commit(bool deleteAll, const Values& upserts, std::s
         return false;
     };
 
+    std::function<void()> hook;
+    {
+        std::lock_guard lock(hookMutex_);
+        hook = commitHook_;
+    }
+    if (hook) hook();
     int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return failWith(rc);
     if (deleteAll) {

@@ -15,6 +15,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <set>
@@ -51,6 +52,8 @@ public:
 
     // For tests: while on, every commit fails as a disk I/O error would.
     void setCommitFaultForTest(bool on) { commitFault_.store(on); }
+    // For tests: runs inside every commit, on the thread that commits.
+    void setCommitHookForTest(std::function<void()> hook);
 
 private:
     using Values = std::map<std::string, std::string, std::less<>>;
@@ -89,6 +92,8 @@ private:
     int failuresInARow_ = 0;
 
     std::atomic<bool> commitFault_{false};
+    std::mutex hookMutex_;
+    std::function<void()> commitHook_;
     std::thread writer_;
 };
 
