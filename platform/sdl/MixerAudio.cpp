@@ -52,11 +52,12 @@ Mix_Chunk* chunkOf(const AudioClip& clip, const std::shared_ptr<MixerAudio::Life
     native = std::make_shared<NativeChunk>();
     native->life = life;
     native->chunk = Mix_LoadWAV(clip.file.string().c_str());
-    if (!native->chunk) {
+    if (native->chunk) {
+        life->chunks.insert(native->chunk);
+    } else {
         native->failed = true;
         log::error("cannot decode the sound \"", clip.path, "\": ", Mix_GetError());
     }
-    if (native->chunk) life->chunks.insert(native->chunk);
     clip.native = native;
     return native->chunk;
 }
