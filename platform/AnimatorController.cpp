@@ -25,9 +25,11 @@ namespace {
 bool onlyKeys(const json::Value& v, std::initializer_list<const char*> keys, const char* what,
               SceneContext& ctx) {
     if (!v.is_object()) return ctx.fail(std::string(what) + " must be an object");
-    for (auto& [key, value] : v.items())
+    for (const auto& item : v.items()) {
+        const std::string& key = item.key();
         if (std::find_if(keys.begin(), keys.end(), [&](const char* k) { return key == k; }) == keys.end())
             return ctx.fail(std::string(what) + " has no key \"" + key + "\"");
+    }
     return true;
 }
 

@@ -337,6 +337,16 @@ void SqlitePreferenceStore::flush() {
     attemptDone_.wait(lock, [&] { return attempted_ >= target; });
 }
 
+void SqlitePreferenceStore::setCommitHookForTest(std::function<void()> hook) {
+    std::lock_guard lock(hookMutex_);
+    commitHook_ = std::move(hook);
+}
+
+int SqlitePreferenceStore::commitCount() const {
+    std::lock_guard lock(mutex_);
+    return commitCount_;
+}
+
 bool SqlitePreferenceStore::hasUncommittedChanges() const {
     std::lock_guard lock(mutex_);
     return failing_ || !pending_.empty();
@@ -377,7 +387,10 @@ void SqlitePreferenceStore::writerLoop() {
             }
         }
 
+        // The count and the failing flag change together, under the lock, so that no one sees
+        // a commit counted while the store still says its changes are not on the disk.
         lock.lock();
+        if (ok && (rewrite || !batch.empty())) ++commitCount_;
         failing_ = !ok;
         attempted_ = target;
         attemptDone_.notify_all();
@@ -406,6 +419,12 @@ bool SqlitePreferenceStore::commit(bool deleteAll, const Values& upserts, std::s
         return false;
     };
 
+    std::function<void()> hook;
+    {
+        std::lock_guard lock(hookMutex_);
+        hook = commitHook_;
+    }
+    if (hook) hook();
     int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return failWith(rc);
     if (deleteAll) {
@@ -430,7 +449,6 @@ bool SqlitePreferenceStore::commit(bool deleteAll, const Values& upserts, std::s
     }
     rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return failWith(rc);
-    commitCount_.fetch_add(1);
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <set>
@@ -45,12 +46,14 @@ public:
 
     const std::filesystem::path& file() const { return file_; }
     // Transactions committed so far (a frame with no change commits nothing).
-    int commitCount() const { return commitCount_.load(); }
+    int commitCount() const;
     // True while some change handed to the writer is known not to be on the disk.
     bool hasUncommittedChanges() const;
 
     // For tests: while on, every commit fails as a disk I/O error would.
     void setCommitFaultForTest(bool on) { commitFault_.store(on); }
+    // For tests: runs inside every commit, on the thread that commits.
+    void setCommitHookForTest(std::function<void()> hook);
 
 private:
     using Values = std::map<std::string, std::string, std::less<>>;
@@ -79,6 +82,7 @@ private:
     std::uint64_t requested_ = 0; // hand-overs so far
     std::uint64_t attempted_ = 0; // hand-overs the writer has tried to commit
     bool failing_ = false;        // the last commit failed; the next one rewrites everything
+    int commitCount_ = 0;
     bool stop_ = false;
 
     // The writer thread's own (the constructor's until the thread starts).
@@ -87,8 +91,9 @@ private:
     Values shadow_;             // what the file should hold once every hand-over is committed
     int failuresInARow_ = 0;
 
-    std::atomic<int> commitCount_{0};
     std::atomic<bool> commitFault_{false};
+    std::mutex hookMutex_;
+    std::function<void()> commitHook_;
     std::thread writer_;
 };
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds Tavik with its tests and runs every test with ctest. Under CI warnings are errors.
+# Builds Tavik with its tests and runs every test with ctest, then builds the fuzz harnesses and
+# fuzzes them briefly (scripts/fuzz.sh). Under CI warnings are errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -26,3 +27,5 @@ fi
 echo "[test] running the tests"
 cd build
 ctest --output-on-failure --parallel "$(nproc)" --timeout 600
+cd ..
+bash scripts/fuzz.sh

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <cmath>
+#include <unordered_set>
 
 #include "platform/AudioClip.h"
 #include "platform/AudioPlayer.h"
@@ -12,6 +13,10 @@
 
 namespace tavik {
 
+struct MixerAudio::Life {
+    std::unordered_set<Mix_Chunk*> chunks;
+};
+
 namespace {
 struct NativeChunk {
     std::weak_ptr<MixerAudio::Life> life;
@@ -19,9 +24,26 @@ struct NativeChunk {
     bool failed = false;
     ~NativeChunk() {
         auto alive = life.lock();
-        if (chunk && alive && alive->open) Mix_FreeChunk(chunk);
+        if (chunk && alive && alive->chunks.erase(chunk)) Mix_FreeChunk(chunk);
     }
 };
+
+// Mix_Pause marks a channel with the time of the pause, SDL_GetTicks(), and reads a mark of 0 as
+// "not paused": a pause in SDL's first millisecond (or when its 32-bit clock wraps, every 49
+// days) would be dropped and the sound would go on. Our voice holds the paused state; this makes
+// the mixer agree, waiting out that one millisecond. Should the clock not move on, the channel
+// is halted: a sound that should hold never goes on playing.
+bool pauseChannel(int channel) {
+    Mix_Pause(channel);
+    for (int tries = 0; tries < 3 && Mix_Playing(channel) && !Mix_Paused(channel); ++tries) {
+        SDL_Delay(1);
+        Mix_Pause(channel);
+    }
+    if (!Mix_Playing(channel) || Mix_Paused(channel)) return true;
+    Mix_HaltChannel(channel);
+    log::warning("the mixer does not take a pause (its clock stands at 0): the sound is stopped");
+    return false;
+}
 
 Mix_Chunk* chunkOf(const AudioClip& clip, const std::shared_ptr<MixerAudio::Life>& life) {
     auto native = std::static_pointer_cast<NativeChunk>(clip.native);
@@ -30,7 +52,9 @@ Mix_Chunk* chunkOf(const AudioClip& clip, const std::shared_ptr<MixerAudio::Life
     native = std::make_shared<NativeChunk>();
     native->life = life;
     native->chunk = Mix_LoadWAV(clip.file.string().c_str());
-    if (!native->chunk) {
+    if (native->chunk) {
+        life->chunks.insert(native->chunk);
+    } else {
         native->failed = true;
         log::error("cannot decode the sound \"", clip.path, "\": ", Mix_GetError());
     }
@@ -53,7 +77,6 @@ MixerAudio::MixerAudio() : life_(std::make_shared<Life>()) {
     }
     Mix_AllocateChannels(32);
     open_ = true;
-    life_->open = true;
     const char* driver = SDL_GetCurrentAudioDriver();
     log::debug("audio through ", driver ? driver : "?");
 }
@@ -61,7 +84,11 @@ MixerAudio::MixerAudio() : life_(std::make_shared<Life>()) {
 MixerAudio::~MixerAudio() {
     if (!open_) return;
     Mix_HaltChannel(-1);
-    life_->open = false; // chunks still held by clips are freed with the mixer's memory below
+    // Clips outlive the mixer (the asset library keeps them): their decoded sounds go now, and a
+    // clip's native slot, which no longer belongs to a live mixer, is decoded again by the next.
+    for (Mix_Chunk* chunk : life_->chunks)
+        Mix_FreeChunk(chunk);
+    life_->chunks.clear();
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -76,6 +103,7 @@ void MixerAudio::halt(Voice& v) {
     if (owns(v)) Mix_HaltChannel(v.channel);
     v.channel = -1;
     v.paused = false;
+    v.suspended = false;
 }
 
 void MixerAudio::apply(AudioPlayer& player, Voice& v) {
@@ -83,8 +111,11 @@ void MixerAudio::apply(AudioPlayer& player, Voice& v) {
     if (player.isPlaying()) {
         // A resume keeps the play position where the pause left it; a play starts it at 0.
         if (v.paused && owns(v) && clip == v.clip && player.time() == v.pausedAt && v.pausedAt > 0) {
-            Mix_Resume(v.channel);
             v.paused = false;
+            if (suspended_)
+                v.suspended = true; // goes on when the app comes back
+            else
+                Mix_Resume(v.channel);
             return;
         }
         halt(v);
@@ -93,14 +124,17 @@ void MixerAudio::apply(AudioPlayer& player, Voice& v) {
         if (!chunk) return;
         v.channel = Mix_PlayChannel(-1, chunk, player.loop() ? -1 : 0);
         v.volume = -1;
-        if (v.channel < 0)
+        if (v.channel < 0) {
             log::warning("no free sound channel for \"", clip->path, "\"");
-        else
-            ++started_;
+            return;
+        }
+        ++started_;
+        if (suspended_) hold(v);
     } else if (player.paused()) {
-        if (owns(v)) {
-            Mix_Pause(v.channel);
+        if (owns(v) && !v.paused) {
+            if (!v.suspended && !pauseChannel(v.channel)) v.channel = -1;
             v.paused = true;
+            v.suspended = false;
             v.pausedAt = player.time();
         }
     } else {
@@ -141,18 +175,23 @@ void MixerAudio::sync(const std::vector<AudioPlayer*>& players) {
     }
 }
 
+void MixerAudio::hold(Voice& v) {
+    if (pauseChannel(v.channel))
+        v.suspended = true;
+    else
+        v.channel = -1;
+}
+
 void MixerAudio::setSuspended(bool suspended) {
-    if (!open_) return;
-    if (suspended) {
-        for (int c = 0; c < Mix_AllocateChannels(-1); ++c)
-            if (Mix_Playing(c) && !Mix_Paused(c)) {
-                Mix_Pause(c);
-                suspendedChannels_.push_back(c);
-            }
-    } else {
-        for (int c : suspendedChannels_)
-            Mix_Resume(c);
-        suspendedChannels_.clear();
+    if (!open_ || suspended == suspended_) return;
+    suspended_ = suspended;
+    for (auto& [player, v] : voices_) {
+        if (suspended && !v.paused && owns(v) && Mix_Playing(v.channel)) {
+            hold(v);
+        } else if (!suspended && v.suspended) {
+            v.suspended = false;
+            if (owns(v)) Mix_Resume(v.channel);
+        }
     }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Sound through SDL2_mixer behind the model's audio players: each frame it follows every
 // player's commands (play from the start, pause, resume, stop), volume and loop. Clips are
-// decoded once (OGG or WAV) into the clip's `native` slot. Without an audio device the game
-// runs silently and says so once in the log.
+// decoded once (OGG or WAV) into the clip's `native` slot and freed when the mixer closes, even
+// while clips still hold them. Without an audio device the game runs silently and says so once in
+// the log.
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -30,9 +31,8 @@ public:
     bool anyPlaying() const;
     int started() const { return started_; }
 
-    struct Life {
-        bool open = false;
-    };
+    // The open mixer and the sounds decoded while it was open, which it frees when it closes.
+    struct Life;
 
 private:
     struct Voice {
@@ -41,18 +41,20 @@ private:
         std::uint32_t serial = 0;
         const AudioClip* clip = nullptr;
         int volume = -1;
-        bool paused = false;
+        bool paused = false;    // by the game: our own state, not the mixer's mark
+        bool suspended = false; // held while the app is in the background
         double pausedAt = 0;
         std::uint64_t seen = 0;
     };
     void apply(AudioPlayer& player, Voice& voice);
     void halt(Voice& voice);
+    void hold(Voice& voice);
     bool owns(const Voice& voice) const;
 
     bool open_ = false;
     std::shared_ptr<Life> life_;
     std::unordered_map<const AudioPlayer*, Voice> voices_;
-    std::vector<int> suspendedChannels_;
+    bool suspended_ = false;
     std::uint64_t pass_ = 0;
     int started_ = 0;
 };

@@ -3,11 +3,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <memory>
 #include <random>
 #include <regex>
@@ -242,8 +244,9 @@ TEST_F(SqlitePreferenceStoreTest, AFailedCommitKeepsTheValuesAndIsRetried) {
             store->flush();
             break;
         case OnItsOwn:
-            for (int i = 0; i < 500 && store->commitCount() == 0; ++i) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            // Looked at closely, so that the checks below come right after the count rises.
+            for (int i = 0; i < 50'000 && store->commitCount() == 0; ++i) {
+                std::this_thread::sleep_for(std::chrono::microseconds(100));
             }
             break;
         }
@@ -253,6 +256,43 @@ TEST_F(SqlitePreferenceStoreTest, AFailedCommitKeepsTheValuesAndIsRetried) {
         // The value is on the disk while the first store still runs.
         EXPECT_EQ(open()->get("tavik"), "PERSONAL-RECORD");
     }
+}
+
+// The disk never holds up the main thread: while the writer is held inside a commit, the game's
+// saves and frames go on, and the commit runs on a thread of its own.
+TEST_F(SqlitePreferenceStoreTest, TheMainThreadGoesOnWhileTheWriterIsInsideACommit) {
+    auto store = open();
+    std::promise<std::thread::id> entered;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<int> commits{0};
+    std::atomic<bool> heldUntilReleased{true};
+    store->setCommitHookForTest([&] {
+        if (commits++ == 0) entered.set_value(std::this_thread::get_id());
+        // A main thread that waited for this commit would be let go only by the time-out.
+        if (released.wait_for(std::chrono::seconds(10)) != std::future_status::ready)
+            heldUntilReleased = false;
+    });
+    store->set("tavik", "record-1");
+    store->endFrame();
+    EXPECT_NE(entered.get_future().get(), std::this_thread::get_id()) << "the commit runs on the writer";
+
+    store->set("tavik", "record-2");
+    store->set("lang", "English");
+    store->endFrame();
+    EXPECT_EQ(store->get("tavik"), "record-2");
+    EXPECT_EQ(store->commitCount(), 0);
+    EXPECT_TRUE(store->hasUncommittedChanges());
+
+    release.set_value();
+    store->flush();
+    EXPECT_TRUE(heldUntilReleased) << "endFrame waited for the disk";
+    EXPECT_EQ(store->commitCount(), 2);
+    EXPECT_FALSE(store->hasUncommittedChanges());
+    store->setCommitHookForTest(nullptr);
+    auto reopened = open();
+    EXPECT_EQ(reopened->get("tavik"), "record-2");
+    EXPECT_EQ(reopened->get("lang"), "English");
 }
 
 TEST_F(SqlitePreferenceStoreTest, TheFactoryCreatesTheDataFolder) {

@@ -68,6 +68,98 @@ TEST(AchievementKeyTable, FortyFourEntriesInTheirFixedOrder) {
     EXPECT_EQ(positions.count(achievement_i_can_see_the_game_over), 0u);
 }
 
+// The whole key table, row by row in entry order, written out on its own from the design of the
+// achievements (not from the code's table): each key on a fresh record awards its positions with
+// their titles, unlocks and steps. Positions are flag-string positions: 5 is love theory and 28
+// game over, the two counted achievements; a step is (position, the other platform's percent).
+TEST(AchievementKeyTable, EveryRowAwardsItsPositionsWithItsTitlesUnlocksAndSteps) {
+    struct Step {
+        int position;
+        int percent;
+    };
+    struct Row {
+        const char* key;
+        std::vector<int> positions; // awarded, each with its title and (when not -1) its unlock
+        std::vector<std::string> titles;
+        std::vector<int> unlocks;
+        std::vector<Step> steps;
+        const char* sent = nullptr; // what the game sends, when not the key itself
+    };
+    auto unlock = [](const char* key, int position, const char* title, std::vector<Step> steps = {}) {
+        return Row{key, {position}, {title}, {position}, std::move(steps)};
+    };
+    const Step loveTheory{5, 20}, gameOver{28, 10};
+    const std::vector<Row> rows = {
+        unlock("1/5/0", 0, "MOS"),
+        unlock("new/1", 1, "Deja vu", {{2, 50}, {3, 30}}),
+        {"new/2", {2}, {"another time, another change: " + kFresh}, {-1}, {{2, 50}, {3, 30}}},
+        {"new/3", {3}, {"Learn.Graduate.Repeat"}, {-1}, {{3, 40}}},
+        unlock("end", 4, "Kelulusan"),
+        unlock("Mita_4", 6, "Promised Girl", {loveTheory}),
+        unlock("Lena_4", 7, "CO-OP", {loveTheory}),
+        unlock("Agnes_4", 8, "Romantic Date", {loveTheory}),
+        unlock("Rika_4", 9, "Aggresive Lover", {loveTheory}),
+        unlock("Ending", 10, "To Be Continued..", {loveTheory}),
+        unlock("4/1/0/null", 11, "Tavik"),
+        unlock("SELINGKUH", 12, "SELINGKUH"),
+        unlock("LOW_AKA", 13, "Tinggal Kelas", {gameOver}),
+        unlock("MIN_SOC", 14, "Kuper", {gameOver}),
+        unlock("MIN_MON", 15, "Dompet Lalat", {gameOver}),
+        unlock("MIN_KES", 16, "Absen", {gameOver}),
+        unlock("MIN_MOD", 17, "Pengemis Cinta", {gameOver}),
+        unlock("MAX_AKA", 18, "Cerdas", {gameOver}),
+        unlock("MAX_KES", 19, "Scouted", {gameOver}),
+        unlock("MAX_SOC", 20, "Social Butterfly", {gameOver}),
+        unlock("MAX_MON", 21, "Sultan", {gameOver}),
+        unlock("MAX_MOD", 22, "Spirit 101%", {gameOver}),
+        {"day",
+         {23, 24, 25, 26, 27},
+         {"Jomblo Newbie", "Jomblo Rookie", "Jomblo Expert", "Jomblo Dewa", "Pertapa Jomblo"},
+         {23, 24, 25, 26, 27},
+         {},
+         "day/360/null"},
+        unlock("3/1/0", 29, "Kisah Kasih di Sekolah"),
+        unlock("5/1/0", 30, "Persiapan Ujian Nasional"),
+        unlock("1/13/2", 31, "Konco"),
+        unlock("1/18/1", 32, "Cameo"),
+        unlock("1/57/1", 33, "Copycat"),
+        unlock("2/29/1", 34, "Gourmet"),
+        unlock("2/58/1", 35, "Dillema"),
+        unlock("2/40/2", 36, "Dense Protagonist"),
+        unlock("3/10/2", 37, "Konco Akrab"),
+        unlock("3/47/1", 38, "Single"),
+        unlock("3/52/1", 39, "Kontradiksi"),
+        unlock("4/4/1", 40, "Turis"),
+        unlock("4/28/2", 41, "Lost in Local"),
+        unlock("4/56/1", 42, "Mata Duitan"),
+        unlock("5/17/2", 43, "Puasa"),
+        unlock("5/27/1", 44, "Ingin Tahu"),
+        unlock("5/59/1", 45, "Try Out"),
+        unlock("6/8/2", 46, "Realita"),
+        unlock("6/45/1", 47, "Solidaritas"),
+        unlock("6/55/2", 48, "Percaya diri"),
+        unlock("6/43/1", 49, "Maknyuss"),
+    };
+    ASSERT_EQ(rows.size(), std::size_t(AchievementKeyTable::COUNT));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Row& row = rows[i];
+        SCOPED_TRACE(row.key);
+        EXPECT_EQ(AchievementKeyTable::entries()[i].key, row.key) << "entry " << i;
+        AchievementOutcome out =
+            AchievementCheck::evaluate(row.sent ? row.sent : row.key, std::nullopt, kFresh);
+        EXPECT_EQ(out.entry, int(i));
+        EXPECT_EQ(awarded(kFresh, out.flags), row.positions);
+        std::vector<AchievementAction> expected;
+        for (std::size_t p = 0; p < row.positions.size(); ++p) {
+            expected.push_back({Kind::Title, row.titles[p], -1, 0});
+            if (row.unlocks[p] >= 0) expected.push_back({Kind::Unlock, {}, row.unlocks[p], 0});
+        }
+        for (const Step& step : row.steps)
+            expected.push_back({Kind::Step, {}, step.position, step.percent});
+        EXPECT_EQ(out.actions, expected);
+    }
+}
+
 TEST(AchievementKeyTable, LookupsAreExactAndCaseSensitive) {
     EXPECT_EQ(AchievementKeyTable::entryNumber("mita_4"), -1);
     EXPECT_EQ(AchievementKeyTable::entryNumber("Mita_4 "), -1);

@@ -177,6 +177,25 @@ TEST_F(Achievements, UnlockWhileSignedOutSetsThePositionAndSendsNothing) {
     EXPECT_TRUE(rt.games().unlocked().empty());
 }
 
+TEST_F(Achievements, StepsReachTheServiceSignedInOrNot) {
+    using namespace achievementPos;
+    for (bool signedIn : {false, true}) {
+        SCOPED_TRACE(signedIn ? "signed in" : "signed out");
+        holder.CurrentSaveData = SaveData();
+        holder.DefaultInfo();
+        rt.games() = HeadlessGamesService();
+        if (signedIn) signIn();
+        for (const char* key : {"new/1", "new/2", "Mita_4", "MIN_KES"})
+            facade->checkAchievement(std::string(key));
+        rt.runFrames(1);
+        EXPECT_EQ(rt.games().steps(GPGSIds::at(achievement_another_time_another_chance)), 2);
+        EXPECT_EQ(rt.games().steps(GPGSIds::at(achievement_learngraduaterepeat)), 2);
+        EXPECT_EQ(rt.games().steps(GPGSIds::at(achievement_love_theory)), 1);
+        EXPECT_EQ(rt.games().steps(GPGSIds::at(achievement_i_can_see_the_game_over)), 1);
+        EXPECT_EQ(rt.games().unlocked().size(), signedIn ? 3u : 0u) << "unlocks need the sign-in";
+    }
+}
+
 TEST_F(Achievements, MissingKeyDoesNothingAtAll) {
     store.saves = 0;
     facade->checkAchievement(std::optional<std::string>());
