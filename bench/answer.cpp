@@ -27,7 +27,8 @@ namespace fs = std::filesystem;
 struct Session {
     explicit Session(const fs::path& dataDir)
         : prefs(openPreferenceStore(dataDir)),
-          rt(HeadlessOptions{.assetRoot = TAVIK_BINARY_DIR "/assets", .dataDir = dataDir, .prefs = prefs.get()}) {
+          rt(HeadlessOptions{
+              .assetRoot = TAVIK_BINARY_DIR "/assets", .dataDir = dataDir, .prefs = prefs.get()}) {
         GameController::requestNewRun({"Budi", "COWOK", 2, "English"});
         bootGame(rt);
         game = GameController::Instance();
@@ -73,7 +74,8 @@ void BM_AnswerTapToStaged(benchmark::State& state) {
             session->rt.press({r.x + r.width / 2, r.y + r.height / 2});
             auto start = std::chrono::steady_clock::now();
             session->rt.frame(session->rt.frameTime());
-            us.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+            us.push_back(
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
             if (session->shown("InGameMenu/GameOverPanel")) break;
         }
         state.PauseTiming();

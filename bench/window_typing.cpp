@@ -46,20 +46,24 @@ fs::path benchAssets() {
     std::ofstream script(root / "TXT" / "English" / "COWOK_SEMESTER_2.json");
     script << R"({"data":[)";
     for (int i = 1; i <= 4; ++i) {
-        script << (i > 1 ? "," : "") << R"({"EventID":")" << i << R"(.000000","NextEventID":")" << i + 1
-               << R"(.000000","Question":")" << [] {
-                      std::string q;
-                      for (char c : LINE) q += c == '"' ? std::string("\\\"") : std::string(1, c);
-                      return q;
-                  }()
-               << R"(","Answer_1":"Yes","Answer_2":"No","Character":"Mita","DisplayName":"Mita","Face":"Happy",)"
-               << R"("Background":"Classroom","BGM":"6"})";
+        script
+            << (i > 1 ? "," : "") << R"({"EventID":")" << i << R"(.000000","NextEventID":")" << i + 1
+            << R"(.000000","Question":")" <<
+            [] {
+                std::string q;
+                for (char c : LINE)
+                    q += c == '"' ? std::string("\\\"") : std::string(1, c);
+                return q;
+            }()
+            << R"(","Answer_1":"Yes","Answer_2":"No","Character":"Mita","DisplayName":"Mita","Face":"Happy",)"
+            << R"("Background":"Classroom","BGM":"6"})";
     }
     script << "]}";
     return root;
 }
 
-std::unique_ptr<SdlRuntime> openWindow(const fs::path& assets, const fs::path& dataDir, benchmark::State& state) {
+std::unique_ptr<SdlRuntime> openWindow(const fs::path& assets, const fs::path& dataDir,
+                                       benchmark::State& state) {
     fs::remove_all(dataDir);
     fs::create_directories(dataDir);
     std::string error;
@@ -97,7 +101,9 @@ void BM_InGameTypingFrame(benchmark::State& state) {
             while (game->gameplay_activeEvent().stillAnimating) {
                 auto start = std::chrono::steady_clock::now();
                 rt->step(1.0 / 60.0);
-                ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+                ms.push_back(
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                        .count());
             }
             game->StateGameplay_SetAnswer(0); // the next long line
         }
@@ -140,7 +146,9 @@ void BM_PlainWindowFrame(benchmark::State& state) {
                 label.setText(LINE.substr(0, shown));
                 auto start = std::chrono::steady_clock::now();
                 rt->step(1.0 / 60.0);
-                ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+                ms.push_back(
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                        .count());
             }
     }
     report(state, ms);
