@@ -42,6 +42,7 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr double kMaxFrameSeconds = 0.1;   // a longer pause (an idle sleep, a debugger) counts as this
 constexpr int kQuietFramesBeforeIdle = 10; // state machines take a few ticks between visible steps
 constexpr double kIdleHeartbeat = 1.0;     // an idle loop still ticks once a second
+constexpr double kAudioHeartbeat = 0.25;   // ... four times a second while sound plays
 constexpr double kCaretBlink = 0.53;
 
 Uint32 wakeEventType() {
@@ -138,7 +139,8 @@ struct SdlRuntime::Loop {
     std::vector<AudioPlayer*> players;
     std::vector<InputField*> fields;
     std::vector<Dropdown*> dropdowns;
-    bool animating = false; // an animator has time to run through
+    bool animating = false;    // an animator has time to run through
+    bool soundPlaying = false; // a player plays: the loop may sleep, but wakes often
     std::uint64_t drawn = 0;
     std::optional<Clock::time_point> firstPresent;
     struct Capture {
@@ -541,10 +543,12 @@ bool SdlRuntime::step(double dt, bool forceDraw) {
                    platform->scene->settling();
     L.caretPhase = phase;
     if (changed) L.redraw = true;
-    bool playing =
+    // Sound plays on the mixer's own thread: a screen that waits while music plays may sleep,
+    // waking often enough to see a sound end (audioHeartbeat).
+    L.soundPlaying =
         std::any_of(L.players.begin(), L.players.end(), [](AudioPlayer* p) { return p->isPlaying(); });
     bool busy = changed || hadInput || input().pointerDown || L.pointer.pending() || L.animating ||
-                world().tasks().count() > 0 || world().tweens().count() > 0 || playing ||
+                world().tasks().count() > 0 || world().tweens().count() > 0 ||
                 platform->http->pending() > 0 || !L.shortcutKeys.empty() || L.backKey;
     L.quietFrames = busy ? 0 : L.quietFrames + 1;
     if (L.redraw && !L.background && !L.hidden) {
@@ -575,7 +579,7 @@ std::uint64_t SdlRuntime::run(std::uint64_t maxFrames) {
         bool sleeping = (idle() && maxFrames == 0) || L.background;
         double wait = seconds(next - now);
         if (sleeping) {
-            wait = kIdleHeartbeat;
+            wait = L.soundPlaying && !L.background ? kAudioHeartbeat : kIdleHeartbeat;
             if (!L.focusedField.isNull() && !L.background) {
                 // Wake for the caret's next blink.
                 double since = seconds(now.time_since_epoch()) - L.clockAtFocus;

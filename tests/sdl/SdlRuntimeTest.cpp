@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/AudioPlayer.h"
+
 #include "SdlTestSupport.h"
 #include "platform/Dropdown.h"
 #include "platform/InputField.h"
@@ -197,6 +199,17 @@ TEST_P(SdlRuntimeTest, AStaticScreenIsNotDrawnAgainAndTheLoopGoesIdle) {
     key(SDLK_SPACE); // the particles fly: frames are drawn until they are gone
     EXPECT_FALSE(rt->idle());
     EXPECT_GT(rt->framesDrawn(), drawn);
+}
+
+TEST_P(SdlRuntimeTest, MusicPlayingOnAStaticScreenLetsTheLoopSleep) {
+    Node& music = rt->world().createNode({.name = "Music"});
+    AudioPlayer& player = music.addComponent<AudioPlayer>();
+    player.setClip(rt->assets().audioClip("Sounds/SFX/chime"));
+    player.setLoop(true);
+    player.play();
+    frames(20);
+    ASSERT_TRUE(player.isPlaying());
+    EXPECT_TRUE(rt->idle()) << "the mixer plays on its own thread; the game's loop need not spin";
 }
 
 TEST_P(SdlRuntimeTest, TheAppsLifecycleFlushesThePreferencesAndStopsDrawing) {

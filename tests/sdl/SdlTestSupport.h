@@ -63,7 +63,7 @@ struct TempDir {
 };
 
 // The packaged layout the window test scenes need: Scenes/TestWindow.json as packaged,
-// IMG/TEST/ pictures, and the faces under the names the build gives them.
+// IMG/TEST/ pictures, the faces under the names the build gives them, and two sounds.
 struct TestAssets {
     TempDir dir{"assets"};
     TestAssets() {
@@ -79,6 +79,7 @@ struct TestAssets {
         fs::create_symlink(latinBoldFont(), root / "Fonts" / "main-bold.ttf");
         fs::create_symlink(hangulFont(), root / "Fonts" / "hangul.ttf");
         fs::create_symlink(hangulBoldFont(), root / "Fonts" / "hangul-bold.ttf");
+        fs::create_symlink(fs::path(TAVIK_TEST_DATA) / "Sounds", root / "Sounds");
     }
     const fs::path& root() const { return dir.path; }
     static bool available() {
