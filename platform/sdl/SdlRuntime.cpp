@@ -420,6 +420,14 @@ void SdlRuntime::handleKey(const SDL_Event& e) {
         case SDLK_END:
             field->setCaret(1 << 30);
             break;
+        case SDLK_v:
+            // Paste: the clipboard's text at the caret, as if typed (line breaks are dropped).
+            if ((e.key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0 && !composing && SDL_HasClipboardText()) {
+                char* text = SDL_GetClipboardText();
+                if (text) field->insert(text);
+                SDL_free(text);
+            }
+            break;
         default:
             break;
         }

@@ -173,6 +173,16 @@ TEST_P(SdlRuntimeTest, HangulIsTypedThroughTheInputMethod) {
     EXPECT_FALSE(SDL_IsTextInputActive());
 }
 
+TEST_P(SdlRuntimeTest, CtrlVPastesTheClipboardIntoTheFocusedField) {
+    click("UI/Name");
+    ASSERT_TRUE(field().focused());
+    ASSERT_EQ(SDL_SetClipboardText("Sari\nPutri"), 0) << SDL_GetError();
+    key(SDLK_v, KMOD_LCTRL);
+    EXPECT_EQ(field().text(), "SariPutri") << "a pasted line break is dropped, as typed ones are";
+    key(SDLK_v); // a plain v is typed text, which comes as text input, not as a paste
+    EXPECT_EQ(field().text(), "SariPutri");
+}
+
 TEST_P(SdlRuntimeTest, ADropdownOpensItsListAndAPressChoosesAnOption) {
     Dropdown& language = *rt->world().find("UI/Language")->getComponent<Dropdown>();
     click("UI/Language");
