@@ -24,8 +24,8 @@ if [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null; then
     echo "[test] no virtual display could be started: the window tests will skip" >&2
   fi
 fi
+# The fuzz harnesses first, so that ctest's summary is the last thing the command prints.
+bash scripts/fuzz.sh
 echo "[test] running the tests"
 cd build
 ctest --output-on-failure --parallel "$(nproc)" --timeout 600
-cd ..
-bash scripts/fuzz.sh
