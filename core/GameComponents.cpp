@@ -9,6 +9,12 @@
 #include "localization/LocalizationLoader.h"
 #include "localization/LocalizationManager.h"
 #include "localization/LocalizedText.h"
+#include "menus/MainMenuController.h"
+#include "menus/MenuRegisterController.h"
+#include "menus/PanelStandIn.h"
+#include "menus/StatusMenuController.h"
+#include "menus/panelMainMenuController.h"
+#include "menus/panelWarningController.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/PlatformComponents.h"
 #include "presentation/DialogueBox.h"
@@ -43,6 +49,14 @@ void registerGameComponents(ComponentRegistry& r) {
     r.add<StatusBar>("StatusBar");
     r.add<StatusBarController>("StatusBarController");
     r.add<InGameMenuController>("InGameMenuController");
+    // menus/
+    r.add<MainMenuController>("MainMenuController");
+    r.add<panelMainMenuController>("panelMainMenuController");
+    r.add<StatusMenuController>("StatusMenuController");
+    r.add<MenuRegisterController>("MenuRegisterController");
+    r.add<panelWarningController>("panelWarningController");
+    r.add<panelNewGameController>("panelNewGameController");
+    r.add<PanelStandIn>("PanelStandIn");
     // devtools/
     r.add<AchievementsPreview>("AchievementsPreview");
 }

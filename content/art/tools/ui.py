@@ -4,8 +4,9 @@ the game writes its own."""
 
 import math
 
-from svg import circle, ellipse, group, line, mix, path, poly, polyline, rect
+from svg import Rng, circle, ellipse, group, line, mix, path, poly, polyline, rect
 import palette as P
+import people
 
 INK = P.INK
 
@@ -193,12 +194,15 @@ def dialog_box(doc):
     # the continue mark is a picture of its own (CONTINUE), shown only once a line is complete
 
 
-def button(pressed, w=900, m=10, face_h=116, depth=12, dot=18, band_h=30):
+def button(pressed, w=900, m=10, face_h=116, depth=12, dot=18, band_h=30, face_up=P.WHITE,
+           mark=True):
     """A pill button, w wide, with its face raised `depth` above a darker edge; pressed, the
     face sits down on the edge. m is the margin around it, dot the radius of the play mark and
-    band_h the height of the light band across the top of the face."""
+    band_h the height of the light band across the top of the face. face_up is the colour of
+    the face when not pressed; without the mark, two small diamonds sit at the ends instead,
+    framing a label in the middle."""
     def draw(doc):
-        face = P.WHITE if not pressed else P.PEACH
+        face = face_up if not pressed else P.PEACH
         edge = P.TEAL_DARK
         dy = depth if pressed else 0
         r = face_h // 2
@@ -207,7 +211,14 @@ def button(pressed, w=900, m=10, face_h=116, depth=12, dot=18, band_h=30):
         if not pressed:
             doc.add(rect(m, m + depth, fw, face_h, edge, rx=r))
         doc.add(rect(m, m + dy, fw, face_h, face, rx=r, stroke=P.TEAL, sw=6))
-        doc.add(rect(m + 30, m + 14 + dy, fw - 60, band_h, P.WHITE if pressed else P.CREAM, rx=band_h // 2, opacity=0.7))
+        band = P.WHITE if pressed or face_up != P.WHITE else P.CREAM
+        doc.add(rect(m + 30, m + 14 + dy, fw - 60, band_h, band, rx=band_h // 2, opacity=0.7))
+        if not mark:
+            cy = m + face_h // 2 + dy + 4
+            for cx in (m + 52, w - m - 52):
+                doc.add(poly([(cx, cy - 11), (cx + 11, cy), (cx, cy + 11), (cx - 11, cy)],
+                             P.CORAL if pressed else P.TEAL))
+            return
         cx, cy = m + 64 * face_h // 116, m + face_h // 2 + dy
         doc.add(circle(cx, cy, dot, P.CORAL if pressed else P.TEAL))
         k = dot / 18
@@ -385,6 +396,527 @@ def warning(doc):
     doc.add(circle(48, 70, 5.5, INK))
 
 
+# --------------------------------------------------------------------------------------------
+# the main menu: the tall school picture that scrolls behind it, the title plate, its buttons
+# and the round icon buttons
+
+MENU_W, MENU_H = 1080, 3520
+MENU_GROUND = 1780      # the foot of the school building's front wall
+
+
+def menu_window(x, y, w, h):
+    """One classroom window of the school front: glass, a mullion, a light band, a sill."""
+    return "\n".join([
+        rect(x, y, w, h, "#9FD3DA", stroke=INK, sw=3),
+        rect(x, y, w, h * 0.18, P.WHITE, opacity=0.35),
+        path(f"M {x + w * 0.62},{y + h} L {x + w},{y + h * 0.45} L {x + w},{y + h} Z", P.WHITE, opacity=0.18),
+        line(x + w / 2, y, x + w / 2, y + h, INK, 2),
+        rect(x - 8, y + h, w + 16, 10, P.WALL_SHADE, stroke=INK, sw=2),
+    ])
+
+
+def menu_school(doc):
+    """The school seen from its yard: two wings of three floors under a terracotta roof and a
+    higher middle block with a gable, the school emblem and the main door."""
+    import scenes
+    g = MENU_GROUND
+    fh = 240
+    x0, x1 = 60, 1020
+    top = g - 3 * fh                      # 1060
+    wall, wall_dark = "#FBE6C8", mix("#FBE6C8", "#000000", 0.08)
+    roof, roof_dark = P.CORAL_DARK, mix(P.CORAL_DARK, "#000000", 0.18)
+    out = []
+    # the wing roof: a low hip roof with tile rows and a darker eave
+    rd = f"M {x0 - 40},{top} L {x0 + 90},{top - 150} L {x1 - 90},{top - 150} L {x1 + 40},{top} Z"
+    out.append(path(rd, roof, INK, 3))
+    tiles = [line(x0 - 40, top - 150 + dy, x1 + 40, top - 150 + dy, roof_dark, 3) for dy in (30, 60, 90, 120)]
+    out.append(group(tiles, clip=doc.clip(path(rd, "#000"))))
+    out.append(rect(x0 - 44, top - 8, x1 - x0 + 88, 22, roof_dark, stroke=INK, sw=3))
+    # the wings
+    out.append(rect(x0, top + 14, x1 - x0, g - top - 14, wall, stroke=INK, sw=3))
+    for f in range(3):
+        fy = top + f * fh
+        out.append(rect(x0, fy + fh - 24, x1 - x0, 24, wall_dark))
+        for wx in (100, 220, 340, 660, 780, 900):
+            if f < 2 or wx not in (340, 660):     # the notice boards hang beside the door
+                out.append(menu_window(wx, fy + 62, 80, 112))
+        if f < 2:
+            # the open corridor railing of the upper floors
+            out.append(rect(x0, fy + fh - 58, x1 - x0, 12, P.TEAL, stroke=INK, sw=2))
+            for rx in range(x0 + 12, x1, 28):
+                out.append(line(rx, fy + fh - 46, rx, fy + fh - 24, P.TEAL_DARK, 4))
+    for px in (x0, 200, 320, 760, 880, x1):
+        out.append(rect(px - 10, top + 14, 20, g - top - 14, mix(wall, "#000000", 0.05), stroke=INK, sw=2))
+    # the middle block stands a little forward and higher, with its own gable
+    mx0, mx1, mtop = 410, 670, top - 40
+    cx = (mx0 + mx1) / 2
+    out.append(rect(mx0 + 12, mtop + 12, mx1 - mx0, g - mtop - 12, P.SHADOW, opacity=0.14))
+    out.append(rect(mx0, mtop, mx1 - mx0, g - mtop, "#FFF0D8", stroke=INK, sw=3))
+    gable = [(mx0 - 34, mtop + 6), (cx, mtop - 190), (mx1 + 34, mtop + 6)]
+    out.append(poly(gable, roof, INK, 3))
+    out.append(poly([(mx0 + 14, mtop - 8), (cx, mtop - 150), (mx1 - 14, mtop - 8)], "#FFF0D8", INK, 3))
+    out.append(rect(mx0 - 38, mtop - 6, mx1 - mx0 + 76, 20, roof_dark, stroke=INK, sw=3))
+    out.append(scenes.emblem(cx, mtop - 62, 0.9))
+    # a round clock face under the gable, without numbers
+    out.append(circle(cx, mtop + 110, 52, P.CORAL, INK, 3))
+    out.append(circle(cx, mtop + 110, 42, P.WHITE, INK, 2))
+    for k in range(12):
+        a = math.radians(k * 30)
+        out.append(line(cx + math.cos(a) * 32, mtop + 110 + math.sin(a) * 32,
+                        cx + math.cos(a) * 37, mtop + 110 + math.sin(a) * 37, INK, 3))
+    out.append(line(cx, mtop + 110, cx + 18, mtop + 102, INK, 5))
+    out.append(line(cx, mtop + 110, cx - 4, mtop + 82, INK, 4))
+    out.append(circle(cx, mtop + 110, 5, P.CORAL_DARK))
+    # two tall windows on the middle floor of the middle block, the clock above them
+    for wx in (450, 560):
+        out.append(menu_window(wx, top + fh + 48, 70, 140))
+    for f in range(3):
+        out.append(rect(mx0, top + f * fh + fh - 24, mx1 - mx0, 24, wall_dark))
+    # the main door under a canopy, with steps down to the yard
+    dy0 = g - 200
+    out.append(rect(cx - 90, dy0, 180, 200, "#6FA9B0", stroke=INK, sw=3))
+    out.append(rect(cx - 78, dy0 + 14, 72, 186, "#9FD3DA", stroke=INK, sw=2))
+    out.append(rect(cx + 6, dy0 + 14, 72, 186, "#9FD3DA", stroke=INK, sw=2))
+    out.append(rect(cx - 78, dy0 + 14, 72, 30, P.WHITE, opacity=0.35))
+    out.append(rect(cx + 6, dy0 + 14, 72, 30, P.WHITE, opacity=0.35))
+    out.append(line(cx - 14, dy0 + 100, cx - 14, dy0 + 130, INK, 4))
+    out.append(line(cx + 14, dy0 + 100, cx + 14, dy0 + 130, INK, 4))
+    out.append(path(f"M {cx - 130},{dy0 - 10} L {cx + 130},{dy0 - 10} L {cx + 110},{dy0 - 52} L {cx - 110},{dy0 - 52} Z",
+                    P.TEAL, INK, 3))
+    out.append(rect(cx - 134, dy0 - 14, 268, 14, P.TEAL_DARK, stroke=INK, sw=2))
+    out.append(rect(cx - 140, g - 6, 280, 22, "#E6DCCB", stroke=INK, sw=3))
+    out.append(rect(cx - 170, g + 14, 340, 22, "#DCD1BE", stroke=INK, sw=3))
+    # plain notice boards beside the door
+    for bx in (345, 665):
+        out.append(rect(bx, g - 170, 70, 90, P.WOOD, rx=4, stroke=INK, sw=3))
+        out.append(rect(bx + 8, g - 162, 54, 74, P.CREAM))
+        out.append(rect(bx + 14, g - 154, 22, 26, P.PEACH))
+        out.append(rect(bx + 40, g - 150, 16, 20, P.TEAL_LIGHT))
+    return "\n".join(out)
+
+
+def menu_lamp(x, y, s=1.0):
+    """A garden lamp post, its foot at (x, y)."""
+    return "\n".join([
+        rect(x - 7 * s, y - 300 * s, 14 * s, 300 * s, "#4E5A60", stroke=INK, sw=2),
+        rect(x - 16 * s, y - 20 * s, 32 * s, 20 * s, "#4E5A60", stroke=INK, sw=2),
+        path(f"M {x - 30 * s},{y - 300 * s} L {x + 30 * s},{y - 300 * s} L {x + 20 * s},{y - 350 * s} "
+             f"L {x - 20 * s},{y - 350 * s} Z", P.CREAM, INK, 2),
+        path(f"M {x - 36 * s},{y - 350 * s} L {x + 36 * s},{y - 350 * s} L {x},{y - 378 * s} Z", "#4E5A60", INK, 2),
+    ])
+
+
+def menu_bench(x, y, s=1.0):
+    """A wooden garden bench, (x, y) the middle of its feet."""
+    return "\n".join([
+        ellipse(x, y + 4 * s, 140 * s, 14 * s, P.SHADOW, opacity=0.16),
+        rect(x - 120 * s, y - 120 * s, 240 * s, 22 * s, P.WOOD, rx=4, stroke=INK, sw=3),
+        rect(x - 120 * s, y - 90 * s, 240 * s, 22 * s, P.WOOD, rx=4, stroke=INK, sw=3),
+        rect(x - 130 * s, y - 60 * s, 260 * s, 24 * s, P.WOOD_LIGHT, rx=4, stroke=INK, sw=3),
+        rect(x - 110 * s, y - 36 * s, 14 * s, 36 * s, "#5E6670"),
+        rect(x + 96 * s, y - 36 * s, 14 * s, 36 * s, "#5E6670"),
+    ])
+
+
+def menu_background(doc):
+    import scenes
+    rng = Rng(41)
+    g = MENU_GROUND
+    W_, H_ = MENU_W, MENU_H
+    # sky, sun, clouds and a few birds
+    doc.add(rect(0, 0, W_, g + 40, doc.linear([(0, "#7FCFE0"), (0.5, "#BFE9EC"), (1, "#FFF1D6")])))
+    doc.add(circle(850, 330, 130, P.SUN, opacity=0.35), circle(850, 330, 84, P.SUN, opacity=0.95))
+    doc.add(scenes.cloud(70, 250, 1.15), scenes.cloud(640, 170, 0.8), scenes.cloud(760, 610, 0.7),
+            scenes.cloud(150, 760, 0.9), scenes.cloud(520, 940, 0.75, opacity=0.8))
+    for bx, by, s in ((420, 420, 1.0), (480, 460, 0.8), (380, 480, 0.7)):
+        doc.add(path(f"M {bx - 18 * s},{by - 6 * s} Q {bx - 8 * s},{by - 12 * s} {bx},{by} "
+                     f"Q {bx + 8 * s},{by - 12 * s} {bx + 18 * s},{by - 6 * s}", None, P.TEAL_DARK, 4, opacity=0.6))
+    # trees behind the wings
+    doc.add(scenes.tree(10, g - 60, 1.3), scenes.tree(1070, g - 80, 1.35))
+    doc.add(menu_school(doc))
+    # the lawn strip and flower bushes along the building
+    doc.add(rect(0, g + 10, W_, 90, "#8CC67F"), rect(0, g + 10, W_, 16, "#79B56E"))
+    for x, col in ((150, P.CORAL), (330, P.SUN), (750, "#E7899A"), (930, P.SUN)):
+        doc.add(scenes.bush(x, g + 96, 0.8, flowers=col))
+    # the paved yard, its rows widening towards us
+    y0, y1 = g + 96, 2660
+    doc.add(rect(0, y0, W_, y1 - y0, "#E3CFAF"), rect(0, y0, W_, 12, "#D1B994"))
+    for k in range(1, 12):
+        y = y0 + (y1 - y0) * (k / 12) ** 1.35
+        doc.add(line(0, y, W_, y, "#D1B994", 4))
+    for k in range(-9, 10):
+        doc.add(line(540 + k * 70, y0, 540 + k * 160, y1, "#D1B994", 4))
+    # the flagpole on its plinth and a line painted for the Monday ceremony
+    doc.add(path("M 80,2330 Q 540,2270 1000,2330", None, P.WHITE, 8, opacity=0.8))
+    doc.add(ellipse(1050, 2010, 170, 30, P.SHADOW, opacity=0.16), scenes.tree(1050, 2010, 1.0))
+    doc.add(rect(790, 2440, 180, 56, "#C9C3B8", stroke=INK, sw=3), rect(820, 2400, 120, 46, "#DDD7CC", stroke=INK, sw=3))
+    doc.add(ellipse(880, 2500, 110, 16, P.SHADOW, opacity=0.14))
+    doc.add(scenes.flag(880, 2400, 660, 170, 110, 16))
+    # trees of the yard on both sides, with their round shadows and a bench under one
+    doc.add(ellipse(60, 2140, 190, 34, P.SHADOW, opacity=0.16), scenes.tree(60, 2140, 1.1))
+    doc.add(menu_bench(200, 2200, 0.8))
+    doc.add(ellipse(40, 2590, 220, 40, P.SHADOW, opacity=0.16), scenes.tree(40, 2590, 1.35))
+    doc.add(scenes.plant(330, 2140, 0.7), scenes.plant(760, 2140, 0.7, P.TEAL))
+    # a low hedge with an opening, then the garden: grass and a path coming towards us
+    gy = 2660
+    doc.add(rect(0, gy, W_, H_ - gy, "#8CC67F"))
+    path_d = (f"M 430,{gy} L 650,{gy} C 690,2900 860,3050 820,3300 C 810,3380 850,3460 880,{H_} "
+              f"L 200,{H_} C 230,3460 270,3380 260,3300 C 220,3050 390,2900 430,{gy} Z")
+    doc.add(path(path_d, "#EBD6B2", INK, 3))
+    clip = doc.clip(path(path_d, "#000"))
+    slabs = []
+    yy, step = gy + 40, 44
+    while yy < H_:
+        slabs.append(line(0, yy, W_, yy, "#D6BC94", 4))
+        yy += step
+        step *= 1.1
+    slabs.append(line(540, gy, 540, H_, "#D6BC94", 4))
+    doc.add(group(slabs, clip=clip))
+    doc.add(path(path_d, None, INK, 3))
+    doc.add(rect(-10, gy - 30, 440, 64, P.LEAF_DARK, rx=30, stroke=INK, sw=3),
+            rect(650, gy - 30, 440, 64, P.LEAF_DARK, rx=30, stroke=INK, sw=3))
+    for x in range(10, 430, 48):
+        doc.add(circle(x + 20, gy - 24, 26, P.LEAF))
+    for x in range(670, 1080, 48):
+        doc.add(circle(x + 20, gy - 24, 26, P.LEAF))
+    doc.add(rect(-10, gy - 30, 440, 64, None, rx=30, stroke=INK, sw=3),
+            rect(650, gy - 30, 440, 64, None, rx=30, stroke=INK, sw=3))
+    # grass tufts and little flowers scattered over the lawn, clear of the path
+    for _ in range(90):
+        x, y = rng.uniform(0, W_), rng.uniform(gy + 60, H_ - 10)
+        half = 170 + (y - gy) * 0.2
+        if abs(x - 540) < half:
+            continue
+        s = 0.7 + (y - gy) / 900
+        if rng.next() < 0.55:
+            doc.add(path(f"M {x - 10 * s:.1f},{y:.1f} L {x - 4 * s:.1f},{y - 18 * s:.1f} L {x:.1f},{y:.1f} "
+                         f"L {x + 6 * s:.1f},{y - 22 * s:.1f} L {x + 10 * s:.1f},{y:.1f} Z", "#6FAE66"))
+        else:
+            col = rng.choice((P.WHITE, P.SUN, P.CORAL, "#E7899A"))
+            for k in range(5):
+                a = math.radians(k * 72)
+                doc.add(circle(x + 6 * s * math.cos(a), y + 6 * s * math.sin(a), 5 * s, col))
+            doc.add(circle(x, y, 3.5 * s, P.SUN if col != P.SUN else P.CORAL))
+    # garden lamps along the path, bushes, a bench and big trees close to us at the sides
+    doc.add(menu_lamp(330, 2950, 0.9), menu_lamp(790, 3000, 0.95))
+    doc.add(scenes.bush(110, 2860, 1.0, flowers=P.CORAL), scenes.bush(990, 2900, 1.1, flowers=P.SUN))
+    doc.add(scenes.bush(150, 3300, 1.2, flowers="#E7899A"))
+    doc.add(ellipse(30, 3500, 260, 44, P.SHADOW, opacity=0.16), scenes.tree(-10, 3500, 1.6))
+    doc.add(ellipse(1080, 3560, 260, 44, P.SHADOW, opacity=0.16), scenes.tree(1110, 3560, 1.7))
+    doc.add(scenes.bush(960, 3520, 1.3, flowers=P.CORAL))
+    # butterflies
+    for bx, by, col in ((620, 2820, P.SUN), (300, 3150, "#E7899A"), (700, 3380, P.TEAL_LIGHT)):
+        doc.add(ellipse(bx - 9, by - 4, 10, 7, col, INK, 2, rot=-30), ellipse(bx + 9, by - 4, 10, 7, col, INK, 2, rot=30),
+                line(bx, by - 10, bx, by + 4, INK, 3))
+
+
+def menu_title(doc):
+    """The title plate: a cream board in a coral frame on a coral ribbon, with a star crest.
+    The game writes the title over the cream middle."""
+    from svg import star
+    dark = P.CORAL_DARK
+    deep = mix(P.CORAL_DARK, "#2A1810", 0.25)
+    # the ribbon passing behind the board, its notched ends out at the sides
+    for s in (-1, 1):
+        def X(v):
+            return 450 + s * v
+        tail = [(X(330), 146), (X(440), 146), (X(400), 213), (X(440), 280), (X(330), 280)]
+        doc.add(poly([(x, y + 8) for x, y in tail], P.SHADOW, opacity=0.2))
+        doc.add(poly(tail, dark, INK, 5))
+        doc.add(poly([(X(366), 146), (X(380), 146), (X(380), 280), (X(366), 280)], deep, opacity=0.6))
+        doc.add(line(X(392), 170, X(420), 170, P.PEACH, 4, opacity=0.7))
+        doc.add(poly(tail, None, INK, 5))
+    # the board
+    board = (84, 52, 732, 250)
+    x, y, w, h = board
+    doc.add(rect(x, y + 12, w, h, P.SHADOW, rx=60, opacity=0.22))
+    doc.add(rect(x, y, w, h, P.CORAL, rx=60, stroke=INK, sw=6))
+    doc.add(rect(x + 26, y + 14, w - 52, 16, P.WHITE, rx=8, opacity=0.35))
+    doc.add(rect(x + 22, y + 22, w - 44, h - 44, P.CREAM, rx=42, stroke=INK, sw=4))
+    doc.add(rect(x + 36, y + 36, w - 72, h - 72, None, rx=30, stroke=P.PEACH, sw=4))
+    # rivets on the frame
+    for cx in (x + 11, x + w - 11):
+        doc.add(circle(cx, y + h / 2, 6, P.CREAM, INK, 2.5))
+    # the crest on the top edge: a teal medal with a sun star, two small hearts beside it
+    doc.add(circle(450, 54, 40, P.SHADOW, opacity=0.2, extra='transform="translate(0 6)"'))
+    doc.add(circle(450, 50, 40, P.TEAL, INK, 5))
+    doc.add(circle(450, 50, 30, None, P.TEAL_LIGHT, 3, opacity=0.8))
+    doc.add(poly(star(450, 52, 24, 10), P.SUN, INK, 3))
+    for s in (-1, 1):
+        hx, hy = 450 + s * 72, 40
+        doc.add(path(f"M {hx},{hy + 12} C {hx - 22},{hy} {hx - 12},{hy - 18} {hx},{hy - 7} "
+                     f"C {hx + 12},{hy - 18} {hx + 22},{hy} {hx},{hy + 12} Z", P.CORAL, INK, 3))
+    # small sparkles at the lower corners of the board
+    for cx, cy in ((150, 318), (750, 318)):
+        doc.add(path(f"M {cx},{cy - 16} Q {cx + 3},{cy - 3} {cx + 16},{cy} Q {cx + 3},{cy + 3} {cx},{cy + 16} "
+                     f"Q {cx - 3},{cy + 3} {cx - 16},{cy} Q {cx - 3},{cy - 3} {cx},{cy - 16} Z", P.SUN, INK, 2.5))
+
+
+def icon_button(kind):
+    """A round teal button with a cream symbol: the player's profile, the achievements (a
+    trophy) or the settings (a gear)."""
+    def draw(doc):
+        cx, cy, r = 64, 60, 56
+        doc.add(circle(cx, cy + 6, r + 1, P.SHADOW, opacity=0.22))
+        doc.add(circle(cx, cy, r, P.TEAL, INK, 5))
+        a0, a1, hr = math.radians(200), math.radians(245), 46
+        doc.add(path(f"M {cx + hr * math.cos(a0):.1f},{cy + hr * math.sin(a0):.1f} A {hr} {hr} 0 0 1 "
+                     f"{cx + hr * math.cos(a1):.1f},{cy + hr * math.sin(a1):.1f}", None, P.TEAL_LIGHT, 7, opacity=0.7))
+        if kind == "PROFILE":
+            clip = doc.clip(circle(cx, cy, r - 3, "#000"))
+            doc.add(group([
+                path(f"M {cx - 32},{cy + 40} Q {cx - 32},{cy + 6} {cx},{cy + 6} Q {cx + 32},{cy + 6} {cx + 32},{cy + 40} Z",
+                     P.CREAM, INK, 4),
+                circle(cx, cy - 14, 18, P.CREAM, INK, 4),
+            ], clip=clip))
+            doc.add(path(f"M {cx - 8},{cy + 8} L {cx},{cy + 22} L {cx + 8},{cy + 8}", None, P.TEAL, 4))
+        elif kind == "ACHIEVEMENT":
+            from svg import star
+            top = cy - 30
+            # handles, the cup, its stem and foot
+            for s in (-1, 1):
+                d = (f"M {cx + s * 20},{top + 8} Q {cx + s * 36},{top + 4} {cx + s * 35},{top + 20} "
+                     f"Q {cx + s * 34},{top + 34} {cx + s * 16},{top + 38}")
+                doc.add(path(d, None, INK, 12), path(d, None, P.CREAM, 5))
+            doc.add(path(f"M {cx - 24},{top} L {cx + 24},{top} L {cx + 22},{top + 26} Q {cx + 18},{top + 46} {cx},{top + 48} "
+                         f"Q {cx - 18},{top + 46} {cx - 22},{top + 26} Z", P.CREAM, INK, 4))
+            doc.add(rect(cx - 7, top + 46, 14, 12, P.CREAM, stroke=INK, sw=4))
+            doc.add(rect(cx - 20, top + 56, 40, 10, P.CREAM, rx=3, stroke=INK, sw=4))
+            doc.add(poly(star(cx, top + 22, 11, 4.6), P.SUN, INK, 2))
+        elif kind == "SETTINGS":
+            pts = []
+            n, ro, ri = 8, 36, 27
+            for k in range(n):
+                base = math.radians(k * 360 / n - 90)
+                for da, rr in ((-15, ri), (-8.5, ro), (8.5, ro), (15, ri)):
+                    a = base + math.radians(da)
+                    pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
+            hole = 11
+            d = (rounded_poly(pts, 3) + f" M {cx + hole},{cy} A {hole} {hole} 0 1 0 {cx - hole},{cy} "
+                 f"A {hole} {hole} 0 1 0 {cx + hole},{cy} Z")
+            doc.add(path(d, P.CREAM, INK, 4, extra='fill-rule="evenodd"'))
+            doc.add(circle(cx, cy, 18, None, P.CREAM_DARK, 3))
+    return draw
+
+
+# --------------------------------------------------------------------------------------------
+# language badges, 240 x 160
+
+FLAG_BOX = (8, 8, 224, 140, 24)   # x, y, w, h, rx of the badge; the shadow falls below it
+
+
+def flag_badge(kind):
+    def draw(doc):
+        x, y, w, h, r = FLAG_BOX
+        doc.add(rect(x, y + 7, w, h, P.SHADOW, rx=r, opacity=0.22))
+        clip = doc.clip(rect(x, y, w, h, "#000", rx=r))
+        parts = []
+        if kind == "ID":     # red over white
+            parts += [rect(x, y, w, h, P.WHITE), rect(x, y, w, h / 2, P.RED)]
+        elif kind == "EN":   # a plain blue badge crossed by white diagonal stripes
+            blue = "#3E63A8"
+            parts.append(rect(x, y, w, h, blue))
+            cx = x + w / 2
+            for off in (-84, 0, 84):
+                parts.append(polyline([(cx + off - 64, y + h + 16), (cx + off + 64, y - 16)], P.WHITE, 22))
+        elif kind == "KO":   # white with a red-over-blue circle
+            cx, cy, R = x + w / 2, y + h / 2, 46
+            r2 = R / 2
+            parts.append(rect(x, y, w, h, P.WHITE))
+            parts.append(circle(cx, cy, R, "#2F5FA8"))
+            parts.append(path(f"M {cx - R},{cy} A {R} {R} 0 0 1 {cx + R},{cy} A {r2} {r2} 0 0 0 {cx},{cy} "
+                              f"A {r2} {r2} 0 0 1 {cx - R},{cy} Z", "#D8413A"))
+            parts.append(circle(cx, cy, R, None, INK, 3))
+        parts.append(rect(x + 18, y + 10, w - 36, 12, P.WHITE, rx=6, opacity=0.3))
+        doc.add(group(parts, clip=clip))
+        doc.add(rect(x, y, w, h, None, rx=r, stroke=INK, sw=5))
+    return draw
+
+
+# --------------------------------------------------------------------------------------------
+# the status page: its card and the two passport photos of the player
+
+STATUS_PHOTO = (60, 200, 300, 380)   # where the game lays the portrait on the card
+
+
+def status_card(doc):
+    x, y, w, h, r, head = 6, 6, 948, 1280, 44, 160
+    doc.add(rect(x, y + 10, w, h, P.SHADOW, rx=r, opacity=0.2))
+    doc.add(rect(x, y, w, h, P.CREAM, rx=r))
+    top = (f"M {x},{y + head} L {x},{y + r} A {r} {r} 0 0 1 {x + r},{y} L {x + w - r},{y} "
+           f"A {r} {r} 0 0 1 {x + w},{y + r} L {x + w},{y + head} Z")
+    doc.add(path(top, P.PEACH))
+    doc.add(rect(x + 40, y + 18, w - 80, 24, P.WHITE, rx=12, opacity=0.45))
+    doc.add(line(x, y + head, x + w, y + head, P.PEACH_DARK, 6))
+    for k in range(3):
+        doc.add(circle(x + w - 70 - k * 30, y + head - 34, 8, P.CORAL if k == 0 else P.WHITE, opacity=0.8))
+    # the photo frame: a white mount with a pale backdrop behind the portrait
+    px, py, pw, ph = STATUS_PHOTO
+    doc.add(rect(px - 12, py - 12 + 6, pw + 24, ph + 24, P.SHADOW, rx=12, opacity=0.18))
+    doc.add(rect(px - 12, py - 12, pw + 24, ph + 24, P.WHITE, rx=12, stroke=INK, sw=4))
+    doc.add(rect(px, py, pw, ph, "#DCE9F2"))
+    doc.add(circle(px + pw / 2, py + 150, 70, "#C7D9E6"))
+    doc.add(path(f"M {px + 40},{py + ph} Q {px + 40},{py + 250} {px + pw / 2},{py + 250} "
+                 f"Q {px + pw - 40},{py + 250} {px + pw - 40},{py + ph} Z", "#C7D9E6"))
+    doc.add(rect(px, py, pw, ph, None, stroke=INK, sw=3))
+    # ruled lines to the right of the photo, a divider under it and a frame round the rest of the card
+    for ly in range(290, 590, 96):
+        doc.add(line(420, ly, 890, ly, P.PEACH_DARK, 3, opacity=0.6))
+    doc.add(rect(x + 24, 640, w - 48, h - 640 + y - 24, None, rx=26, stroke=P.PEACH, sw=3))
+    for k in range(3):
+        doc.add(circle(480 - 30 + k * 30, 640, 7 if k == 1 else 5, P.CREAM, P.PEACH_DARK, 3))
+    doc.add(rect(x, y, w, h, None, rx=r, stroke=INK, sw=6))
+
+
+class _Student:
+    """A one-off person for the portraits, with the fields that people.py's helpers read."""
+
+
+PORTRAIT_CROP = (180, 80, 440)   # frame x, y and width shown in a 300 x 380 portrait
+PORTRAIT_SKY = "#BCD9EF"
+
+
+def boy_hair(p):
+    hl = p.hair_line
+    back = path("M 264,320 C 254,200 318,112 400,110 C 482,112 546,200 536,320 L 530,340 L 270,340 Z",
+                p.hair, hl, people.LINE_W)
+    front = "\n".join([
+        # short hair, a side parting on the left and a fringe swept to the right
+        path(people.bangs_d("M 262,322 C 250,196 318,108 402,108 C 486,110 552,194 538,322",
+                            [(530, 304), (526, 258), (512, 226), (500, 256), (474, 214), (452, 248),
+                             (420, 210), (392, 240), (360, 206), (332, 236), (312, 220), (290, 250),
+                             (280, 240), (276, 304)], hook=0.3),
+             p.hair, hl, people.LINE_W),
+        path("M 352,124 Q 348,160 356,206", None, hl, 3, opacity=0.7),
+        people.strand_lines(p, [((420, 130), (450, 170), (470, 214)), ((470, 140), (500, 180), (508, 230))]),
+        people.hair_highlight(p, 160, (320, 500)),
+    ])
+    return back, front
+
+
+def girl_hair(p):
+    hl = p.hair_line
+    back = path("M 400,112 C 292,112 240,190 242,300 C 240,400 244,480 256,560 L 544,560 "
+                "C 556,480 560,400 558,300 C 560,190 508,112 400,112 Z", p.hair, hl, people.LINE_W)
+    front = "\n".join([
+        # shoulder-length hair with bangs swept to the left and tucked locks at the sides
+        path(people.bangs_d("M 254,326 C 244,196 314,114 400,112 C 486,114 556,196 546,326",
+                            [(536, 320), (528, 268), (512, 236), (500, 262), (478, 230), (460, 262),
+                             (436, 236), (414, 272), (390, 240), (364, 280), (342, 250), (318, 290),
+                             (300, 270), (284, 318), (272, 300), (266, 330)], hook=0.45),
+             p.hair, hl, people.LINE_W),
+        people.strand_lines(p, [((360, 140), (340, 190), (336, 246)), ((430, 134), (420, 190), (404, 240)),
+                                ((480, 150), (490, 200), (486, 240))]),
+        path("M 256,300 C 244,400 246,500 258,590 L 278,566 L 294,600 C 304,500 300,400 292,320 Z",
+             p.hair, hl, people.LINE_W),
+        path("M 544,300 C 556,400 554,500 542,590 L 522,566 L 506,600 C 496,500 500,400 508,320 Z",
+             p.hair, hl, people.LINE_W),
+        people.hair_highlight(p, 172),
+        # a small hair clip in the player's sea blue
+        rect(470, 206, 44, 12, P.CHAR_COLOUR["SELF"], rx=6, stroke=INK, sw=3,
+             extra='transform="rotate(-24 492 212)"'),
+    ])
+    return back, front
+
+
+STUDENTS = {
+    "COWOK": dict(skin="#E6B088", skin_shade="#CC9169", hair="#2A2221", hair_hi="#4A3C38",
+                  hair_line="#16100F", eye="#4E3024", eye_hi="#8C6048", jaw="soft", adult=True,
+                  hair_fn=boy_hair),
+    "CEWEK": dict(skin="#F1C6A2", skin_shade="#DCA683", hair="#3B2722", hair_hi="#634539",
+                  hair_line="#21140F", eye="#5A3628", eye_hi="#9C6C50", jaw="girl",
+                  hair_fn=girl_hair),
+}
+
+
+def portrait(kind):
+    def draw(doc):
+        p = _Student()
+        p.__dict__.update(STUDENTS[kind])
+        p.style, p.outfit, p.arms, p.accent = "short", "uniform", "down", P.CHAR_COLOUR["SELF"]
+        doc.add(rect(0, 0, 300, 380, PORTRAIT_SKY))
+        doc.add(ellipse(150, 150, 150, 170, mix(PORTRAIT_SKY, "#FFFFFF", 0.3)))
+        back, front = p.hair_fn(p)
+        L, R = people.EYE_L, people.EYE_R
+        hair_ink = mix(p.hair_line, people.FACE_INK, 0.4)
+        if kind == "COWOK":
+            face = [people.cheeks(0.18),
+                    people.eye_open(doc, p, *L, -1, lid_in=5, lid_out=3, scale=0.9),
+                    people.eye_open(doc, p, *R, 1, lid_in=5, lid_out=3, scale=0.9),
+                    people.nose(p), people.mouth("smile"),
+                    people.brow(L[0], 288, -1, 2, 0, arch=5, col=hair_ink, w=9),
+                    people.brow(R[0], 288, 1, 2, 0, arch=5, col=hair_ink, w=9)]
+        else:
+            face = [people.cheeks(0.35),
+                    people.eye_open(doc, p, *L, -1), people.eye_open(doc, p, *R, 1),
+                    people.nose(p), people.mouth("smile"),
+                    people.brow(L[0], 286, -1, 2, 0, col=hair_ink), people.brow(R[0], 286, 1, 2, 0, col=hair_ink)]
+        figure = [back, people.shirt(p), people.arms(p, "down"), people.neck(p),
+                  people.head(doc, p, front), front] + face
+        fx, fy, fw = PORTRAIT_CROP
+        k = 300 / fw
+        doc.add(group(figure, transform=f"scale({k:.6f}) translate({-fx} {-fy})"))
+        # a thin edge, as a printed photo has
+        doc.add(rect(1.5, 1.5, 297, 377, None, stroke=INK, sw=3))
+    return draw
+
+
+# --------------------------------------------------------------------------------------------
+# the registration form: the sheet, selection marks and the field frames
+
+def form_card(doc):
+    x, y, w, h, r = 10, 50, 976, 1536, 22
+    gx0, gy0, cell, cols, rows = 50, 110, 56, 16, 25     # the grid, inside a margin
+    gx1, gy1 = gx0 + cols * cell, gy0 + rows * cell
+    doc.add(rect(x + 4, y + 10, w, h, P.SHADOW, rx=r, opacity=0.2))
+    doc.add(rect(x, y, w, h, P.CREAM, rx=r))
+    # a thin peach grid, a stronger double rule under the head of the sheet
+    grid = [line(gx0 + k * cell, gy0, gx0 + k * cell, gy1, P.PEACH, 2) for k in range(1, cols)]
+    grid += [line(gx0, gy0 + k * cell, gx1, gy0 + k * cell, P.PEACH, 2) for k in range(1, rows)]
+    doc.add(group(grid, opacity=0.6))
+    doc.add(rect(gx0, gy0, gx1 - gx0, gy1 - gy0, None, stroke=P.PEACH_DARK, sw=3))
+    doc.add(line(gx0, gy0 + 2 * cell - 4, gx1, gy0 + 2 * cell - 4, P.PEACH_DARK, 4))
+    doc.add(line(gx0, gy0 + 2 * cell + 4, gx1, gy0 + 2 * cell + 4, P.PEACH_DARK, 2))
+    doc.add(rect(x, y, w, h, None, rx=r, stroke=INK, sw=5))
+    # the paperclip over the top-left corner: its loops stand out above the edge of the sheet
+    clip_d = ("M 0,70 L 0,-66 Q 0,-90 24,-90 Q 48,-90 48,-66 L 48,100 Q 48,134 14,134 "
+              "Q -20,134 -20,100 L -20,-40")
+    doc.add(group(path(clip_d, None, P.SHADOW, 14, opacity=0.22), transform="translate(128 124) rotate(-10)"))
+    doc.add(group([path(clip_d, None, INK, 15), path(clip_d, None, "#B9BEC6", 8),
+                   path("M 48,-56 L 48,90", None, "#E8EBEF", 3)],
+                  transform="translate(120 114) rotate(-10)"))
+
+
+def radio(on):
+    def draw(doc):
+        cx, cy, r = 36, 34, 27
+        doc.add(circle(cx, cy + 4, r + 1, P.SHADOW, opacity=0.2))
+        doc.add(circle(cx, cy, r, P.WHITE, INK, 5))
+        doc.add(path(f"M {cx - 16},{cy - 14} A 22 22 0 0 1 {cx + 8},{cy - 21}", None, P.CREAM_DARK, 4))
+        if on:
+            doc.add(circle(cx, cy, 15, P.CORAL, INK, 3))
+            doc.add(circle(cx - 5, cy - 5, 4.5, P.WHITE, opacity=0.8))
+    return draw
+
+
+def field_box(chevron):
+    def draw(doc):
+        x, y, w, h, r = 3, 3, 634, 88, 20
+        doc.add(rect(x, y + 6, w, h, P.SHADOW, rx=r, opacity=0.18))
+        doc.add(rect(x, y, w, h, P.WHITE, rx=r))
+        clip = doc.clip(rect(x, y, w, h, "#000", rx=r))
+        doc.add(group(rect(x, y, w, 10, P.CREAM_DARK), clip=clip, opacity=0.8))
+        if chevron:
+            # a peach end cap with a down chevron
+            doc.add(group(rect(w - 96, y, 100, h, P.PEACH), clip=clip))
+            doc.add(line(w - 96, y + 2, w - 96, y + h - 2, INK, 3))
+            cx, cy = w - 46, y + h / 2 + 2
+            chev = [(cx - 16, cy - 8), (cx, cy + 8), (cx + 16, cy - 8)]
+            doc.add(polyline(chev, INK, 8))
+        doc.add(rect(x, y, w, h, None, rx=r, stroke=INK, sw=4))
+    return draw
+
+
 PICTURES = {}
 for _n in P.CHAR_COLOUR:
     PICTURES[f"BANNER_{_n}"] = (520, 110, banner(_n))
@@ -412,3 +944,21 @@ PICTURES["CAPTION"] = (300, 72, caption)
 PICTURES["BUTTON_SMALL"] = (420, 130, button(False, w=420, m=8, face_h=100, depth=10, dot=15, band_h=22))
 PICTURES["BUTTON_SMALL_PRESSED"] = (420, 130, button(True, w=420, m=8, face_h=100, depth=10, dot=15, band_h=22))
 PICTURES["WARNING"] = (96, 96, warning)
+PICTURES["MENU_BACKGROUND"] = (MENU_W, MENU_H, menu_background)
+PICTURES["MENU_TITLE"] = (900, 360, menu_title)
+PICTURES["MENU_BUTTON"] = (640, 140, button(False, w=640, m=10, face_h=110, depth=12, band_h=26,
+                                            face_up=P.CREAM, mark=False))
+PICTURES["MENU_BUTTON_PRESSED"] = (640, 140, button(True, w=640, m=10, face_h=110, depth=12, band_h=26,
+                                                    face_up=P.CREAM, mark=False))
+for _k in ("PROFILE", "ACHIEVEMENT", "SETTINGS"):
+    PICTURES[f"ICON_{_k}"] = (128, 128, icon_button(_k))
+for _k in ("ID", "EN", "KO"):
+    PICTURES[f"FLAG_{_k}"] = (240, 160, flag_badge(_k))
+PICTURES["STATUS_CARD"] = (960, 1300, status_card)
+for _k in STUDENTS:
+    PICTURES[f"PORTRAIT_{_k}"] = (300, 380, portrait(_k))
+PICTURES["FORM_CARD"] = (1000, 1600, form_card)
+PICTURES["RADIO_OFF"] = (72, 72, radio(False))
+PICTURES["RADIO_ON"] = (72, 72, radio(True))
+PICTURES["INPUT_BOX"] = (640, 100, field_box(False))
+PICTURES["DROPDOWN_BOX"] = (640, 100, field_box(True))
