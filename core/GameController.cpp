@@ -433,6 +433,7 @@ bool GameController::startPendingNewRun() {
     record.DefaultStat();
     record.DefaultInfo();
     record.CurrentSaveData.Language = language;
+    record.CurrentSaveData.languageDone = true; // the start named it: the menu need not ask
     record.CurrentSaveData.Semester = run.semester;
     writeIdentity(run.name, "SMA Tavik", run.gender == "COWOK" ? 1 : 0, 1);
     stateLoading_currentState = LOADING_STATE_LOAD_GAMEPLAY;

@@ -59,12 +59,12 @@ def stat_bars(base):
         p = base + "/Bar_" + s
         bars.append(node("Bar_" + s, [{"type": "StatusBar", "_statusType": s, "_statusValue": p + "/Value",
                                         "_barImage": p + "/Fill", "ShowValueCompare": True}], [
-            node("Icon", [{"type": "Image", "sprite": "IMG/UI/STAT_" + s.upper()}], r=rect((0, 0.5), (0, 0.5), (50, 0), (84, 84))),
-            node("Frame", [{"type": "Image", "sprite": "IMG/UI/BAR_FRAME"}], r=rect((0, 0.5), (0, 0.5), (330, 0), (440, 56))),
+            node("Icon", [{"type": "Image", "sprite": "IMG/UI/STAT_" + s.upper()}], r=rect((0, 0.5), (0, 0.5), (70, 0), (80, 80))),
+            node("Frame", [{"type": "Image", "sprite": "IMG/UI/BAR_FRAME"}], r=rect((0, 0.5), (0, 0.5), (350, 0), (420, 52))),
             node("Fill", [{"type": "Image", "sprite": "IMG/UI/BAR_FILL", "color": col, "filled": True}],
-                 r=rect((0, 0.5), (0, 0.5), (330, 0), (440, 56))),
+                 r=rect((0, 0.5), (0, 0.5), (350, 0), (420, 52))),
             node("Value", [label("0/100", 36, font="Fonts/main-bold", align="right")], r=rect((1, 0.5), (1, 0.5), (-80, 0), (160, 60)))],
-            r=rect((0, 1), (1, 1), (0, -50 - i * 110), (0, 100), (0.5, 1))))
+            r=rect((0, 1), (1, 1), (0, -45 - i * 100), (0, 90), (0.5, 1))))
     return bars
 
 
@@ -92,8 +92,8 @@ def registration_form(path, controller_node, profile):
         {"type": "Image", "color": [1, 1, 1, 0]}, {"type": "Button", "onClick": [bind(controller_node, ctrl, "changeGender", g)]}], [
         node("Radio", [{"type": "Image", "sprite": "IMG/UI/RADIO_OFF"}], r=rect((0, 0.5), (0, 0.5), (36, 0), (72, 72))),
         node("Mark", [{"type": "Image", "sprite": "IMG/UI/RADIO_ON"}], r=rect((0, 0.5), (0, 0.5), (36, 0), (72, 72)), active=g == 1),
-        node("Text", [L("Laki-laki" if g else "Perempuan", 36, align="left")], r=rect((0, 0), (1, 1), (50, 0), (-100, 0)))],
-        r=rect((0, 1), (0, 1), (x, -880), (290, 90), (0, 1)))
+        node("Text", [L("Laki-laki" if g else "Perempuan", 36, align="left")], r=rect((0, 0), (1, 1), (45, 0), (-90, 0)))],
+        r=rect((0, 1), (0, 1), (x, -880), (300, 90), (0, 1)))
     dropdown = lambda name, options, active: node(name, [  # noqa: E731
         {"type": "Image", "sprite": "IMG/UI/DROPDOWN_BOX"},
         {"type": "Dropdown", "options": options, "font": "Fonts/main", "fontSize": 36,
@@ -101,17 +101,17 @@ def registration_form(path, controller_node, profile):
     form = node("Form", [{"type": "Image", "sprite": "IMG/UI/FORM_CARD"}], [
         node("Title", [L("Formulir Pendaftaran", 50, font="Fonts/main-bold")], r=rect((0, 1), (1, 1), (0, -90), (-120, 90))),
         node("Photo", [{"type": "Image", "sprite": "IMG/UI/PORTRAIT_COWOK"}], r=rect((1, 1), (1, 1), (-70, -180), (240, 304), (1, 1))),
-        node("RegNoLabel", [L("No. Reg :", align="left")], r=left(-200)),
-        node("RegNo", [L("000000", align="left", font="Fonts/main-bold")], r=left(-270, 420)),
+        node("RegNoLabel", [L("No. Reg :", align="left")], r=rect((0, 1), (0, 1), (230, -230), (420, 60), (0, 1))),
+        node("RegNo", [L("000000", 30, align="left", font="Fonts/main-bold")], r=rect((0, 1), (0, 1), (230, -300), (440, 100), (0, 1))),
         node("NameLabel", [L("Nama :", align="left")], r=left(-520)),
         node("NameInput", [{"type": "Image", "sprite": "IMG/UI/INPUT_BOX"},
                            {"type": "InputField", "characterLimit": 16, "font": "Fonts/main", "fontSize": 40,
-                            "textColor": INK}], r=value(-600, 640, 100)),
-        text_button("RandomName", 120, 100, rect((0, 1), (0, 1), (870, -600), (100, 100), (0, 1)), "?",
+                            "textColor": INK}], r=value(-600, 470, 100)),
+        text_button("RandomName", 100, 100, rect((0, 1), (0, 1), (870, -600), (100, 100), (0, 1)), "?",
                     bind(controller_node, ctrl, "randomName"), size=48),
-        node("Error", [L("", 34, color=RED, align="left")], r=rect((0, 1), (0, 1), (380, -705), (580, 60), (0, 1))),
+        node("Error", [L("", 34, color=RED, align="left")], r=rect((0, 1), (0, 1), (380, -705), (590, 60), (0, 1))),
         node("GenreLabel", [L("Jenis Kelamin :", align="left")], r=left(-800)),
-        gender("Male", 1, 380), gender("Female", 0, 680),
+        gender("Male", 1, 380), gender("Female", 0, 660),
         node("BirthMonthLabel", [L("Bulan lahir :", align="left")], r=left(-1010)),
         dropdown("Month", MONTHS, True), dropdown("MonthKorea", MONTHS_KO, False),
         node("School", None, [
@@ -187,10 +187,10 @@ def main_menu():
             node("Name", [label("", 56, font="Fonts/main-bold", align="left")], r=rect((0, 1), (0, 1), (400, -300), (520, 90), (0, 1))),
             node("Day", [label("", 40, align="left")], r=rect((0, 1), (0, 1), (400, -410), (520, 70), (0, 1))),
             node("Bars", [{"type": "StatusBarController", "_bars": [st + "/Card/Bars/Bar_" + s for s in ("Kes", "Mod", "Aka", "Soc", "Mon")]}],
-                 stat_bars(st + "/Card/Bars"), r=rect((0, 1), (1, 1), (0, -620), (-100, 560), (0, 1))),
-            node("Captions", None, [node(s, [label("", 28, align="left")], r=rect((0, 1), (0, 1), (140, -30 - i * 110), (220, 40), (0, 1)))
+                 stat_bars(st + "/Card/Bars"), r=rect((0, 1), (1, 1), (0, -590), (-100, 520), (0, 1))),
+            node("Captions", None, [node(s, [label("", 28, align="left")], r=rect((0, 1), (0, 1), (140, -20 - i * 100), (220, 40), (0, 1)))
                                     for i, s in enumerate(("Kes", "Mod", "Aka", "Soc", "Mon"))],
-                 r=rect((0, 1), (1, 1), (0, -620), (-100, 560), (0, 1))),
+                 r=rect((0, 1), (1, 1), (0, -590), (-100, 520), (0, 1))),
             text_button("Back", 400, 130, rect((0.5, 0), (0.5, 0), (-220, 70), (400, 130)), "‹", MM("closePanelContinueGame"), size=60),
             text_button("Go", 400, 130, rect((0.5, 0), (0.5, 0), (220, 70), (400, 130)), "Mulai!", MM("ContinueGame"), keys=["Enter"])],
             r=centre(960, 1300))], r=stretch(), active=False)
