@@ -390,8 +390,17 @@ void GameController::StateLoading_Update() {
                 });
                 break;
             }
-            // The loading screen stays up rather than switching to a screen that is not there.
-            log::error("the game cannot go on without ", scene, "; the loading screen stays");
+            // Registration or play cannot open: say why over the loading screen, and go back to
+            // the main menu rather than leave the player in front of a loading screen for ever.
+            const std::string why =
+                "this screen (" + std::string(scene) + ") cannot be opened: " +
+                (stateLoading_asyncOp && !stateLoading_asyncOp->ok() ? stateLoading_asyncOp->error()
+                                                                     : "it has no root node") +
+                ". Your run is kept as it was.";
+            log::error("the game cannot go on without ", scene, ": ", why);
+            ContentErrorPanel::show(world(), why, "Main menu", [game = CompRef<GameController>::of(*this)] {
+                if (GameController* g = game.get()) g->StateGameplay_LoadMainMenu();
+            });
             break;
         }
         if (step == LOADING_STATE_WAIT_MAIN_MENU) {

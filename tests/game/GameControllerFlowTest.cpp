@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "core/LoadingController.h"
+#include "platform/Button.h"
 #include "platform/SceneManager.h"
 #include "presentation/ContentErrorPanel.h"
 #include "tests/game/GameFlowFixture.h"
@@ -193,7 +194,7 @@ TEST_F(GameFlow, TheRandomLoadingAnimationIsChosenUniformly) {
         EXPECT_EQ(nodes[k]->activeSelf(), before[k]) << "with no animations nothing changes";
 }
 
-TEST(GameFlowFailure, AScreenThatCannotLoadLeavesTheLoadingScreenUpWithTheReason) {
+TEST(GameFlowFailure, AScreenThatCannotLoadSaysWhyAndLeadsBackToTheMainMenu) {
     namespace fs = std::filesystem;
     fs::path root = fs::temp_directory_path() / "tavik-flow-missing-scene";
     fs::remove_all(root);
@@ -209,11 +210,19 @@ TEST(GameFlowFailure, AScreenThatCannotLoadLeavesTheLoadingScreenUpWithTheReason
         game->StateMainMenu_NewGame();
         rt.runFrames(60);
         EXPECT_EQ(game->stateManager_currentState, GC::STATE_LOADING);
-        EXPECT_EQ(game->stateManager_nextState, GC::STATE_LOADING);
-        EXPECT_TRUE(game->loadingRoot()->activeSelf());
         EXPECT_EQ(game->registerRoot(), nullptr);
         EXPECT_TRUE(capture.contains("the game cannot go on without UI_Register"));
-        EXPECT_TRUE(capture.contains("no file Scenes/UI_Register.json"));
+        ContentErrorPanel* panel = ContentErrorPanel::find(rt.world());
+        ASSERT_NE(panel, nullptr) << "the player is told, not left in front of the loading screen";
+        EXPECT_NE(panel->message().find("no file Scenes/UI_Register.json"), std::string::npos)
+            << panel->message();
+        // Its button, tapped where it is drawn, leads back to the main menu.
+        Button* button = panel->node().getComponentInChildren<Button>();
+        ASSERT_NE(button, nullptr);
+        RectF r = button->node().canvasRect();
+        rt.press({r.x + r.width / 2, r.y + r.height / 2});
+        EXPECT_TRUE(rt.runUntil([&] { return game->stateManager_currentState == GC::STATE_MAINMENU; }, 600));
+        EXPECT_EQ(ContentErrorPanel::find(rt.world()), nullptr);
     }
     log::setStderr(true);
     fs::remove_all(root);
