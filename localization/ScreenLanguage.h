@@ -61,6 +61,12 @@ public:
                             std::string_view korea) {
         return std::string(pick<std::string_view>(language, english, indonesia, korea));
     }
+    // Step 4 for one label (anything with setText; a missing one is skipped).
+    template <typename Label>
+    static void setText(Label* label, Id language, std::string_view english, std::string_view indonesia,
+                        std::string_view korea) {
+        if (label) label->setText(pick(language, english, indonesia, korea));
+    }
 };
 
 } // namespace tavik

@@ -109,21 +109,18 @@ void MenuRegisterController::activated() {
     const SaveData& d = g->SaveData()->CurrentSaveData;
     auto lang = ScreenLanguage::localize(d.Language, [this](const std::string& f) { changeFont(f); });
     if (lang) {
-        auto set = [&](const CompRef<Label>& ref, std::string_view en, std::string_view id,
-                       std::string_view ko) {
-            if (Label* l = ref.get()) l->setText(ScreenLanguage::pick(*lang, en, id, ko));
-        };
-        set(regNoLabel, "Reg No :", "No. Reg :", "등록 번호 :");
-        set(nameLabel, "Name :", "Nama :", "이름 :");
-        set(genreLabel, "Genre Type :", "Jenis Kelamin :", "성별 :");
-        set(birthMonth, "Birth Month :", "Bulan lahir :", "태어난 달 :");
-        set(schoolName, "High School", "Sekolah Menengah Keatas", "문호");
-        set(SMALabel, "Zadud Uvodarevi", "Zadud Uvodarevi", "고등학교");
-        set(RegFormLabel, "Student Registration Form", "Formulir Pendaftaran", "학생 등록 신청서");
-        set(maleGUI, "Male", "Laki-laki", "남성");
-        set(femaleGUI, "Female", "Perempuan", "여성");
-        set(submitBtn, "Submit", "Kirim Data", "제출하기");
-        set(backBtn, "Main Menu", "Batal", "메인 메뉴");
+        ScreenLanguage::setText(regNoLabel.get(), *lang, "Reg No :", "No. Reg :", "등록 번호 :");
+        ScreenLanguage::setText(nameLabel.get(), *lang, "Name :", "Nama :", "이름 :");
+        ScreenLanguage::setText(genreLabel.get(), *lang, "Genre Type :", "Jenis Kelamin :", "성별 :");
+        ScreenLanguage::setText(birthMonth.get(), *lang, "Birth Month :", "Bulan lahir :", "태어난 달 :");
+        ScreenLanguage::setText(schoolName.get(), *lang, "High School", "Sekolah Menengah Keatas", "문호");
+        ScreenLanguage::setText(SMALabel.get(), *lang, "Zadud Uvodarevi", "Zadud Uvodarevi", "고등학교");
+        ScreenLanguage::setText(RegFormLabel.get(), *lang, "Student Registration Form",
+                                "Formulir Pendaftaran", "학생 등록 신청서");
+        ScreenLanguage::setText(maleGUI.get(), *lang, "Male", "Laki-laki", "남성");
+        ScreenLanguage::setText(femaleGUI.get(), *lang, "Female", "Perempuan", "여성");
+        ScreenLanguage::setText(submitBtn.get(), *lang, "Submit", "Kirim Data", "제출하기");
+        ScreenLanguage::setText(backBtn.get(), *lang, "Main Menu", "Batal", "메인 메뉴");
         ERROR_INPUTNAME_MESSAGE = ScreenLanguage::pick(
             *lang, "Name must be filled", "Nama tidak boleh kosong", "필드 이름은 비워 둘 수 없습니다");
         const bool korean = *lang == ScreenLanguage::Id::Korea;

@@ -25,14 +25,11 @@ void panelMainMenuController::changeFont(const std::string& fontType) {
 void panelMainMenuController::activated() {
     auto lang = ScreenLanguage::localize(recordLanguage(), [this](const std::string& f) { changeFont(f); });
     if (!lang) return;
-    auto set = [&](const CompRef<Label>& ref, std::string_view en, std::string_view id, std::string_view ko) {
-        if (Label* l = ref.get()) l->setText(ScreenLanguage::pick(*lang, en, id, ko));
-    };
-    set(txtContinue, "Continue", "Melanjutkan", "계속하기");
-    set(txtNewGame, "New Game", "Mulai Baru", "새 게임");
-    set(txtGallery, "Extra", "Extra", "기타");
-    set(txtMoreGames, "More Games", "Games Lainnya", "다른 게임");
-    set(txtExit, "Exit", "Keluar", "나가기");
+    ScreenLanguage::setText(txtContinue.get(), *lang, "Continue", "Melanjutkan", "계속하기");
+    ScreenLanguage::setText(txtNewGame.get(), *lang, "New Game", "Mulai Baru", "새 게임");
+    ScreenLanguage::setText(txtGallery.get(), *lang, "Extra", "Extra", "기타");
+    ScreenLanguage::setText(txtMoreGames.get(), *lang, "More Games", "Games Lainnya", "다른 게임");
+    ScreenLanguage::setText(txtExit.get(), *lang, "Exit", "Keluar", "나가기");
 }
 
 } // namespace tavik

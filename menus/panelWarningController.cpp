@@ -45,15 +45,13 @@ void panelWarningController::changeFont(const std::string& fontType) {
 void panelWarningController::activated() {
     auto lang = ScreenLanguage::localize(recordLanguage(), [this](const std::string& f) { changeFont(f); });
     if (!lang) return;
-    auto set = [&](const CompRef<Label>& ref, std::string_view en, std::string_view id, std::string_view ko) {
-        if (Label* l = ref.get()) l->setText(ScreenLanguage::pick(*lang, en, id, ko));
-    };
-    set(txtJudul, "WARNING!!", "PERINGATAN!!", "경고!");
-    set(txtDesc, "Starting new game will replace the progress of previous game session",
-        "Memulai game baru akan menghapus progres game lama yang sedang berjalan",
-        "새 게임을 시작하면 이전 게임 세션의 진행사항은 덮어씌워집니다");
-    set(txtOk, "OK", "Mengerti", "확인");
-    set(txtCancel, "Cancel", "Batalkan", "취소");
+    ScreenLanguage::setText(txtJudul.get(), *lang, "WARNING!!", "PERINGATAN!!", "경고!");
+    ScreenLanguage::setText(txtDesc.get(), *lang,
+                            "Starting new game will replace the progress of previous game session",
+                            "Memulai game baru akan menghapus progres game lama yang sedang berjalan",
+                            "새 게임을 시작하면 이전 게임 세션의 진행사항은 덮어씌워집니다");
+    ScreenLanguage::setText(txtOk.get(), *lang, "OK", "Mengerti", "확인");
+    ScreenLanguage::setText(txtCancel.get(), *lang, "Cancel", "Batalkan", "취소");
 }
 
 void panelWarningController::tick() {

@@ -82,21 +82,21 @@ void InGameMenuController::activated() {
         if (Label* l = box->daysText.get())
             l->setText(ScreenLanguage::pick(*lang, "Day 999", "Hari 999", "일 999"));
     }
-    auto set = [&](const CompRef<Label>& ref, std::string_view en, std::string_view id, std::string_view ko) {
-        if (Label* l = ref.get()) l->setText(ScreenLanguage::pick(*lang, en, id, ko));
-    };
-    set(alertText, "The semester exam is coming!\nStudy hard: your academics must reach 75 to pass.",
+    ScreenLanguage::setText(
+        alertText.get(), *lang,
+        "The semester exam is coming!\nStudy hard: your academics must reach 75 to pass.",
         "Ujian semester sudah dekat!\nBelajarlah: nilai akademismu harus mencapai 75 agar lulus.",
         "학기 시험이 다가옵니다!\n열심히 공부하세요: 통과하려면 학업이 75 이상이어야 합니다.");
-    set(alertButtonText, "OK", "OK", "확인");
-    set(tutorialText,
+    ScreenLanguage::setText(alertButtonText.get(), *lang, "OK", "OK", "확인");
+    ScreenLanguage::setText(
+        tutorialText.get(), *lang,
         "Tap the box to read on.\nEvery answer moves your five stats:\nkeep each of them out of the red.",
         "Ketuk kotak untuk lanjut membaca.\nSetiap jawaban mengubah lima statusmu:\njaga agar tidak ada yang "
         "masuk zona merah.",
         "상자를 눌러 계속 읽으세요.\n모든 대답이 다섯 가지 상태를 바꿉니다:\n어느 것도 빨간색이 되지 않게 "
         "하세요.");
-    set(tutorialButtonText, "Start", "Mulai", "시작");
-    set(resultButtonText, "Main menu", "Menu utama", "메인 메뉴");
+    ScreenLanguage::setText(tutorialButtonText.get(), *lang, "Start", "Mulai", "시작");
+    ScreenLanguage::setText(resultButtonText.get(), *lang, "Main menu", "Menu utama", "메인 메뉴");
 }
 
 void InGameMenuController::changeFont(const std::string& fontType) {
