@@ -215,7 +215,37 @@ void InGameMenuController::GameOver() {
     log::info("result: game over, ", gameOverName(d.GameOverState));
     auto lang = ScreenLanguage::parse(d.Language).value_or(ScreenLanguage::Id::Indonesia);
     showResult(ScreenLanguage::pick(lang, "Game over", "Permainan berakhir", "게임 오버"),
-               std::string(gameOverName(d.GameOverState)));
+               gameOverText(d.GameOverState, lang));
+}
+
+std::string InGameMenuController::gameOverText(int state, ScreenLanguage::Id lang) {
+    using Id = ScreenLanguage::Id;
+    struct Stat {
+        std::string_view en, id, ko;
+    };
+    // Causes 1 to 8 come in pairs (too low, too high) for mood, health, money and social life.
+    static constexpr Stat stats[] = {{"mood", "perasaanmu", "기분이"},
+                                     {"health", "kesehatanmu", "건강이"},
+                                     {"money", "keuanganmu", "자금이"},
+                                     {"social life", "kehidupan sosialmu", "사교가"}};
+    if (state >= gameOverValue(GAME_OVER::MIN_MOD) && state <= gameOverValue(GAME_OVER::MAX_SOC)) {
+        const Stat& st = stats[(state - 1) / 2];
+        const bool low = state % 2 == 1;
+        switch (lang) {
+        case Id::English:
+            return "Your " + std::string(st.en) + (low ? " fell too low." : " went too high.");
+        case Id::Indonesia:
+            return "Status " + std::string(st.id) + (low ? " terlalu rendah." : " terlalu tinggi.");
+        case Id::Korea:
+            return std::string(st.ko) + (low ? " 너무 낮아졌습니다." : " 너무 높아졌습니다.");
+        }
+    }
+    if (state == gameOverValue(GAME_OVER::LOW_AKA))
+        return ScreenLanguage::pick(lang, "Your academics were too low to pass.",
+                                    "Nilai akademismu terlalu rendah untuk lulus.",
+                                    "학업이 너무 낮아 통과하지 못했습니다.");
+    return ScreenLanguage::pick(lang, "The run has ended.", "Permainan ini berakhir.",
+                                "이번 게임이 끝났습니다.");
 }
 
 void InGameMenuController::GameWin() {

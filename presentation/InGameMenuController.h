@@ -10,6 +10,7 @@
 // "Semester N" card for two seconds before the next one starts.
 #include <string>
 
+#include "localization/ScreenLanguage.h"
 #include "platform/Animator.h"
 #include "platform/CompRef.h"
 #include "platform/ComponentRegistry.h"
@@ -43,6 +44,9 @@ public:
     void ShowEnding();
     void NextSemesterAnimFinished();
     void InreaseSemester();
+    // A short readable cause of a stored result, for the plain result card; a value that
+    // names no cause (a newer or broken record) reads as "the run has ended".
+    static std::string gameOverText(int state, ScreenLanguage::Id language);
 
     // ---- the controls ----
     void Answer(int num);
