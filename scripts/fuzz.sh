@@ -11,7 +11,7 @@ echo "[fuzz] building"
 cmake --build build-fuzz --parallel "$(nproc)"
 if [ "$seconds" -eq 0 ]; then exit 0; fi
 # New inputs go to a scratch folder; fuzz/corpus/ only grows by hand, with findings worth keeping.
-work=build-fuzz/work/record
+work=build-fuzz/scratch/record
 mkdir -p "$work"
 echo "[fuzz] record_reader_fuzzer for ${seconds}s (findings go to build-fuzz/)"
 build-fuzz/record_reader_fuzzer "$work" fuzz/corpus/record -dict=fuzz/record.dict \

@@ -16,6 +16,7 @@
 #include "platform/Node.h"
 #include "platform/World.h"
 #include "platform/headless/HeadlessRuntime.h"
+#include "tests/support/Taps.h"
 
 namespace tavik::testing {
 
@@ -63,9 +64,7 @@ protected:
     void tap(const std::string& path) {
         Node* n = at(path);
         ASSERT_NE(n, nullptr) << path;
-        RectF r = n->canvasRect();
-        rt->press({r.x + r.width / 2, r.y + r.height / 2});
-        rt->runFrames(1);
+        tapCentre(*rt, *n);
     }
     // Taps, then lets a panel's fade run to its end.
     void tapAndFade(const std::string& path) {

@@ -20,6 +20,7 @@
 #include "presentation/DialogueBox.h"
 #include "presentation/InGameMenuController.h"
 #include "presentation/Stage.h"
+#include "tests/support/Taps.h"
 
 namespace tavik::testing {
 
@@ -92,9 +93,7 @@ protected:
     void tap(const std::string& path) {
         Node* n = at(path);
         ASSERT_NE(n, nullptr) << path;
-        RectF r = n->canvasRect();
-        rt->press({r.x + r.width / 2, r.y + r.height / 2});
-        rt->runFrames(1);
+        tapCentre(*rt, *n);
     }
     void tapBox() { tap("InGameMenu/InGamePanel/DialogBox"); }
     void tapAnswer(int n) { tap("InGameMenu/InGamePanel/DialogBox/Answer" + std::to_string(n + 1)); }
