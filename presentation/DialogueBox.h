@@ -46,7 +46,8 @@ public:
     // The captions by language: "Day 7" / "Hari 7" / "일 7", "Semester 2" / "학기 2"; other
     // languages leave them as they are.
     void setCaptions(const SaveData& record);
-    // The length in code points up to `shown` more of them, a tag counting as one.
+    // Where the shown text ends after one more step of typing from `from`: one code point, or a
+    // whole "<b>" or "</b>" tag.
     static std::size_t nextCut(std::string_view text, std::size_t from);
 
     // ---- scene fields ----

@@ -21,8 +21,7 @@ std::string text(Node* n) {
     return l ? l->text() : "(no label)";
 }
 
-float scrollY(Menus& m, HeadlessRuntime& rt) {
-    (void)m;
+float scrollY(HeadlessRuntime& rt) {
     return rt.world().find("UI_MainMenu/Stage/bgScroll")->rect().position.y;
 }
 
@@ -30,8 +29,7 @@ TEST_F(Menus, AFirstStartAsksForTheLanguageThenScrollsToTheColumn) {
     boot();
     ASSERT_TRUE(shown(std::string(MENU) + "panelLanguage"));
     rt->runSeconds(3);
-    EXPECT_FLOAT_EQ(scrollY(*this, *rt), MainMenuController::SCROLL_START)
-        << "nothing scrolls before the choice";
+    EXPECT_FLOAT_EQ(scrollY(*rt), MainMenuController::SCROLL_START) << "nothing scrolls before the choice";
     EXPECT_FALSE(SoundManager::IsBackgroundMusicPlaying());
     EXPECT_FALSE(shown(std::string(MENU) + "panelMainMenu"));
 
@@ -46,7 +44,7 @@ TEST_F(Menus, AFirstStartAsksForTheLanguageThenScrollsToTheColumn) {
     tap("UI_MainMenu/Canvas/Veil");
     EXPECT_FALSE(shown(std::string(MENU) + "panelMainMenu"));
     ASSERT_TRUE(rt->runUntil([&] { return shown(std::string(MENU) + "panelMainMenu"); }, 60 * 9));
-    EXPECT_FLOAT_EQ(scrollY(*this, *rt), MainMenuController::SCROLL_END);
+    EXPECT_FLOAT_EQ(scrollY(*rt), MainMenuController::SCROLL_END);
     EXPECT_EQ(text(at(std::string(MENU) + "panelMainMenu/Continue/Text")), "계속하기");
     EXPECT_EQ(text(at(std::string(MENU) + "panelMainMenu/Exit/Text")), "나가기");
     EXPECT_FALSE(game->justOpen);
@@ -69,7 +67,7 @@ TEST_F(Menus, ALaterMenuSkipsItsScrollOnATap) {
     EXPECT_FALSE(shown(std::string(MENU) + "panelMainMenu"));
     tap("UI_MainMenu/Canvas/Veil");
     EXPECT_TRUE(shown(std::string(MENU) + "panelMainMenu"));
-    EXPECT_FLOAT_EQ(scrollY(*this, *rt), MainMenuController::SCROLL_END);
+    EXPECT_FLOAT_EQ(scrollY(*rt), MainMenuController::SCROLL_END);
 }
 
 struct ResumeCase {

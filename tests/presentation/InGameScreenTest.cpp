@@ -9,7 +9,7 @@ namespace {
 
 using testing::InGame;
 
-TEST_F(InGame, PacakagedSemesterPlaysThroughTaps) {
+TEST_F(InGame, PackagedSemesterPlaysThroughTaps) {
     start();
     pastTutorial();
     for (int i = 0; i < 30; ++i) {

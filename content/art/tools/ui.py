@@ -362,15 +362,22 @@ def cg_button(doc):
     doc.add(polyline(chev, P.CREAM, 14))
 
 
-def panel(doc):
-    x, y, w, h, r, head = 5, 5, 890, 620, 40, 120
+def header_card(doc, x, y, w, h, r, head, gloss):
+    """A cream card with its shadow and a peach header band of height `head`; `gloss` is the
+    (inset, top, height) of the light stripe across the band."""
+    inset, top_y, gloss_h = gloss
     doc.add(rect(x, y + 10, w, h, P.SHADOW, rx=r, opacity=0.2))
     doc.add(rect(x, y, w, h, P.CREAM, rx=r))
     top = (f"M {x},{y + head} L {x},{y + r} A {r} {r} 0 0 1 {x + r},{y} L {x + w - r},{y} "
            f"A {r} {r} 0 0 1 {x + w},{y + r} L {x + w},{y + head} Z")
     doc.add(path(top, P.PEACH))
-    doc.add(rect(x + 36, y + 16, w - 72, 22, P.WHITE, rx=11, opacity=0.45))
+    doc.add(rect(x + inset, y + top_y, w - 2 * inset, gloss_h, P.WHITE, rx=gloss_h // 2, opacity=0.45))
     doc.add(line(x, y + head, x + w, y + head, P.PEACH_DARK, 6))
+
+
+def panel(doc):
+    x, y, w, h, r, head = 5, 5, 890, 620, 40, 120
+    header_card(doc, x, y, w, h, r, head, (36, 16, 22))
     doc.add(rect(x + 20, y + head + 20, w - 40, h - head - 40, None, rx=24, stroke=P.PEACH, sw=3))
     doc.add(rect(x, y, w, h, None, rx=r, stroke=INK, sw=6))
 
@@ -741,13 +748,7 @@ STATUS_PHOTO = (60, 200, 300, 380)   # where the game lays the portrait on the c
 
 def status_card(doc):
     x, y, w, h, r, head = 6, 6, 948, 1280, 44, 160
-    doc.add(rect(x, y + 10, w, h, P.SHADOW, rx=r, opacity=0.2))
-    doc.add(rect(x, y, w, h, P.CREAM, rx=r))
-    top = (f"M {x},{y + head} L {x},{y + r} A {r} {r} 0 0 1 {x + r},{y} L {x + w - r},{y} "
-           f"A {r} {r} 0 0 1 {x + w},{y + r} L {x + w},{y + head} Z")
-    doc.add(path(top, P.PEACH))
-    doc.add(rect(x + 40, y + 18, w - 80, 24, P.WHITE, rx=12, opacity=0.45))
-    doc.add(line(x, y + head, x + w, y + head, P.PEACH_DARK, 6))
+    header_card(doc, x, y, w, h, r, head, (40, 18, 24))
     for k in range(3):
         doc.add(circle(x + w - 70 - k * 30, y + head - 34, 8, P.CORAL if k == 0 else P.WHITE, opacity=0.8))
     # the photo frame: a white mount with a pale backdrop behind the portrait
