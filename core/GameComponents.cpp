@@ -14,10 +14,21 @@
 #include "menus/PanelStandIn.h"
 #include "menus/StatusMenuController.h"
 #include "menus/panelMainMenuController.h"
+#include "menus/panelInGameSettingController.h"
 #include "menus/panelWarningController.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/PlatformComponents.h"
+#include "presentation/AdvertCard.h"
+#include "presentation/AnimatorReference.h"
+#include "presentation/CameraScale.h"
+#include "presentation/CharController.h"
 #include "presentation/DialogueBox.h"
+#include "presentation/GameOverController.h"
+#include "presentation/NextSemesterMenuListener.h"
+#include "presentation/Rotate.h"
+#include "presentation/basicAnimationController.h"
+#include "presentation/panelExamNNextSemesterController.h"
+#include "presentation/prepareUjianControllerScript.h"
 #include "presentation/InGameMenuController.h"
 #include "presentation/NameBanner.h"
 #include "presentation/Stage.h"
@@ -49,6 +60,16 @@ void registerGameComponents(ComponentRegistry& r) {
     r.add<StatusBar>("StatusBar");
     r.add<StatusBarController>("StatusBarController");
     r.add<InGameMenuController>("InGameMenuController");
+    r.add<GameOverController>("GameOverController");
+    r.add<AdvertCard>("AdvertCard");
+    r.add<prepareUjianControllerScript>("prepareUjianControllerScript");
+    r.add<panelExamNNextSemesterController>("panelExamNNextSemesterController");
+    r.add<basicAnimationController>("basicAnimationController");
+    r.add<NextSemesterMenuListener>("NextSemesterMenuListener");
+    r.add<AnimatorReference>("AnimatorReference");
+    r.add<CharController>("CharController");
+    r.add<CameraScale>("CameraScale");
+    r.add<Rotate>("Rotate");
     // menus/
     r.add<MainMenuController>("MainMenuController");
     r.add<panelMainMenuController>("panelMainMenuController");
@@ -57,6 +78,7 @@ void registerGameComponents(ComponentRegistry& r) {
     r.add<panelWarningController>("panelWarningController");
     r.add<panelNewGameController>("panelNewGameController");
     r.add<PanelStandIn>("PanelStandIn");
+    r.add<panelInGameSettingController>("panelInGameSettingController");
     // devtools/
     r.add<AchievementsPreview>("AchievementsPreview");
 }

@@ -2,6 +2,7 @@
 
 #include "platform/AdvertService.h"
 #include "platform/Button.h"
+#include "platform/ParticleEffect.h"
 #include "platform/Camera.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Device.h"
@@ -82,6 +83,7 @@ void Runtime::dispatchPointer() {
             if (!it->ui) continue;
             Component* c = it->component;
             if (auto* img = dynamic_cast<Image*>(c); img && !img->raycastTarget()) continue;
+            if (dynamic_cast<ParticleEffect*>(c)) continue; // a decoration never takes a press
             if (c->node().canvasRect().contains(p)) hit = &c->node();
         }
         if (hit) {

@@ -1,6 +1,9 @@
 #include "presentation/InGameMenuController.h"
 
 #include "core/GameController.h"
+#include "audio/SoundManager.h"
+#include "platform/Camera.h"
+#include "platform/Input.h"
 #include "localization/ScreenLanguage.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
@@ -9,41 +12,54 @@
 #include "platform/Services.h"
 #include "platform/World.h"
 #include "record/GAME_OVER.h"
+#include "services/mobileStoreSocialController.h"
 
 namespace tavik {
 
 void InGameMenuController::describe(TypeBuilder<InGameMenuController>& t) {
     t.field("dialogue", &InGameMenuController::dialogue_)
         .field("_barController", &InGameMenuController::_barController);
+    t.field("_gameOverController", &InGameMenuController::_gameOverController)
+        .field("_nextSemesterAnim", &InGameMenuController::_nextSemesterAnim)
+        .field("advert", &InGameMenuController::advert);
     t.field("_panelStat", &InGameMenuController::_panelStat)
         .field("_panelTutorial", &InGameMenuController::_panelTutorial);
     t.field("_panelAlertUjian", &InGameMenuController::_panelAlertUjian);
     t.field("_panelRate", &InGameMenuController::_panelRate)
         .field("_panelAds", &InGameMenuController::_panelAds);
     t.field("_panelPause", &InGameMenuController::_panelPause);
-    t.field("_gameOverPanel", &InGameMenuController::_gameOverPanel);
-    t.field("resultTitle", &InGameMenuController::resultTitle)
-        .field("resultText", &InGameMenuController::resultText);
-    t.field("_nextSemesterPanel", &InGameMenuController::_nextSemesterPanel);
-    t.field("nextSemesterText", &InGameMenuController::nextSemesterText);
     t.field("heartIndicatorInterest", &InGameMenuController::heartIndicatorInterest);
-    t.field("heartAnimator", &InGameMenuController::heartAnimator);
+    t.field("heartAnimator", &InGameMenuController::heartAnimator)
+        .field("heartParticle", &InGameMenuController::heartParticle);
+    t.field("imgToolTip", &InGameMenuController::imgToolTip)
+        .field("txtToolTip", &InGameMenuController::txtToolTip)
+        .field("imgBlockerToolTip", &InGameMenuController::imgBlockerToolTip);
+    t.field("checkSoundOnImg", &InGameMenuController::checkSoundOnImg)
+        .field("checkSoundOffImg", &InGameMenuController::checkSoundOffImg)
+        .field("checkImg", &InGameMenuController::checkImg);
     t.field("romanFont", &InGameMenuController::romanFont)
         .field("hangulFont", &InGameMenuController::hangulFont);
     t.field("romanFontSDF", &InGameMenuController::romanFontSDF);
     t.field("hangulFontSDF", &InGameMenuController::hangulFontSDF);
-    t.field("localizedLabels", &InGameMenuController::localizedLabels);
-    t.field("alertText", &InGameMenuController::alertText)
-        .field("alertButtonText", &InGameMenuController::alertButtonText);
+    t.field("storeLink", &InGameMenuController::storeLink);
     t.field("tutorialText", &InGameMenuController::tutorialText);
     t.field("tutorialButtonText", &InGameMenuController::tutorialButtonText);
-    t.field("resultButtonText", &InGameMenuController::resultButtonText);
+    t.operation("endTutorial", &InGameMenuController::endTutorial);
     t.operation("Answer", &InGameMenuController::Answer);
     t.operation("MainMenu", &InGameMenuController::MainMenu);
-    t.operation("endTutorial", &InGameMenuController::endTutorial);
     t.operation("vibrateDevice", &InGameMenuController::vibrateDevice);
+    t.operation("openToolTip", &InGameMenuController::openToolTip);
+    t.operation("closeToolTip", &InGameMenuController::closeToolTip);
+    t.operation("soundOn", &InGameMenuController::soundOn).operation("soundOff", &InGameMenuController::soundOff);
+    t.operation("openWeb", &InGameMenuController::openWeb);
     t.operation("SetPanelAlertUjian", &InGameMenuController::SetPanelAlertUjian);
     t.operation("SetPanelRate", &InGameMenuController::SetPanelRate);
+    t.operation("Retry", &InGameMenuController::Retry);
+    t.operation("disableContinueToMainMenu", &InGameMenuController::disableContinueToMainMenu);
+    t.operation("secondChance", &InGameMenuController::secondChance);
+    t.operation("openPanelAds", &InGameMenuController::openPanelAds);
+    t.operation("closePanelAds", &InGameMenuController::closePanelAds);
+    t.operation("lanjutRewardedAds", &InGameMenuController::lanjutRewardedAds);
     t.operation("NextSemesterAnimFinished", &InGameMenuController::NextSemesterAnimFinished);
     t.operation("InreaseSemester", &InGameMenuController::InreaseSemester);
 }
@@ -83,12 +99,6 @@ void InGameMenuController::activated() {
             l->setText(ScreenLanguage::pick(*lang, "Day 999", "Hari 999", "일 999"));
     }
     ScreenLanguage::setText(
-        alertText.get(), *lang,
-        "The semester exam is coming!\nStudy hard: your academics must reach 75 to pass.",
-        "Ujian semester sudah dekat!\nBelajarlah: nilai akademismu harus mencapai 75 agar lulus.",
-        "학기 시험이 다가옵니다!\n열심히 공부하세요: 통과하려면 학업이 75 이상이어야 합니다.");
-    ScreenLanguage::setText(alertButtonText.get(), *lang, "OK", "OK", "확인");
-    ScreenLanguage::setText(
         tutorialText.get(), *lang,
         "Tap the box to read on.\nEvery answer moves your five stats:\nkeep each of them out of the red.",
         "Ketuk kotak untuk lanjut membaca.\nSetiap jawaban mengubah lima statusmu:\njaga agar tidak ada yang "
@@ -96,7 +106,128 @@ void InGameMenuController::activated() {
         "상자를 눌러 계속 읽으세요.\n모든 대답이 다섯 가지 상태를 바꿉니다:\n어느 것도 빨간색이 되지 않게 "
         "하세요.");
     ScreenLanguage::setText(tutorialButtonText.get(), *lang, "Start", "Mulai", "시작");
-    ScreenLanguage::setText(resultButtonText.get(), *lang, "Main menu", "Menu utama", "메인 메뉴");
+    using L = ScreenLanguage;
+    strMood = L::pick(*lang,
+                      "<b>Mood</b>.\n\nThe more you are sensitive to the surroundings, the higher your feeling "
+                      "will be, and vice versa.",
+                      "<b>Perasaan</b>.\n\nSemakin kamu peka dengan sekitar, Status perasaanmu akan semakin tinggi, "
+                      "begitu pula sebaliknya.",
+                      "<b>기분</b>.\n\n주변 환경에 민감할수록 기분이 좋아집니다. 반대의 경우도 마찬가지입니다. ");
+    strMoney = L::pick(*lang, "<b>Money</b>.\n\nAll things related to finance will affect this status.",
+                       "<b>Keuangan</b>.\n\nSegala hal yang berhubungan dengan keuangan akan mempengaruhi status ini.",
+                       "<b>자금</b>.\n\n이 상태는 돈에 관련된 모든 것들의 영향을 받습니다.");
+    strHealth = L::pick(*lang, "<b>Health</b>.\n\nYour activities in the game will affect your health status!",
+                        "<b>Kesehatan</b>.\n\nKegiatanmu dalam permainan akan mempengaruhi status kesehatanmu!",
+                        "<b>건강</b>.\n\n이 상태는 게임 속 당신이 하는 활동의 영향을 받습니다.");
+    strAcademic =
+        L::pick(*lang, "<b>Academic</b>.\n\nAll things related to values and learning will affect this icon.",
+                "<b>Akademis</b>\n\nSegala yang berhubungan dengan dengan nilai dan belajar akan mempengaruhi icon ini.",
+                "<b>학업</b>\n\n이 아이콘은 가치관과 공부에 관련된 모든 것들의 영향을 받습니다.");
+    strSocial = L::pick(
+        *lang, "<b>Social</b>.\n\nPlaying, learning and socializing with friends will affect your social status.",
+        "<b>Sosial</b>\n\nBermain, belajar, dan bersosialisasi dengan teman akan mempengaruhi status sosialmu! ",
+        "<b>사교</b>\n\n이 상태는 친구들과 놀고, 공부하고, 어울리는 것의 영향을 받습니다.");
+    strShare = L::pick(*lang, "Download Tavik here: ", "Download Tavik disini: ", "Tavik 다운로드 : ") + storeLink;
+}
+
+void InGameMenuController::beforeFirstTick() {
+    // Tooltip 0 to 4: mood, money, health, academics, social life.
+    rectPos = {Vec2{0, -440}, Vec2{0, -560}, Vec2{0, -680}, Vec2{0, -800}, Vec2{0, -920}};
+    showSoundSwitch(SoundManager::IsBackgroundMusicPlaying());
+}
+
+void InGameMenuController::tick() {
+    const Input* input = services().input;
+    if (!input) return;
+    if (input->pointerPressed) {
+        playTapEffect(input->pointerPosition); // every tap on the screen, whatever it lands on
+    } else if (input->backPressed) {
+        GameOverController* result = gameOverController();
+        if (result && result->node().activeInHierarchy()) {
+            disableContinueToMainMenu();
+        } else if (nodeShown(imgBlockerToolTip)) {
+            closeToolTip();
+        } else if (nodeShown(_panelAds)) {
+            closePanelAds();
+        } else if (!nodeShown(_panelPause)) {
+            // An open pause menu closes itself on the back key (its settings panel).
+            if (_animator) _animator->play(STATE_PAUSE);
+        }
+    }
+}
+
+void InGameMenuController::playTapEffect(Vec2 canvasPoint) {
+    if (const Camera* camera = Camera::main()) {
+        const Vec3 at = camera->screenToWorld(canvasPoint);
+        posTempParticle = Vec3{at.x, at.y, -0.2f};
+    }
+    ParticleEffect* effect = heartParticle.get();
+    if (!effect) return;
+    // The effect draws on the canvas, above every panel: its node sits at the tapped point.
+    Node& n = effect->node();
+    RectTransform r = n.rect();
+    r.anchorMin = r.anchorMax = Vec2{0, 0};
+    r.position = Vec3{canvasPoint.x, canvasPoint.y, 0};
+    n.setRect(r);
+    n.setActive(true);
+    effect->play();
+}
+
+// ---- tooltips and the sound switch ----
+
+const std::string& InGameMenuController::toolTipText(int index) const {
+    static const std::string none;
+    switch (index) {
+    case 0:
+        return strMood;
+    case 1:
+        return strMoney;
+    case 2:
+        return strHealth;
+    case 3:
+        return strAcademic;
+    case 4:
+        return strSocial;
+    default:
+        return none;
+    }
+}
+
+void InGameMenuController::openToolTip(int index) {
+    if (index < 0 || index >= static_cast<int>(rectPos.size())) return;
+    setNodeActive(imgBlockerToolTip, true);
+    Image* box = imgToolTip.get();
+    if (!box) return;
+    RectTransform r = box->node().rect();
+    r.position = Vec3{rectPos[static_cast<std::size_t>(index)].x, rectPos[static_cast<std::size_t>(index)].y, 0};
+    box->node().setRect(r);
+    if (RichLabel* text = txtToolTip.get()) text->setText(toolTipText(index));
+    box->node().setActive(true);
+}
+
+void InGameMenuController::closeToolTip() {
+    setNodeActive(imgBlockerToolTip, false);
+    if (Image* box = imgToolTip.get()) box->node().setActive(false);
+}
+
+void InGameMenuController::showSoundSwitch(bool on) {
+    if (checkImg.size() < 2) return;
+    if (Image* i = checkSoundOnImg.get()) i->setSprite(checkImg[on ? 1 : 0]);
+    if (Image* i = checkSoundOffImg.get()) i->setSprite(checkImg[on ? 0 : 1]);
+}
+
+void InGameMenuController::soundOn() {
+    showSoundSwitch(true);
+    SoundManager::ResumeBackgroundMusic();
+}
+
+void InGameMenuController::soundOff() {
+    showSoundSwitch(false);
+    SoundManager::PauseBackgroundMusic();
+}
+
+void InGameMenuController::openWeb(const std::string& web) {
+    if (Device* device = services().device) device->openUrl(web);
 }
 
 void InGameMenuController::changeFont(const std::string& fontType) {
@@ -123,12 +254,16 @@ void InGameMenuController::changeFont(const std::string& fontType) {
         setPlain(box->semesterText.get());
         if (NameBanner* banner = box->nameBanner.get()) setPlain(banner->bannerText());
     }
-    for (const auto& ref : localizedLabels)
-        setPlain(ref.get());
+    setRich(txtToolTip);
 }
 
 void InGameMenuController::setNodeActive(NodeHandle handle, bool active) {
     if (Node* n = world().get(handle)) n->setActive(active);
+}
+
+bool InGameMenuController::nodeShown(NodeHandle handle) const {
+    Node* n = world().get(handle);
+    return n && n->activeInHierarchy();
 }
 
 // ---- the stat bars ----
@@ -200,52 +335,20 @@ void InGameMenuController::MainMenu() {
     g->StateGameplay_LoadMainMenu();
 }
 
-// ---- run end: plain cards until the result screen and the exam sequence come ----
+// ---- run end ----
 
-void InGameMenuController::showResult(const std::string& title, const std::string& text) {
-    if (Label* l = resultTitle.get()) l->setText(title);
-    if (Label* l = resultText.get()) l->setText(text);
-    setNodeActive(_gameOverPanel, true);
+Task InGameMenuController::waitForSeconds(float time, std::function<void()> callback) {
+    co_await tavik::waitSeconds(time);
+    if (callback) callback();
 }
 
 void InGameMenuController::GameOver() {
     GameController* g = game();
     if (!g) return;
-    const SaveData& d = g->SaveData()->CurrentSaveData;
-    log::info("result: game over, ", gameOverName(d.GameOverState));
-    auto lang = ScreenLanguage::parse(d.Language).value_or(ScreenLanguage::Id::Indonesia);
-    showResult(ScreenLanguage::pick(lang, "Game over", "Permainan berakhir", "게임 오버"),
-               gameOverText(d.GameOverState, lang));
-}
-
-std::string InGameMenuController::gameOverText(int state, ScreenLanguage::Id lang) {
-    using Id = ScreenLanguage::Id;
-    struct Stat {
-        std::string_view en, id, ko;
-    };
-    // Causes 1 to 8 come in pairs (too low, too high) for mood, health, money and social life.
-    static constexpr Stat stats[] = {{"mood", "perasaanmu", "기분이"},
-                                     {"health", "kesehatanmu", "건강이"},
-                                     {"money", "keuanganmu", "자금이"},
-                                     {"social life", "kehidupan sosialmu", "사교가"}};
-    if (state >= gameOverValue(GAME_OVER::MIN_MOD) && state <= gameOverValue(GAME_OVER::MAX_SOC)) {
-        const Stat& st = stats[(state - 1) / 2];
-        const bool low = state % 2 == 1;
-        switch (lang) {
-        case Id::English:
-            return "Your " + std::string(st.en) + (low ? " fell too low." : " went too high.");
-        case Id::Indonesia:
-            return "Status " + std::string(st.id) + (low ? " terlalu rendah." : " terlalu tinggi.");
-        case Id::Korea:
-            return std::string(st.ko) + (low ? " 너무 낮아졌습니다." : " 너무 높아졌습니다.");
-        }
-    }
-    if (state == gameOverValue(GAME_OVER::LOW_AKA))
-        return ScreenLanguage::pick(lang, "Your academics were too low to pass.",
-                                    "Nilai akademismu terlalu rendah untuk lulus.",
-                                    "학업이 너무 낮아 통과하지 못했습니다.");
-    return ScreenLanguage::pick(lang, "The run has ended.", "Permainan ini berakhir.",
-                                "이번 게임이 끝났습니다.");
+    const int state = g->SaveData()->CurrentSaveData.GameOverState;
+    log::info("result: game over, ", gameOverName(state).empty() ? std::to_string(state) : gameOverName(state));
+    if (GameOverController* result = gameOverController()) result->SetResultState(state);
+    if (_animator) _animator->play(STATE_GAME_OVER);
 }
 
 void InGameMenuController::GameWin() {
@@ -254,47 +357,127 @@ void InGameMenuController::GameWin() {
     SaveDataHelper& holder = *g->SaveData();
     const WinType ending = winTypeOf(holder.GetLoveInterest());
     const std::string name(winTypeName(ending));
-    holder.GameWin();
     log::info("result: ending ", name);
-    if (_animator && _animator->hasState("Base.UI_InGameMenu_win" + name))
-        _animator->play("Base.UI_InGameMenu_win" + name);
-    auto lang =
-        ScreenLanguage::parse(holder.CurrentSaveData.Language).value_or(ScreenLanguage::Id::Indonesia);
-    showResult(ScreenLanguage::pick(lang, "The end", "Tamat", "끝"), name);
+    if (GameOverController* result = gameOverController()) result->SetResult(ending);
+    holder.GameWin();
+    if (_animator) _animator->play(STATE_WIN + name);
 }
 
 void InGameMenuController::ShowNextSemester() {
     GameController* g = game();
     if (!g) return;
-    SaveDataHelper& holder = *g->SaveData();
-    if (!holder.CheckNewSemesterStatsPass()) {
-        holder.CurrentSaveData.GameOverState = gameOverValue(GAME_OVER::LOW_AKA);
-        GameOver();
+    const bool pass = g->SaveData()->CheckNewSemesterStatsPass();
+    if (!node().children().empty()) node().children().front()->setActive(false);
+    Animator* sequence = _nextSemesterAnim.get();
+    if (!sequence) {
+        log::error("the in-game screen has no exam sequence: the next semester loads at once");
+        NextSemesterAnimFinished();
         return;
     }
-    const SaveData& d = holder.CurrentSaveData;
-    auto lang = ScreenLanguage::parse(d.Language).value_or(ScreenLanguage::Id::Indonesia);
-    if (Label* l = nextSemesterText.get())
-        l->setText(d.Semester > StoryEngine::LAST_SEMESTER
-                       ? ScreenLanguage::pick(lang, "Graduation", "Kelulusan", "졸업")
-                       : ScreenLanguage::pick(lang, "Semester ", "Semester ", "학기 ") +
-                             std::to_string(d.Semester));
-    setNodeActive(_nextSemesterPanel, true);
-    // The next semester is prepared behind the card (a second after it opens); the card closes after.
-    delayedCall(SEMESTER_CARD_SECONDS, [this] { NextSemesterAnimFinished(); });
+    sequence->node().setActive(true);
+    sequence->setBool("pass", pass);
+    sequence->play("ujianStart");
 }
 
 void InGameMenuController::ShowEnding() {
-    ShowNextSemester();
+    GameController* g = game();
+    if (!g) return;
+    SaveDataHelper& holder = *g->SaveData();
+    const bool pass = holder.CheckNewSemesterStatsPass();
+    Node* panel = node().children().empty() ? nullptr : node().children().front();
+    log::info("ending: ", panel ? panel->name() : std::string("(none)"));
+    if (panel) panel->setActive(false);
+    Animator* sequence = _nextSemesterAnim.get();
+    if (!sequence) {
+        log::error("the in-game screen has no exam sequence: the ending loads at once");
+        NextSemesterAnimFinished();
+        return;
+    }
+    sequence->node().setActive(true);
+    if (!pass) {
+        sequence->setBool("pass", false);
+    } else {
+        sequence->setBool("pass", true);
+        holder.CurrentSaveData.countEndGame += 1;
+        holder.Save();
+        if (mobileStoreSocialController* facade = mobileStoreSocialController::Instance())
+            facade->checkAchievement(std::string("end"));
+        sequence->setBool("ending", true);
+    }
+    // The sequence starts over in its default state, the exam, as its node comes on.
 }
 
 void InGameMenuController::NextSemesterAnimFinished() {
-    setNodeActive(_nextSemesterPanel, false);
+    Node* panel = node().children().empty() ? nullptr : node().children().front();
+    log::info("next semester: ", panel ? panel->name() : std::string("(none)"));
+    if (Animator* sequence = _nextSemesterAnim.get()) sequence->node().setActive(false);
+    if (panel) panel->setActive(true);
     InreaseSemester();
 }
 
 void InGameMenuController::InreaseSemester() {
     if (GameController* g = game()) g->LoadToNextSemester();
+}
+
+void InGameMenuController::Retry() {
+    if (GameController* g = game()) g->StateMainMenu_NewGame();
+}
+
+void InGameMenuController::disableContinueToMainMenu() {
+    GameController* g = game();
+    if (!g) return;
+    g->SaveData()->CurrentSaveData.Name.clear(); // the run is no longer offered for continuing
+    g->SaveData()->Save();
+    g->hideCharater();
+    g->StateGameplay_LoadMainMenu();
+}
+
+void InGameMenuController::secondChance() {
+    GameController* g = game();
+    Device* device = services().device;
+    if (!g || !device) return;
+    const std::string today = device->shortDate();
+    if (today != g->SaveData()->CurrentSaveData.lastOpenAds) {
+        openPanelAds();
+        return;
+    }
+    // Today's advert chance is spent: the run comes back at once, except in the Korean edition.
+    const bool korean = advert.get() && advert->koreanVersion;
+    if (!korean)
+        gotAds();
+    else
+        log::info("Korea Version: ", korean ? "True" : "False");
+}
+
+void InGameMenuController::lanjutRewardedAds() {
+    GameController* g = game();
+    Device* device = services().device;
+    if (!g || !device) return;
+    closePanelAds();
+    if (Animator* sequence = _nextSemesterAnim.get()) sequence->node().setActive(false);
+    g->SaveData()->CurrentSaveData.lastOpenAds = device->shortDate(); // spent once pressed
+    g->SaveData()->Save();
+    if (AdvertCard* card = advert.get())
+        card->ShowRewardedVideoAds([self = CompRef<InGameMenuController>::of(*this)] {
+            if (InGameMenuController* menu = self.get()) menu->gotAds();
+        });
+    else
+        log::warning("second chance: no advertising component in the scene");
+}
+
+void InGameMenuController::gotAds() {
+    GameController* g = game();
+    if (!g) return;
+    if (Animator* sequence = _nextSemesterAnim.get()) sequence->node().setActive(false);
+    if (_animator) _animator->play(STATE_GAME_OVER_CLOSED);
+    SaveDataHelper& holder = *g->SaveData();
+    holder.SetStat(EStatusType::Aka, RESTORED_ACADEMICS);
+    holder.SetStat(EStatusType::Kes, RESTORED_STAT);
+    holder.SetStat(EStatusType::Mod, RESTORED_STAT);
+    holder.SetStat(EStatusType::Mon, RESTORED_STAT);
+    holder.SetStat(EStatusType::Soc, RESTORED_STAT);
+    holder.CurrentSaveData.GameOverState = gameOverValue(GAME_OVER::NO);
+    NextSemesterAnimFinished();
 }
 
 } // namespace tavik

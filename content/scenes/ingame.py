@@ -1,6 +1,7 @@
 """The in-game screen, scene "UI_InGameMenu": the stage (background, character and CG layers
 under one camera) and the menu's canvas (stat panel, captions, dialogue box, the panels)."""
 from scenegen import *  # noqa: F401,F403
+import runend
 
 R="UI_InGameMenu"; ST=R+"/Stage"; M=R+"/InGameMenu"; P=M+"/InGamePanel"; BOX=P+"/DialogBox"
 
@@ -39,6 +40,7 @@ stage=node("Stage",[{"type":"Camera","orthographicSize":9.6,"background":[0,0,0]
 # ---- stat panel ----
 STATS=[("Kes",[0.435,0.71,0.541,1]),("Mod",[0.96,0.72,0.3,1]),("Aka",[0.243,0.612,0.588,1]),("Soc",[0.95,0.47,0.37,1]),("Mon",[0.79,0.55,0.37,1])]
 WARN=[0.86,0.2,0.18,1]
+TIP={"Mod":0,"Mon":1,"Kes":2,"Aka":3,"Soc":4}
 bars=[]
 for i,(s,col) in enumerate(STATS):
     x=-432+i*216
@@ -60,7 +62,8 @@ for i,(s,col) in enumerate(STATS):
         {"type":"StatusBar","_statusType":s,"_statusValue":path+"/Value","_differencesText":path+"/Diff",
          "_barImage":path+"/Fill","_barImageAnimator":path+"/Fill"},
         {"type":"Animator","controller":{"layer":"Base","parameters":[{"name":"Positive","type":"trigger"},{"name":"Negative","type":"trigger"}],
-          "defaultState":"Idle","states":diffStates,"transitions":diffTrans}}],
+          "defaultState":"Idle","states":diffStates,"transitions":diffTrans}},
+        {"type":"Button","onClick":[{"node":R+"/InGameMenu","component":"InGameMenuController","operation":"openToolTip","argument":TIP[s]}]}],
         [node("Icon",[{"type":"Image","sprite":"IMG/UI/STAT_"+s.upper()}],r=rect((0.5,1),(0.5,1),(0,-66),(96,96))),
          node("Frame",[{"type":"Image","sprite":"IMG/UI/BAR_FRAME"}],r=rect((0.5,1),(0.5,1),(0,-140),(198,31))),
          node("Fill",[{"type":"Image","sprite":"IMG/UI/BAR_FILL","color":col,"filled":True,"fillAmount":0.5},
@@ -108,44 +111,44 @@ dialogue={"type":"DialogueBox","question":BOX+"/Question","answer1":BOX+"/Answer
           "daysText":P+"/DayCaption/daysText","semesterText":P+"/SemesterCaption/semesterText",
           "lenaParticle":P+"/LenaParticle","continueMark":BOX+"/TextButton/ContinueMark"}
 lena=node("LenaParticle",[{"type":"ParticleEffect","color":[1,0.85,0.9,1],"rate":40,"lifetime":3,"speed":1.5,"size":0.3,"maxParticles":150}],r={"position":[0,4,0]},active=False)
-panel=node("InGamePanel",[dialogue],[statPanel]+captions+[heart,box,lena],r=stretch())
+pause=node("PauseButton",[{"type":"Image","sprite":"IMG/UI/ICON_PAUSE"},{"type":"Button","onClick":[runend.play("Base.UI_InGameMenu_Pause")]}],
+           r=rect((1,1),(1,1),(-30,-360),(110,110),(1,1)))
+panel=node("InGamePanel",[dialogue],[statPanel]+captions+[heart,pause,box,lena],r=stretch())
 
-def popup(name,title_path,text,btn_text,binding,icon=None,active=False):
+tipBlocker=node("ToolTipBlocker",[{"type":"Image","color":[0,0,0,0.25]},{"type":"Button","onClick":[{"node":M,"component":"InGameMenuController","operation":"closeToolTip"}]}],r=stretch(),active=False)
+tipBox=node("ToolTip",[{"type":"Image","sprite":"IMG/UI/TOOLTIP"},{"type":"Button","onClick":[{"node":M,"component":"InGameMenuController","operation":"closeToolTip"}]}],
+    [node("Text",[{"type":"RichLabel","text":"","font":"Fonts/main","fontSize":36,"color":INK,"lineSpacing":1.05,"alignment":"left","verticalAlignment":"middle"}],
+          r=stretch((0,-12),(-90,-70)))],r=rect((0.5,1),(0.5,1),(0,-440),(900,320)),active=False)
+
+def popup(name,title_path,text,btn_text,binding,icon=None,active=False,comps=None):
     kids=[node("Blocker",[{"type":"Image","color":[0,0,0,0.55]},{"type":"Button"}],r=stretch()),
           node("Panel",[{"type":"Image","sprite":"IMG/UI/PANEL"}],
                ([node("Icon",[{"type":"Image","sprite":icon}],r=rect((0.5,1),(0.5,1),(0,-60),(96,96)))] if icon else [])+
                [node("Text",[label(text,40,valign="middle")],r=rect((0,0),(1,1),(0,40),(-100,-260))),
                 button("Button","IMG/UI/BUTTON_SMALL",420,130,(0,60),"Text",btn_text,binding,["Space","Enter"],anchor=(0.5,0))],
                r=centre(900,640))]
-    return node(name,None,kids,r=stretch(),active=active)
+    return node(name,comps,kids,r=stretch(),active=active)
 MENU=lambda op,arg=None: dict({"node":M,"component":"InGameMenuController","operation":op},**({"argument":arg} if arg is not None else {}))
-alert=popup("PanelAlertUjian",None,"Ujian semester sudah dekat!","OK",MENU("SetPanelAlertUjian",False),icon="IMG/UI/WARNING")
+AL=M+"/PanelAlertUjian"
+alert=popup("PanelAlertUjian",None,"Peringatan\nUjian akan diadakan\n7 Hari dari sekarang","Ok",
+            {"node":AL,"component":"prepareUjianControllerScript","operation":"closeButton"},icon="IMG/UI/WARNING",
+            comps=[{"type":"prepareUjianControllerScript","descText":AL+"/Panel/Text","OkText":AL+"/Panel/Button/Text",
+                    "romanFont":"Fonts/main","hangulFont":"Fonts/hangul"}])
 tutorial=popup("PanelTutorial",None,"","Mulai",MENU("endTutorial"))
-result=node("GameOverPanel",None,[
-    node("Blocker",[{"type":"Image","color":[0,0,0,0.6]},{"type":"Button"}],r=stretch()),
-    node("Panel",[{"type":"Image","sprite":"IMG/UI/PANEL"}],[
-        node("Title",[label("",56,font="Fonts/main-bold")],r=rect((0,1),(1,1),(0,-60),(-80,100))),
-        node("Text",[label("",40)],r=rect((0,0),(1,1),(0,40),(-100,-300))),
-        button("Button","IMG/UI/BUTTON_SMALL",420,130,(0,60),"Text","Menu utama",MENU("MainMenu"),["Space","Enter"],anchor=(0.5,0))],r=centre(900,640))],
-    r=stretch(),active=False)
-semester=node("NextSemesterPanel",[{"type":"Image","color":[1,0.957,0.886,1]},{"type":"Button"}],
-              [node("Text",[label("",96,font="Fonts/main-bold")],r=centre(900,200))],r=stretch(),active=False)
 empty=lambda n: node(n,None,None,r=stretch(),active=False)
 menu=node("InGameMenu",[{"type":"Canvas","sortOrder":1},
     {"type":"InGameMenuController","dialogue":P,"_barController":P+"/StatPanel",
+     "_gameOverController":M+"/GameOverPanel","_nextSemesterAnim":M+"/NextSemester","advert":M+"/Advert",
      "_panelStat":P+"/StatPanel","_panelTutorial":M+"/PanelTutorial","_panelAlertUjian":M+"/PanelAlertUjian",
      "_panelRate":M+"/PanelRate","_panelAds":M+"/PanelAds","_panelPause":M+"/PanelPause",
-     "_gameOverPanel":M+"/GameOverPanel","resultTitle":M+"/GameOverPanel/Panel/Title","resultText":M+"/GameOverPanel/Panel/Text",
-     "_nextSemesterPanel":M+"/NextSemesterPanel","nextSemesterText":M+"/NextSemesterPanel/Text",
-     "heartIndicatorInterest":P+"/HeartIndicator","heartAnimator":P+"/HeartIndicator",
-     "romanFont":"Fonts/main","hangulFont":"Fonts/hangul",
-     "localizedLabels":[M+"/PanelAlertUjian/Panel/Text",M+"/PanelAlertUjian/Panel/Button/Text",M+"/PanelTutorial/Panel/Text",
-                        M+"/PanelTutorial/Panel/Button/Text",M+"/GameOverPanel/Panel/Title",M+"/GameOverPanel/Panel/Text",
-                        M+"/GameOverPanel/Panel/Button/Text",M+"/NextSemesterPanel/Text"],
-     "alertText":M+"/PanelAlertUjian/Panel/Text","alertButtonText":M+"/PanelAlertUjian/Panel/Button/Text",
-     "tutorialText":M+"/PanelTutorial/Panel/Text","tutorialButtonText":M+"/PanelTutorial/Panel/Button/Text",
-     "resultButtonText":M+"/GameOverPanel/Panel/Button/Text"},
-    {"type":"Animator","controller":{"layer":"Base","defaultState":"UI_InGameMenu_Default","states":[{"name":"UI_InGameMenu_Default","length":0}],"transitions":[]}}],
-    [panel,alert,tutorial,empty("PanelRate"),empty("PanelAds"),empty("PanelPause"),semester,result],r=stretch())
+     "heartIndicatorInterest":P+"/HeartIndicator","heartAnimator":P+"/HeartIndicator","heartParticle":M+"/HeartParticle",
+     "imgToolTip":M+"/ToolTip","txtToolTip":M+"/ToolTip/Text","imgBlockerToolTip":M+"/ToolTipBlocker",
+     "checkSoundOnImg":M+"/PanelPause/Panel/Content/SoundOn/Check","checkSoundOffImg":M+"/PanelPause/Panel/Content/SoundOff/Check",
+     "checkImg":["IMG/UI/CHECK_OFF","IMG/UI/CHECK_ON"],
+     "romanFont":"Fonts/main","hangulFont":"Fonts/hangul","storeLink":"https://tavik.example/download",
+     "tutorialText":M+"/PanelTutorial/Panel/Text","tutorialButtonText":M+"/PanelTutorial/Panel/Button/Text"},
+    runend.menu_animator(),{"type":"AnimatorReference"}],
+    [panel,tipBlocker,tipBox,alert,tutorial,empty("PanelRate"),runend.exam_sequence(),runend.result_panel()]
+    +runend.advert_panels()+[runend.pause_panel(),runend.tap_effect()],r=stretch())
 root=node(R,None,[stage,menu],active=False)
 write("UI_InGameMenu", [root])

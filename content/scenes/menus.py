@@ -13,28 +13,6 @@ MONTHS = ["Januari · January", "Februari · February", "Maret · March", "April
 MONTHS_KO = [f"{i}월" for i in range(1, 13)]
 
 
-def bind(node_path, component, operation, argument=None):
-    b = {"node": node_path, "component": component, "operation": operation}
-    if argument is not None:
-        b["argument"] = argument
-    return b
-
-
-def text_button(name, w, h, r, text, binding, sprite="IMG/UI/BUTTON_SMALL", size=40, keys=None, active=True,
-                interactable=True, text_name="Text"):
-    comps = [{"type": "Image", "sprite": sprite}, {"type": "Button", "onClick": [binding] if binding else []}]
-    if not interactable:
-        comps[1]["interactable"] = False
-    if keys:
-        comps.append({"type": "KeyShortcut", "keys": keys})
-    return node(name, comps, [node(text_name, [label(text, size, font="Fonts/main-bold")], r=stretch(size=(-40, -10)))],
-                r=r, active=active)
-
-
-def blocker(alpha=0.55):
-    return node("Blocker", [{"type": "Image", "color": [0, 0, 0, alpha]}, {"type": "Button"}], r=stretch())
-
-
 def stand_in(name, title, reopen=None):
     """A panel whose screen comes later: its title and a way back."""
     comp = {"type": "PanelStandIn"}

@@ -20,6 +20,28 @@ def centre(w,h,pos=(0,0)): return rect((0.5,0.5),(0.5,0.5),pos,(w,h))
 def label(text,size,color=INK,font="Fonts/main",align="center",valign="middle"):
     return {"type":"Label","text":text,"font":font,"fontSize":size,"color":color,"alignment":align,"verticalAlignment":valign}
 
+def bind(node_path, component, operation, argument=None):
+    b = {"node": node_path, "component": component, "operation": operation}
+    if argument is not None:
+        b["argument"] = argument
+    return b
+
+
+def text_button(name, w, h, r, text, binding, sprite="IMG/UI/BUTTON_SMALL", size=40, keys=None, active=True,
+                interactable=True, text_name="Text"):
+    comps = [{"type": "Image", "sprite": sprite}, {"type": "Button", "onClick": [binding] if binding else []}]
+    if not interactable:
+        comps[1]["interactable"] = False
+    if keys:
+        comps.append({"type": "KeyShortcut", "keys": keys})
+    return node(name, comps, [node(text_name, [label(text, size, font="Fonts/main-bold")], r=stretch(size=(-40, -10)))],
+                r=r, active=active)
+
+
+def blocker(alpha=0.55):
+    return node("Blocker", [{"type": "Image", "color": [0, 0, 0, alpha]}, {"type": "Button"}], r=stretch())
+
+
 def flatten(o):
     if isinstance(o,dict):
         if "keys" in o and "property" in o:

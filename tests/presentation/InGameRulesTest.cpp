@@ -88,10 +88,11 @@ TEST_F(InGameRules, TheLastDaysAnswerEndsTheSemesterUnapplied) {
     EXPECT_TRUE(record().FlagName.empty());
     EXPECT_EQ(record().Semester, 3);
     EXPECT_EQ(record().Day, 1);
-    EXPECT_TRUE(shown("InGameMenu/NextSemesterPanel"));
-    ASSERT_TRUE(rt->runUntil([&] { return !shown("InGameMenu/NextSemesterPanel"); }, 600));
+    EXPECT_TRUE(shown("InGameMenu/NextSemester/Exam"));
+    EXPECT_FALSE(shown("InGameMenu/InGamePanel"));
+    ASSERT_TRUE(rt->runUntil([&] { return !shown("InGameMenu/NextSemester"); }, 600));
     ASSERT_TRUE(untilPresented());
-    EXPECT_FALSE(shown("InGameMenu/NextSemesterPanel"));
+    EXPECT_TRUE(shown("InGameMenu/InGamePanel"));
     EXPECT_EQ(shownId(), "1.000000");
     EXPECT_EQ(questionText(), "Semester three begins");
 }
@@ -188,32 +189,6 @@ TEST_F(InGameRules, ADelayedStepOfAReplacedEventDoesNothing) {
     rt->runUntil(watch, 200);
     EXPECT_EQ(presentations, 1);
     EXPECT_EQ(questionText(), "Hello");
-}
-
-TEST_F(InGameRules, AStatOutOfItsBandEndsTheRunOnAReadableCard) {
-    play("gameover", script({row({{"EventID", "1.000000"}, {"NextEventID", "2.000000"}, {"MON_1", -60}}),
-                             row({{"EventID", "2.000000"}})}));
-    tapAnswer(0);
-    ASSERT_TRUE(shown("InGameMenu/GameOverPanel"));
-    EXPECT_EQ(record().GameOverState, gameOverValue(GAME_OVER::MIN_MON));
-    EXPECT_EQ(at("InGameMenu/GameOverPanel/Panel/Text")->getComponent<Label>()->text(),
-              "Your money fell too low.");
-    tap("InGameMenu/GameOverPanel/Panel/Button");
-    EXPECT_TRUE(rt->runUntil([&] { return game->stateManager_currentState == GC::STATE_MAINMENU; }, 600));
-}
-
-TEST(GameOverText, EveryCauseReadsAndAnUnknownOneStillDoes) {
-    using Id = ScreenLanguage::Id;
-    const std::tuple<int, Id, const char*> cases[] = {
-        {1, Id::English, "Your mood fell too low."},
-        {4, Id::English, "Your health went too high."},
-        {8, Id::Indonesia, "Status kehidupan sosialmu terlalu tinggi."},
-        {5, Id::Korea, "자금이 너무 낮아졌습니다."},
-        {9, Id::English, "Your academics were too low to pass."},
-        {42, Id::English, "The run has ended."},
-        {-1, Id::Korea, "이번 게임이 끝났습니다."}};
-    for (const auto& [state, language, text] : cases)
-        EXPECT_EQ(InGameMenuController::gameOverText(state, language), text) << state;
 }
 
 } // namespace

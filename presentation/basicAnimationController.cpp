@@ -1,0 +1,46 @@
+#include "presentation/basicAnimationController.h"
+
+#include "core/GameController.h"
+#include "platform/Node.h"
+#include "presentation/InGameMenuController.h"
+#include "record/GAME_OVER.h"
+
+namespace tavik {
+
+void basicAnimationController::describe(TypeBuilder<basicAnimationController>& t) {
+    t.field("igmc", &basicAnimationController::igmc);
+    t.operation("doneUjian", &basicAnimationController::doneUjian);
+    t.operation("failedUjian", &basicAnimationController::failedUjian);
+    t.operation("disableObject", &basicAnimationController::disableObject);
+    t.operation("vibrateHandheld", &basicAnimationController::vibrateHandheld);
+}
+
+void basicAnimationController::doneUjian() {
+    Node* up = &node();
+    for (int i = 0; i < 3 && up; ++i)
+        up = up->parent();
+    if (up && !up->children().empty()) up->children().front()->setActive(true);
+    startTask(waitThenClose());
+}
+
+Task basicAnimationController::waitThenClose() {
+    co_await waitSeconds(DONE_WAIT_SECONDS);
+    disableObject();
+    co_await waitFrame();
+}
+
+void basicAnimationController::disableObject() {
+    node().setActive(false);
+    if (InGameMenuController* menu = igmc.get()) menu->InreaseSemester();
+}
+
+void basicAnimationController::failedUjian() {
+    GameController* g = GameController::Instance();
+    if (!g || !g->SaveData()) return;
+    SaveDataHelper& holder = *g->SaveData();
+    holder.CurrentSaveData.GameOverState =
+        holder.CheckNewSemesterStatsPass() ? gameOverValue(GAME_OVER::NO) : gameOverValue(GAME_OVER::LOW_AKA);
+    if (InGameMenuController* menu = igmc.get()) menu->GameOver();
+}
+
+} // namespace tavik
