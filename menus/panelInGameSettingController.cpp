@@ -44,7 +44,8 @@ void panelInGameSettingController::activated() {
 
 void panelInGameSettingController::changeFont(const std::string& fontType) {
     setFace(fontType, romanFont, hangulFont,
-            {titleText.get(), suaraText.get(), btnSoundOn.get(), btnSoundOff.get(), btnContinue.get(), btnMenu.get()});
+            {titleText.get(), suaraText.get(), btnSoundOn.get(), btnSoundOff.get(), btnContinue.get(),
+             btnMenu.get()});
 }
 
 void panelInGameSettingController::tick() {

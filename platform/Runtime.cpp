@@ -2,7 +2,6 @@
 
 #include "platform/AdvertService.h"
 #include "platform/Button.h"
-#include "platform/ParticleEffect.h"
 #include "platform/Camera.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Device.h"
@@ -13,6 +12,7 @@
 #include "platform/Image.h"
 #include "platform/InputField.h"
 #include "platform/Log.h"
+#include "platform/ParticleEffect.h"
 #include "platform/PlatformComponents.h"
 #include "platform/TapArea.h"
 

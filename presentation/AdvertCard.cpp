@@ -14,7 +14,8 @@ void AdvertCard::describe(TypeBuilder<AdvertCard>& t) {
     t.field("koreanVersion", &AdvertCard::koreanVersion).field("gameId", &AdvertCard::gameId);
     t.field("cardSeconds", &AdvertCard::cardSeconds).field("card", &AdvertCard::card);
     t.field("cardText", &AdvertCard::cardText).field("offerText", &AdvertCard::offerText);
-    t.field("offerWatchText", &AdvertCard::offerWatchText).field("offerCloseText", &AdvertCard::offerCloseText);
+    t.field("offerWatchText", &AdvertCard::offerWatchText)
+        .field("offerCloseText", &AdvertCard::offerCloseText);
 }
 
 void AdvertCard::created() {
@@ -27,10 +28,11 @@ void AdvertCard::activated() {
     if (!g || !g->SaveData()) return;
     auto lang = ScreenLanguage::parse(g->SaveData()->CurrentSaveData.Language);
     if (!lang) return;
-    ScreenLanguage::setText(offerText.get(), *lang,
-                            "Watch a short remedial class and start again where you fell, with fresh stats?",
-                            "Tonton kelas remedial singkat dan mulai lagi dari tempatmu jatuh, dengan status baru?",
-                            "짧은 보충 수업을 보고, 새 상태로 쓰러진 곳에서 다시 시작할까요?");
+    ScreenLanguage::setText(
+        offerText.get(), *lang,
+        "Watch a short remedial class and start again where you fell, with fresh stats?",
+        "Tonton kelas remedial singkat dan mulai lagi dari tempatmu jatuh, dengan status baru?",
+        "짧은 보충 수업을 보고, 새 상태로 쓰러진 곳에서 다시 시작할까요?");
     ScreenLanguage::setText(offerWatchText.get(), *lang, "Watch", "Tonton", "보기");
     ScreenLanguage::setText(offerCloseText.get(), *lang, "Not now", "Nanti saja", "다음에");
     ScreenLanguage::setText(cardText.get(), *lang, "Remedial class\nA short break, then back to school",
@@ -61,7 +63,7 @@ void AdvertCard::finish(AdResult result) {
     showing_ = false;
     auto reward = std::move(reward_);
     reward_ = nullptr;
-    log::info("second chance: advert ", result == AdResult::Finished ? "finished"
+    log::info("second chance: advert ", result == AdResult::Finished  ? "finished"
                                         : result == AdResult::Skipped ? "skipped"
                                                                       : "failed");
     if (result == AdResult::Finished && reward) reward();

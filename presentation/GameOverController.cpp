@@ -45,8 +45,10 @@ const std::string& recordLanguage() {
 void GameOverController::activated() {
     auto lang = ScreenLanguage::localize(recordLanguage(), [this](const std::string& f) { changeFont(f); });
     if (!lang) return;
-    ScreenLanguage::setText(txtBtnRetry.get(), *lang, "Retry from beginning", "Ulang dari awal", "처음부터 다시 하기");
-    ScreenLanguage::setText(txtBtn2ndChance.get(), *lang, "Second Chance", "Kesempatan kedua", "두 번째 기회");
+    ScreenLanguage::setText(txtBtnRetry.get(), *lang, "Retry from beginning", "Ulang dari awal",
+                            "처음부터 다시 하기");
+    ScreenLanguage::setText(txtBtn2ndChance.get(), *lang, "Second Chance", "Kesempatan kedua",
+                            "두 번째 기회");
     ScreenLanguage::setText(txtMainMenu.get(), *lang, "Main Menu", "Menu Utama", "메인 메뉴");
     ScreenLanguage::setText(txtShare.get(), *lang, "Share", "Bagikan", "공유하기");
     // The Korean edition's daily lock: the second chance of today is spent.
@@ -63,7 +65,8 @@ void GameOverController::changeFont(const std::string& fontType) {
     const bool hangul = *font == ScreenLanguage::Font::Hangul;
     const FontPtr& face = hangul ? hangulFont : romanFont;
     if (!face) return;
-    for (const CompRef<Label>* ref : {&txtBtnRetry, &txtBtn2ndChance, &txtMainMenu, &txtShare, &_resultText, &winText})
+    for (const CompRef<Label>* ref :
+         {&txtBtnRetry, &txtBtn2ndChance, &txtMainMenu, &txtShare, &_resultText, &winText})
         if (Label* l = ref->get()) l->setFont(face);
 }
 

@@ -25,7 +25,8 @@ std::optional<WinType> winTypeNamed(std::string_view name) {
 // The four texts of a row, each optional (an absent one reads as empty); the condition is read
 // by the caller.
 template <typename Row> bool readTexts(const json::Value& v, Row& out, SceneContext& ctx) {
-    static constexpr std::array<std::string_view, 5> keys{"Condition", "ImageName", "Text", "engText", "korText"};
+    static constexpr std::array<std::string_view, 5> keys{"Condition", "ImageName", "Text", "engText",
+                                                          "korText"};
     for (const auto& [key, value] : v.items()) {
         bool known = false;
         for (std::string_view k : keys)

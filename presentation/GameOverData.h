@@ -1,6 +1,7 @@
 #pragma once
 // The rows of the result screen's two tables, set in the scene: one per run result
-//   {"Condition": "MIN_KES", "ImageName": "RESULT_MIN_KES", "Text": "...", "engText": "...", "korText": "..."}
+//   {"Condition": "MIN_KES", "ImageName": "RESULT_MIN_KES", "Text": "...", "engText": "...", "korText":
+//   "..."}
 // and one per ending ("Condition": "Mita", ... "Jomblo"). Text is Indonesian, engText English,
 // korText Korean. A condition that names no result or ending, or a missing or unknown key, stops
 // the scene from loading with the row's place in the table.

@@ -1,11 +1,11 @@
 #include "presentation/InGameMenuController.h"
 
-#include "core/GameController.h"
 #include "audio/SoundManager.h"
-#include "platform/Camera.h"
-#include "platform/Input.h"
+#include "core/GameController.h"
 #include "localization/ScreenLanguage.h"
+#include "platform/Camera.h"
 #include "platform/Device.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/RichLabel.h"
@@ -50,7 +50,8 @@ void InGameMenuController::describe(TypeBuilder<InGameMenuController>& t) {
     t.operation("vibrateDevice", &InGameMenuController::vibrateDevice);
     t.operation("openToolTip", &InGameMenuController::openToolTip);
     t.operation("closeToolTip", &InGameMenuController::closeToolTip);
-    t.operation("soundOn", &InGameMenuController::soundOn).operation("soundOff", &InGameMenuController::soundOff);
+    t.operation("soundOn", &InGameMenuController::soundOn)
+        .operation("soundOff", &InGameMenuController::soundOff);
     t.operation("openWeb", &InGameMenuController::openWeb);
     t.operation("SetPanelAlertUjian", &InGameMenuController::SetPanelAlertUjian);
     t.operation("SetPanelRate", &InGameMenuController::SetPanelRate);
@@ -107,27 +108,34 @@ void InGameMenuController::activated() {
         "하세요.");
     ScreenLanguage::setText(tutorialButtonText.get(), *lang, "Start", "Mulai", "시작");
     using L = ScreenLanguage;
-    strMood = L::pick(*lang,
-                      "<b>Mood</b>.\n\nThe more you are sensitive to the surroundings, the higher your feeling "
-                      "will be, and vice versa.",
-                      "<b>Perasaan</b>.\n\nSemakin kamu peka dengan sekitar, Status perasaanmu akan semakin tinggi, "
-                      "begitu pula sebaliknya.",
-                      "<b>기분</b>.\n\n주변 환경에 민감할수록 기분이 좋아집니다. 반대의 경우도 마찬가지입니다. ");
-    strMoney = L::pick(*lang, "<b>Money</b>.\n\nAll things related to finance will affect this status.",
-                       "<b>Keuangan</b>.\n\nSegala hal yang berhubungan dengan keuangan akan mempengaruhi status ini.",
-                       "<b>자금</b>.\n\n이 상태는 돈에 관련된 모든 것들의 영향을 받습니다.");
-    strHealth = L::pick(*lang, "<b>Health</b>.\n\nYour activities in the game will affect your health status!",
-                        "<b>Kesehatan</b>.\n\nKegiatanmu dalam permainan akan mempengaruhi status kesehatanmu!",
-                        "<b>건강</b>.\n\n이 상태는 게임 속 당신이 하는 활동의 영향을 받습니다.");
+    strMood = L::pick(
+        *lang,
+        "<b>Mood</b>.\n\nThe more you are sensitive to the surroundings, the higher your feeling "
+        "will be, and vice versa.",
+        "<b>Perasaan</b>.\n\nSemakin kamu peka dengan sekitar, Status perasaanmu akan semakin tinggi, "
+        "begitu pula sebaliknya.",
+        "<b>기분</b>.\n\n주변 환경에 민감할수록 기분이 좋아집니다. 반대의 경우도 마찬가지입니다. ");
+    strMoney = L::pick(
+        *lang, "<b>Money</b>.\n\nAll things related to finance will affect this status.",
+        "<b>Keuangan</b>.\n\nSegala hal yang berhubungan dengan keuangan akan mempengaruhi status ini.",
+        "<b>자금</b>.\n\n이 상태는 돈에 관련된 모든 것들의 영향을 받습니다.");
+    strHealth =
+        L::pick(*lang, "<b>Health</b>.\n\nYour activities in the game will affect your health status!",
+                "<b>Kesehatan</b>.\n\nKegiatanmu dalam permainan akan mempengaruhi status kesehatanmu!",
+                "<b>건강</b>.\n\n이 상태는 게임 속 당신이 하는 활동의 영향을 받습니다.");
     strAcademic =
         L::pick(*lang, "<b>Academic</b>.\n\nAll things related to values and learning will affect this icon.",
-                "<b>Akademis</b>\n\nSegala yang berhubungan dengan dengan nilai dan belajar akan mempengaruhi icon ini.",
+                "<b>Akademis</b>\n\nSegala yang berhubungan dengan dengan nilai dan belajar akan "
+                "mempengaruhi icon ini.",
                 "<b>학업</b>\n\n이 아이콘은 가치관과 공부에 관련된 모든 것들의 영향을 받습니다.");
     strSocial = L::pick(
-        *lang, "<b>Social</b>.\n\nPlaying, learning and socializing with friends will affect your social status.",
-        "<b>Sosial</b>\n\nBermain, belajar, dan bersosialisasi dengan teman akan mempengaruhi status sosialmu! ",
+        *lang,
+        "<b>Social</b>.\n\nPlaying, learning and socializing with friends will affect your social status.",
+        "<b>Sosial</b>\n\nBermain, belajar, dan bersosialisasi dengan teman akan mempengaruhi status "
+        "sosialmu! ",
         "<b>사교</b>\n\n이 상태는 친구들과 놀고, 공부하고, 어울리는 것의 영향을 받습니다.");
-    strShare = L::pick(*lang, "Download Tavik here: ", "Download Tavik disini: ", "Tavik 다운로드 : ") + storeLink;
+    strShare =
+        L::pick(*lang, "Download Tavik here: ", "Download Tavik disini: ", "Tavik 다운로드 : ") + storeLink;
 }
 
 void InGameMenuController::beforeFirstTick() {
@@ -199,7 +207,8 @@ void InGameMenuController::openToolTip(int index) {
     Image* box = imgToolTip.get();
     if (!box) return;
     RectTransform r = box->node().rect();
-    r.position = Vec3{rectPos[static_cast<std::size_t>(index)].x, rectPos[static_cast<std::size_t>(index)].y, 0};
+    r.position =
+        Vec3{rectPos[static_cast<std::size_t>(index)].x, rectPos[static_cast<std::size_t>(index)].y, 0};
     box->node().setRect(r);
     if (RichLabel* text = txtToolTip.get()) text->setText(toolTipText(index));
     box->node().setActive(true);
@@ -346,7 +355,8 @@ void InGameMenuController::GameOver() {
     GameController* g = game();
     if (!g) return;
     const int state = g->SaveData()->CurrentSaveData.GameOverState;
-    log::info("result: game over, ", gameOverName(state).empty() ? std::to_string(state) : gameOverName(state));
+    log::info("result: game over, ",
+              gameOverName(state).empty() ? std::to_string(state) : gameOverName(state));
     if (GameOverController* result = gameOverController()) result->SetResultState(state);
     if (_animator) _animator->play(STATE_GAME_OVER);
 }

@@ -26,8 +26,8 @@ void panelExamNNextSemesterController::activated() {
     ScreenLanguage::setText(txtUjianDilaksanakan.get(), *lang, "EXAM IS COMMENCING...",
                             "UJIAN SEDANG DILAKSANAKAN...", "시험이 진행 중입니다...");
     ScreenLanguage::setText(txtNextSemester.get(), *lang, "A new semester!", "Semester baru!", "새 학기!");
-    ScreenLanguage::setText(txtGraduation.get(), *lang, "Congratulations, you graduated!", "Selamat, kamu lulus!",
-                            "축하합니다, 졸업입니다!");
+    ScreenLanguage::setText(txtGraduation.get(), *lang, "Congratulations, you graduated!",
+                            "Selamat, kamu lulus!", "축하합니다, 졸업입니다!");
     const std::size_t picture = *lang == ScreenLanguage::Id::English ? 1 : 0;
     if (Image* image = imgWin.get(); image && picture < imgWinSprite.size())
         image->setSprite(imgWinSprite[picture]);
