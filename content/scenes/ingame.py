@@ -33,6 +33,7 @@ cg=node("CG",[{"type":"Animator","controller":{"layer":"Base","parameters":param
         [node("Picture",[{"type":"LayerRenderer","pixelsPerUnit":100,"color":[1,1,1,0]}],r={"position":[0,0,0]},active=False)],
         r={"position":[0,0,0]})
 stage=node("Stage",[{"type":"Camera","orthographicSize":9.6,"background":[0,0,0]},
+    {"type":"CameraScale","cam":ST,"defaultSize":9.6,"defaultAspect":0.5625},
     {"type":"Stage","_chara":[ST+f"/Chara{i}" for i in range(5)],"_charaTemp":[ST+f"/CharaTemp{i}" for i in range(5)],
      "_back":[ST+f"/Back{i}" for i in range(5)],"_back1Temp":ST+"/BackTemp","_cgAnimator":ST+"/CG"}],
     back+temp+chara+[cg])

@@ -1,0 +1,408 @@
+// How a run ends, played through taps and the back key on small scripts of our own: the result
+// screen of a game over, the abandon and the retry, the daily second chance with its advert, the
+// exam sequence that passes or fails, the last semester's gate, the ending and its win screen;
+// and the pause menu, the stat tooltips and the tap effect around the story.
+#include <gtest/gtest.h>
+
+#include "audio/SoundManager.h"
+#include "platform/Camera.h"
+#include "platform/Label.h"
+#include "platform/RichLabel.h"
+#include "platform/Sprite.h"
+#include "presentation/basicAnimationController.h"
+#include "record/Constants.h"
+#include "record/GAME_OVER.h"
+#include "tests/presentation/InGameFixture.h"
+#include "tests/story/StoryTestScript.h"
+
+namespace tavik {
+namespace {
+
+using storytest::row;
+using storytest::script;
+using testing::InGame;
+using testing::InGameOptions;
+using testing::scriptedAssets;
+using testing::writeScript;
+using GC = GameController;
+
+constexpr const char* RESULT = "InGameMenu/GameOverPanel";
+constexpr const char* CARD = "InGameMenu/GameOverPanel/Panel/";
+constexpr const char* PAUSE = "InGameMenu/PanelPause/Panel/Content/";
+constexpr LocalDateTime TODAY{2026, 12, 24, 9, 0, 0};
+
+class RunEnd : public InGame {
+protected:
+    // A male player in `semester`, whose script (and the next one's, if given) is ours.
+    void play(const std::string& name, int semester, const std::string& first, const std::string& next = "",
+              const std::string& language = "English") {
+        root_ = scriptedAssets(name);
+        writeScript(root_, language + "/COWOK_SEMESTER_" + std::to_string(semester), first);
+        if (!next.empty()) {
+            const std::string after = semester < StoryEngine::LAST_SEMESTER
+                                          ? "COWOK_SEMESTER_" + std::to_string(semester + 1)
+                                          : "COWOK_JOMBLO_ENDING";
+            writeScript(root_, language + "/" + after, next);
+        }
+        start(InGameOptions{.assets = root_, .language = language, .semester = semester});
+        rt->device().setNow(TODAY);
+        ASSERT_TRUE(untilPresented());
+    }
+    // Semester 2: the first answer sends money out of its band.
+    void playToGameOver(const std::string& name, const std::string& language = "English") {
+        play(name, 2,
+             script({row({{"EventID", "1.000000"},
+                          {"NextEventID", "2.000000"},
+                          {"Question", "Buy it all?"},
+                          {"MON_1", -60}}),
+                     row({{"EventID", "2.000000"}, {"Question", "Later"}})}),
+             "", language);
+        tapAnswer(0);
+        ASSERT_TRUE(rt->runUntil([&] { return shown(RESULT); }, 120));
+    }
+    // The last day of a semester, with academics `academics`: its answer ends the semester.
+    void endSemesterWith(int academics) {
+        record().Day = 60;
+        record().Stats[2] = academics;
+        tapAnswer(0);
+    }
+    std::string text(const std::string& path) const { return at(path)->getComponent<Label>()->text(); }
+    std::string sprite(const std::string& path) const {
+        const SpritePtr& s = at(path)->getComponent<Image>()->sprite();
+        return s && s->texture ? s->texture->path : std::string();
+    }
+    bool interactable(const std::string& path) const {
+        return at(path)->getComponent<Button>()->interactable();
+    }
+    const GameOverData& resultRow(GAME_OVER cause) const {
+        for (const GameOverData& r : menu->gameOverController()->_gameOverDatas)
+            if (r.Condition == cause) return r;
+        throw std::runtime_error("no row");
+    }
+    const WinData& resultRow(WinType ending) const {
+        for (const WinData& r : menu->gameOverController()->_gamewinDatas)
+            if (r.Condition == ending) return r;
+        throw std::runtime_error("no row");
+    }
+    std::string shownId() { return game->gameplay_activeEvent().EventID.value_or(""); }
+    bool atMainMenu() {
+        return rt->runUntil([&] { return game->stateManager_currentState == GC::STATE_MAINMENU; }, 600);
+    }
+    std::filesystem::path root_;
+};
+
+TEST_F(RunEnd, EveryCauseAndEndingHasARowInThreeLanguagesAndAPicture) {
+    playToGameOver("rows");
+    const GameOverController& result = *menu->gameOverController();
+    for (int cause = 1; cause <= gameOverValue(GAME_OVER::TINGGAL_KELAS); ++cause) {
+        const GameOverData& r = resultRow(static_cast<GAME_OVER>(cause));
+        EXPECT_FALSE(r.Text.empty() || r.engText.empty() || r.korText.empty()) << cause;
+        EXPECT_TRUE(services().assets->sprite(result._gameOverAtlas + r.ImageName)) << r.ImageName;
+    }
+    for (WinType w : {WinType::Mita, WinType::Lena, WinType::Agnes, WinType::Rika, WinType::Jomblo}) {
+        const WinData& r = resultRow(w);
+        EXPECT_FALSE(r.Text.empty() || r.engText.empty() || r.korText.empty()) << winTypeName(w);
+        EXPECT_TRUE(menu->animator()->hasState(std::string(InGameMenuController::STATE_WIN) +
+                                               std::string(winTypeName(w))));
+    }
+}
+
+TEST_F(RunEnd, AStatGameOverShowsItsResultAndMainMenuAbandonsTheRun) {
+    playToGameOver("gameover");
+    EXPECT_EQ(record().GameOverState, gameOverValue(GAME_OVER::MIN_MON));
+    EXPECT_EQ(text(std::string(CARD) + "Headline"), "GAME OVER");
+    EXPECT_EQ(text(std::string(CARD) + "ResultText"), resultRow(GAME_OVER::MIN_MON).engText);
+    EXPECT_EQ(sprite(std::string(CARD) + "Picture"), "IMG/UI/RESULT_MIN_MON");
+    EXPECT_EQ(text(std::string(CARD) + "Retry/Text"), "Retry from beginning");
+    EXPECT_TRUE(shown(std::string(CARD) + "SecondChance"));
+    EXPECT_FALSE(shown(std::string(CARD) + "WinText"));
+    tap(std::string(CARD) + "MainMenu");
+    ASSERT_TRUE(atMainMenu());
+    EXPECT_TRUE(record().Name.empty());
+    EXPECT_FALSE(game->SaveData()->IsSaveExist());
+}
+
+TEST_F(RunEnd, TheBackKeyPausesDuringPlayAndAbandonsOnTheResult) {
+    playToGameOver("back");
+    // (the result is on screen: the back key leaves it for the main menu)
+    rt->back();
+    rt->runFrames(1);
+    ASSERT_TRUE(atMainMenu());
+    EXPECT_TRUE(record().Name.empty());
+}
+
+TEST_F(RunEnd, RetryStartsANewRegistration) {
+    playToGameOver("retry");
+    tap(std::string(CARD) + "Retry");
+    ASSERT_TRUE(rt->runUntil([&] { return game->stateManager_currentState == GC::STATE_REGISTER; }, 600));
+    EXPECT_NE(record().Name, "Budi"); // a new record, not the old run
+    EXPECT_EQ(record().GameOverState, 0);
+    EXPECT_EQ(record().Semester, 1);
+    EXPECT_TRUE(record().CurrentEventID.empty());
+}
+
+struct AdvertCase {
+    AdResult result;
+    bool restored;
+};
+class SecondChance : public RunEnd, public ::testing::WithParamInterface<AdvertCase> {};
+
+TEST_P(SecondChance, TheFirstOfTheDayPlaysTheAdvertAndTheNextComesAtOnce) {
+    playToGameOver("second");
+    rt->adverts().setShowResult(GetParam().result);
+    ASSERT_EQ(record().lastOpenAds, "000");
+    tap(std::string(CARD) + "SecondChance");
+    ASSERT_TRUE(shown("InGameMenu/PanelAds"));
+    tap("InGameMenu/PanelAds/Panel/Watch");
+    EXPECT_FALSE(shown("InGameMenu/PanelAds"));
+    EXPECT_TRUE(shown("InGameMenu/Advert/Card"));  // the sponsor card before the advert
+    EXPECT_EQ(record().lastOpenAds, "2026-12-24"); // spent once pressed
+    rt->runSeconds(menu->advert->cardSeconds + 0.5);
+    EXPECT_FALSE(shown("InGameMenu/Advert/Card"));
+    auto restoredOnScreen = [&] {
+        ASSERT_TRUE(rt->runUntil([&] { return !shown(RESULT); }, 120));
+        ASSERT_TRUE(untilPresented());
+        EXPECT_EQ(shownId(), "1.000000"); // the event that failed plays again
+        EXPECT_EQ(record().Stats, (std::vector<int>{50, 50, 75, 50, 50}));
+        EXPECT_EQ(record().GameOverState, 0);
+    };
+    if (GetParam().restored) {
+        restoredOnScreen();
+        return;
+    }
+    EXPECT_TRUE(shown(RESULT)); // nothing granted
+    EXPECT_EQ(record().GameOverState, gameOverValue(GAME_OVER::MIN_MON));
+    tap(std::string(CARD) + "SecondChance"); // today's advert is spent: the run comes back at once
+    EXPECT_FALSE(shown("InGameMenu/PanelAds"));
+    restoredOnScreen();
+}
+
+INSTANTIATE_TEST_SUITE_P(Adverts, SecondChance,
+                         ::testing::Values(AdvertCase{AdResult::Finished, true},
+                                           AdvertCase{AdResult::Skipped, false},
+                                           AdvertCase{AdResult::Failed, false}),
+                         [](const auto& info) {
+                             return std::string(info.param.result == AdResult::Finished  ? "Finished"
+                                                : info.param.result == AdResult::Skipped ? "Skipped"
+                                                                                         : "Failed");
+                         });
+
+TEST_F(RunEnd, TheKoreanEditionHasNoInstantSecondChance) {
+    playToGameOver("korean-edition");
+    menu->advert->koreanVersion = true; // the edition is a setting of the scene
+    record().lastOpenAds = "2026-12-24";
+    tap(std::string(CARD) + "SecondChance");
+    rt->runFrames(30);
+    EXPECT_TRUE(shown(RESULT));
+    EXPECT_FALSE(shown("InGameMenu/PanelAds"));
+    EXPECT_EQ(record().GameOverState, gameOverValue(GAME_OVER::MIN_MON));
+}
+
+TEST_F(RunEnd, InKoreanTheSpentChanceLocksTheButton) {
+    play("korean-lock", 2,
+         script({row({{"EventID", "1.000000"}, {"NextEventID", "2.000000"}, {"MON_1", -60}}),
+                 row({{"EventID", "2.000000"}})}),
+         "", "Korea");
+    record().lastOpenAds = "2026-12-24";
+    tapAnswer(0);
+    ASSERT_TRUE(rt->runUntil([&] { return shown(RESULT); }, 120));
+    EXPECT_EQ(text(std::string(CARD) + "SecondChance/Text"), "두 번째 기회");
+    EXPECT_EQ(text(std::string(CARD) + "ResultText"), resultRow(GAME_OVER::MIN_MON).korText);
+    EXPECT_FALSE(interactable(std::string(CARD) + "SecondChance"));
+}
+
+TEST_F(RunEnd, AResultWithNoRowShowsTheGenericOne) {
+    playToGameOver("generic");
+    record().GameOverState = 42; // a newer or broken record
+    menu->GameOver();
+    rt->runFrames(2);
+    EXPECT_EQ(text(std::string(CARD) + "Headline"), "GAME OVER");
+    EXPECT_EQ(text(std::string(CARD) + "ResultText"), menu->gameOverController()->genericEngText);
+    EXPECT_EQ(sprite(std::string(CARD) + "Picture"), "IMG/UI/RESULT_GENERIC");
+    EXPECT_TRUE(shown(std::string(CARD) + "Retry"));
+    EXPECT_TRUE(shown(std::string(CARD) + "MainMenu"));
+}
+
+struct ExamCase {
+    std::string language;
+    std::string picture;
+    std::string text;
+};
+class Exam : public RunEnd, public ::testing::WithParamInterface<ExamCase> {};
+
+TEST_P(Exam, APassedExamGoesOnAndAFailedOneShowsTheAcademicsResult) {
+    const std::string next = script({row({{"EventID", "1.000000"}, {"Question", "Next semester"}})});
+    play("exam-" + GetParam().language, 2, script({row({{"EventID", "60.000000"}})}), next,
+         GetParam().language);
+    endSemesterWith(80);
+    ASSERT_TRUE(shown("InGameMenu/NextSemester/Exam"));
+    EXPECT_EQ(sprite("InGameMenu/NextSemester/Exam/Content/Picture"), GetParam().picture);
+    EXPECT_EQ(text("InGameMenu/NextSemester/Exam/Content/Title"), GetParam().text);
+    ASSERT_TRUE(rt->runUntil([&] { return !shown("InGameMenu/NextSemester"); }, 900));
+    ASSERT_TRUE(untilPresented());
+    EXPECT_EQ(record().Semester, 3);
+    EXPECT_EQ(questionText(), "Next semester");
+
+    // The same in semester 3 with academics short of the gate: the exam fails.
+    writeScript(root_, GetParam().language + "/COWOK_SEMESTER_4", next);
+    endSemesterWith(40);
+    ASSERT_TRUE(rt->runUntil([&] { return shown(RESULT); }, 900));
+    EXPECT_EQ(record().GameOverState, gameOverValue(GAME_OVER::LOW_AKA));
+    EXPECT_EQ(sprite(std::string(CARD) + "Picture"), "IMG/UI/RESULT_LOW_AKA");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Exam,
+                         ::testing::Values(ExamCase{"English", "IMG/UI/EXAM_1", "EXAM IS COMMENCING..."},
+                                           ExamCase{"Indonesia", "IMG/UI/EXAM_0",
+                                                    "UJIAN SEDANG DILAKSANAKAN..."},
+                                           ExamCase{"Korea", "IMG/UI/EXAM_0", "시험이 진행 중입니다..."}),
+                         [](const auto& info) { return info.param.language; });
+
+TEST_F(RunEnd, AFailedExamWhoseStatsStillPassLeavesNoCause) {
+    play("failed-passing", 2, script({row({{"EventID", "1.000000"}})}));
+    Node* content = at("InGameMenu/NextSemester/Exam/Content");
+    ASSERT_NE(content, nullptr);
+    record().Stats[2] = 80;
+    content->getComponent<basicAnimationController>()->failedUjian(); // the exam animation's event
+    rt->runFrames(2);
+    EXPECT_EQ(record().GameOverState, 0);
+    EXPECT_TRUE(shown(RESULT));
+}
+
+struct EndingCase {
+    std::string love; // "" for the single life
+    WinType ending;
+};
+class Ending : public RunEnd, public ::testing::WithParamInterface<EndingCase> {};
+
+TEST_P(Ending, TheLastSemesterGraduatesAndTheEndingShowsItsWin) {
+    const std::string love = GetParam().love;
+    root_ = scriptedAssets("ending-" + (love.empty() ? std::string("single") : love));
+    writeScript(root_, "English/COWOK_SEMESTER_6", script({row({{"EventID", "60.000000"}})}));
+    writeScript(root_, "English/" + (love.empty() ? std::string("COWOK_JOMBLO") : love) + "_ENDING",
+                script({row({{"EventID", "1.000000"}, {"Question", "The ending"}})}));
+    start(InGameOptions{.assets = root_, .semester = 6});
+    ASSERT_TRUE(untilPresented());
+    if (!love.empty()) {
+        record().FlagName = {love, std::string(Constants::IN_LOVE_FLAG)};
+        record().FlagValue = {Constants::IN_RELATIONSHIP_VALUE, Constants::IN_LOVE_VALUE};
+    }
+    const int ends = record().countEndGame;
+    endSemesterWith(80);
+    EXPECT_EQ(record().countEndGame, ends + 1);
+    EXPECT_TRUE(game->ui_controller->_nextSemesterAnim->getBool("ending"));
+    ASSERT_TRUE(rt->runUntil([&] { return shown("InGameMenu/NextSemester/Graduation"); }, 600));
+    ASSERT_TRUE(untilPresented());
+    EXPECT_FALSE(shown("InGameMenu/NextSemester"));
+    EXPECT_EQ(questionText(), "The ending");
+
+    record().Day = 60; // the ending script's last line
+    tapAnswer(0);
+    ASSERT_TRUE(rt->runUntil([&] { return shown(RESULT); }, 120));
+    const std::string name(winTypeName(GetParam().ending));
+    EXPECT_EQ(menu->animator()->currentState(), "UI_InGameMenu_win" + name);
+    EXPECT_EQ(text(std::string(CARD) + "WinText"), resultRow(GetParam().ending).engText);
+    std::string upper = name;
+    for (char& c : upper)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    EXPECT_EQ(sprite(std::string(CARD) + "Picture"), "IMG/UI/WIN_" + upper);
+    EXPECT_FALSE(shown(std::string(CARD) + "SecondChance"));
+    EXPECT_FALSE(shown(std::string(CARD) + "ResultText"));
+    EXPECT_EQ(record().GameOverState, gameOverValue(GAME_OVER::ENDING));
+    tap(std::string(CARD) + "MainMenu");
+    ASSERT_TRUE(atMainMenu());
+    EXPECT_FALSE(game->SaveData()->IsSaveExist());
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, Ending,
+                         ::testing::Values(EndingCase{"Lena", WinType::Lena},
+                                           EndingCase{"", WinType::Jomblo}),
+                         [](const auto& info) { return std::string(winTypeName(info.param.ending)); });
+
+TEST_F(RunEnd, AFailedLastGateNeitherCountsNorGraduates) {
+    play("last-gate", 6, script({row({{"EventID", "60.000000"}})}));
+    const int ends = record().countEndGame;
+    endSemesterWith(40);
+    EXPECT_EQ(record().countEndGame, ends);
+    EXPECT_FALSE(game->ui_controller->_nextSemesterAnim->getBool("pass"));
+    EXPECT_FALSE(game->ui_controller->_nextSemesterAnim->getBool("ending"));
+    ASSERT_TRUE(rt->runUntil([&] { return shown(RESULT); }, 900));
+    EXPECT_EQ(record().GameOverState, gameOverValue(GAME_OVER::LOW_AKA));
+}
+
+TEST_F(RunEnd, ThePauseMenuSwitchesTheMusicAndLeavesTheRunResumable) {
+    play("pause", 2, script({row({{"EventID", "1.000000"}, {"Question", "Hello"}})}));
+    rt->back();
+    rt->runFrames(2);
+    ASSERT_TRUE(shown("InGameMenu/PanelPause"));
+    EXPECT_EQ(text(std::string(PAUSE) + "Title"), "SETTING");
+    rt->back(); // the back key closes it again
+    rt->runFrames(2);
+    EXPECT_FALSE(shown("InGameMenu/PanelPause"));
+
+    tap("InGameMenu/InGamePanel/PauseButton");
+    rt->runFrames(1);
+    ASSERT_TRUE(shown("InGameMenu/PanelPause"));
+    tap(std::string(PAUSE) + "SoundOff");
+    EXPECT_EQ(sprite(std::string(PAUSE) + "SoundOff/Check"), "IMG/UI/CHECK_ON");
+    EXPECT_EQ(sprite(std::string(PAUSE) + "SoundOn/Check"), "IMG/UI/CHECK_OFF");
+    EXPECT_TRUE(SoundManager::GlobalPauseBGM);
+    tap(std::string(PAUSE) + "SoundOn");
+    EXPECT_EQ(sprite(std::string(PAUSE) + "SoundOn/Check"), "IMG/UI/CHECK_ON");
+    EXPECT_FALSE(SoundManager::GlobalPauseBGM);
+    tap(std::string(PAUSE) + "Continue");
+    rt->runFrames(1);
+    EXPECT_FALSE(shown("InGameMenu/PanelPause"));
+
+    tap("InGameMenu/InGamePanel/PauseButton");
+    rt->runFrames(1);
+    tap(std::string(PAUSE) + "MainMenu");
+    ASSERT_TRUE(atMainMenu());
+    EXPECT_EQ(record().Name, "Budi");
+    EXPECT_TRUE(game->SaveData()->IsSaveExist());
+}
+
+TEST_F(RunEnd, AStatBarOpensItsTooltipAndATapClosesIt) {
+    play("tooltip", 2, script({row({{"EventID", "1.000000"}, {"Question", "Hello"}})}));
+    tap("InGameMenu/InGamePanel/StatPanel/Bar_Kes");
+    ASSERT_TRUE(shown("InGameMenu/ToolTip"));
+    EXPECT_EQ(at("InGameMenu/ToolTip/Text")->getComponent<RichLabel>()->text(), menu->strHealth);
+    EXPECT_EQ(menu->strHealth.rfind("<b>Health</b>", 0), 0u);
+    EXPECT_EQ(at("InGameMenu/ToolTip")->rect().position.y, -680);
+    tap("InGameMenu/ToolTipBlocker");
+    EXPECT_FALSE(shown("InGameMenu/ToolTip"));
+    EXPECT_FALSE(shown("InGameMenu/ToolTipBlocker"));
+    EXPECT_EQ(record().Day, 1); // the tap closed the tooltip, it answered nothing
+}
+
+TEST_F(RunEnd, EveryTapPlaysTheTapEffectWhereItLands) {
+    play("tap", 2,
+         script(
+             {row({{"EventID", "1.000000"}, {"NextEventID", "2.000000"}}), row({{"EventID", "2.000000"}})}));
+    const Node* answer = at("InGameMenu/InGamePanel/DialogBox/Answer2");
+    const RectF r = answer->canvasRect();
+    tapAnswer(1);
+    const Node* effect = at("InGameMenu/HeartParticle");
+    ASSERT_TRUE(effect->activeInHierarchy());
+    EXPECT_TRUE(effect->getComponent<ParticleEffect>()->isPlaying());
+    const RectF e = effect->canvasRect();
+    EXPECT_NEAR(e.x + e.width / 2, r.x + r.width / 2, 1.0);
+    EXPECT_NEAR(e.y + e.height / 2, r.y + r.height / 2, 1.0);
+    EXPECT_FLOAT_EQ(menu->posTempParticle.z, -0.2f);
+    ASSERT_TRUE(untilPresented()); // and the tap answered
+    EXPECT_EQ(shownId(), "2.000000");
+}
+
+TEST_F(RunEnd, TheCameraKeepsTheFullWidthOnANarrowScreen) {
+    play("camera", 2, script({row({{"EventID", "1.000000"}})}));
+    Camera* camera = at("Stage")->getComponent<Camera>();
+    EXPECT_FLOAT_EQ(camera->orthographicSize(), 9.6f);
+    for (auto [aspect, size] : {std::pair{0.5f, 10.8f}, std::pair{0.75f, 9.6f}, std::pair{0.5625f, 9.6f}}) {
+        camera->setAspect(aspect);
+        rt->runFrames(1);
+        EXPECT_NEAR(camera->orthographicSize(), size, 1e-4) << aspect;
+    }
+}
+
+} // namespace
+} // namespace tavik
