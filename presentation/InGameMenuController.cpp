@@ -149,7 +149,7 @@ void InGameMenuController::tick() {
     if (!input) return;
     if (input->pointerPressed) {
         playTapEffect(input->pointerPosition); // every tap on the screen, whatever it lands on
-    } else if (input->backPressed) {
+    } else if (input->backPressed && !(advert.get() && advert->showing())) { // the card plays out
         GameOverController* result = gameOverController();
         if (result && result->node().activeInHierarchy()) {
             disableContinueToMainMenu();
