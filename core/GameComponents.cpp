@@ -15,6 +15,7 @@
 #include "menus/StatusMenuController.h"
 #include "menus/panelMainMenuController.h"
 #include "menus/panelWarningController.h"
+#include "menus/tutorialController.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/PlatformComponents.h"
 #include "presentation/DialogueBox.h"
@@ -57,6 +58,7 @@ void registerGameComponents(ComponentRegistry& r) {
     r.add<panelWarningController>("panelWarningController");
     r.add<panelNewGameController>("panelNewGameController");
     r.add<PanelStandIn>("PanelStandIn");
+    r.add<tutorialController>("tutorialController");
     // devtools/
     r.add<AchievementsPreview>("AchievementsPreview");
 }

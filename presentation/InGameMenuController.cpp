@@ -35,12 +35,9 @@ void InGameMenuController::describe(TypeBuilder<InGameMenuController>& t) {
     t.field("localizedLabels", &InGameMenuController::localizedLabels);
     t.field("alertText", &InGameMenuController::alertText)
         .field("alertButtonText", &InGameMenuController::alertButtonText);
-    t.field("tutorialText", &InGameMenuController::tutorialText);
-    t.field("tutorialButtonText", &InGameMenuController::tutorialButtonText);
     t.field("resultButtonText", &InGameMenuController::resultButtonText);
     t.operation("Answer", &InGameMenuController::Answer);
     t.operation("MainMenu", &InGameMenuController::MainMenu);
-    t.operation("endTutorial", &InGameMenuController::endTutorial);
     t.operation("vibrateDevice", &InGameMenuController::vibrateDevice);
     t.operation("SetPanelAlertUjian", &InGameMenuController::SetPanelAlertUjian);
     t.operation("SetPanelRate", &InGameMenuController::SetPanelRate);
@@ -88,14 +85,6 @@ void InGameMenuController::activated() {
         "Ujian semester sudah dekat!\nBelajarlah: nilai akademismu harus mencapai 75 agar lulus.",
         "학기 시험이 다가옵니다!\n열심히 공부하세요: 통과하려면 학업이 75 이상이어야 합니다.");
     ScreenLanguage::setText(alertButtonText.get(), *lang, "OK", "OK", "확인");
-    ScreenLanguage::setText(
-        tutorialText.get(), *lang,
-        "Tap the box to read on.\nEvery answer moves your five stats:\nkeep each of them out of the red.",
-        "Ketuk kotak untuk lanjut membaca.\nSetiap jawaban mengubah lima statusmu:\njaga agar tidak ada yang "
-        "masuk zona merah.",
-        "상자를 눌러 계속 읽으세요.\n모든 대답이 다섯 가지 상태를 바꿉니다:\n어느 것도 빨간색이 되지 않게 "
-        "하세요.");
-    ScreenLanguage::setText(tutorialButtonText.get(), *lang, "Start", "Mulai", "시작");
     ScreenLanguage::setText(resultButtonText.get(), *lang, "Main menu", "Menu utama", "메인 메뉴");
 }
 
@@ -186,11 +175,6 @@ void InGameMenuController::Answer(int num) {
 
 void InGameMenuController::vibrateDevice() {
     if (Device* device = services().device) device->vibrate();
-}
-
-void InGameMenuController::endTutorial() {
-    SetStatPanelTutorial(false);
-    if (GameController* g = game()) g->endTutorial();
 }
 
 void InGameMenuController::MainMenu() {

@@ -51,8 +51,6 @@ public:
     // ---- the controls ----
     void Answer(int num);
     void MainMenu();
-    // The tutorial's continue control: closes the hold and lets the first event load.
-    void endTutorial();
     void vibrateDevice();
     void changeFont(const std::string& fontType);
 
@@ -77,7 +75,7 @@ public:
     FontPtr romanFont, hangulFont;
     MaterialPtr romanFontSDF, hangulFontSDF;
     std::vector<CompRef<Label>> localizedLabels; // panel texts that take the language's face
-    CompRef<Label> alertText, alertButtonText, tutorialText, tutorialButtonText, resultButtonText;
+    CompRef<Label> alertText, alertButtonText, resultButtonText;
 
     static constexpr double SEMESTER_CARD_SECONDS = 2.0;
 

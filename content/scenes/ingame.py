@@ -1,6 +1,7 @@
 """The in-game screen, scene "UI_InGameMenu": the stage (background, character and CG layers
 under one camera) and the menu's canvas (stat panel, captions, dialogue box, the panels)."""
 from scenegen import *  # noqa: F401,F403
+from tutorial import tutorial_panel
 
 R="UI_InGameMenu"; ST=R+"/Stage"; M=R+"/InGameMenu"; P=M+"/InGamePanel"; BOX=P+"/DialogBox"
 
@@ -120,7 +121,7 @@ def popup(name,title_path,text,btn_text,binding,icon=None,active=False):
     return node(name,None,kids,r=stretch(),active=active)
 MENU=lambda op,arg=None: dict({"node":M,"component":"InGameMenuController","operation":op},**({"argument":arg} if arg is not None else {}))
 alert=popup("PanelAlertUjian",None,"Ujian semester sudah dekat!","OK",MENU("SetPanelAlertUjian",False),icon="IMG/UI/WARNING")
-tutorial=popup("PanelTutorial",None,"","Mulai",MENU("endTutorial"))
+tutorial=tutorial_panel(M,BOX)
 result=node("GameOverPanel",None,[
     node("Blocker",[{"type":"Image","color":[0,0,0,0.6]},{"type":"Button"}],r=stretch()),
     node("Panel",[{"type":"Image","sprite":"IMG/UI/PANEL"}],[
@@ -139,11 +140,10 @@ menu=node("InGameMenu",[{"type":"Canvas","sortOrder":1},
      "_nextSemesterPanel":M+"/NextSemesterPanel","nextSemesterText":M+"/NextSemesterPanel/Text",
      "heartIndicatorInterest":P+"/HeartIndicator","heartAnimator":P+"/HeartIndicator",
      "romanFont":"Fonts/main","hangulFont":"Fonts/hangul",
-     "localizedLabels":[M+"/PanelAlertUjian/Panel/Text",M+"/PanelAlertUjian/Panel/Button/Text",M+"/PanelTutorial/Panel/Text",
-                        M+"/PanelTutorial/Panel/Button/Text",M+"/GameOverPanel/Panel/Title",M+"/GameOverPanel/Panel/Text",
+     "localizedLabels":[M+"/PanelAlertUjian/Panel/Text",M+"/PanelAlertUjian/Panel/Button/Text",
+                        M+"/GameOverPanel/Panel/Title",M+"/GameOverPanel/Panel/Text",
                         M+"/GameOverPanel/Panel/Button/Text",M+"/NextSemesterPanel/Text"],
      "alertText":M+"/PanelAlertUjian/Panel/Text","alertButtonText":M+"/PanelAlertUjian/Panel/Button/Text",
-     "tutorialText":M+"/PanelTutorial/Panel/Text","tutorialButtonText":M+"/PanelTutorial/Panel/Button/Text",
      "resultButtonText":M+"/GameOverPanel/Panel/Button/Text"},
     {"type":"Animator","controller":{"layer":"Base","defaultState":"UI_InGameMenu_Default","states":[{"name":"UI_InGameMenu_Default","length":0}],"transitions":[]}}],
     [panel,alert,tutorial,empty("PanelRate"),empty("PanelAds"),empty("PanelPause"),semester,result],r=stretch())
