@@ -8,13 +8,13 @@ from scenegen import *  # noqa: F401,F403
 TEXT_FACE = "Fonts/main"
 CAPTION_FACE = "Fonts/condensed-bold"  # the captions' and the title's face for English and Indonesian
 HANGUL_FACE = "Fonts/hangul"
-SPEECH = rect((0.5, 0), (0.5, 0), (0, 740), (960, 780), (0.5, 0))  # both big panels
-TOP = 740 + 780
+SPEECH = rect((0.5, 0), (0.5, 0), (0, 720), (960, 820), (0.5, 0))  # both big panels
+TOP = 720 + 820
 
 
-def rich(text, size, font, align="center", valign="middle"):
-    return {"type": "RichLabel", "text": text, "font": font, "fontSize": size, "color": INK, "lineSpacing": 1.0,
-            "alignment": align, "verticalAlignment": valign}
+def rich(text, size, font):
+    return {"type": "RichLabel", "text": text, "font": font, "fontSize": size, "color": INK, "lineSpacing": 1.1,
+            "alignment": "center", "verticalAlignment": "middle"}
 
 
 def tutorial_panel(M, BOX):
@@ -29,14 +29,14 @@ def tutorial_panel(M, BOX):
                     r=rect((0.5, 0), (0.5, 0), (x, 44), (400, 124), (0.5, 0)), active=active)
 
     def speech(name, buttons, active=True):
-        text = node("Text", [rich("", 44, TEXT_FACE)], r=rect((0, 0), (1, 1), (0, 10), (-90, -340)))
+        text = node("Text", [rich("", 44, TEXT_FACE)], r=rect((0, 0), (1, 1), (0, 2), (-90, -355)))
         return node(name, [{"type": "Image", "sprite": "IMG/UI/PANEL"}], [text] + buttons, r=SPEECH, active=active)
 
     bg = node("TutorBG", [{"type": "Image", "color": [0, 0, 0, 0.6]}, {"type": "Button"}], r=stretch())
     principal = node("Principal", [{"type": "Image", "sprite": "IMG/CHARA/KEPSEK"}],
                      [node("Face", [{"type": "Image", "sprite": "IMG/CHARA/KEPSEK_HAPPY"}],
                            r=rect((0, 1), (0, 1), (150, -60), (300, 300), (0, 1)))],
-                     r=rect((0, 0), (0, 0), (-60, -230), (600, 1050), (0, 0)))
+                     r=rect((0, 0), (0, 0), (-60, -250), (600, 1050), (0, 0)))
     big = speech("BigPanel", [
         button("SkipButton", -215, "Lewati", "skipTutorialButton"),
         button("StartButton", 215, "Mulai", "nextTutorialButton", ["Space", "Enter"]),
@@ -50,7 +50,7 @@ def tutorial_panel(M, BOX):
                  r=rect((0.5, 0), (0.5, 0), (0, 1000), (860, 300), (0.5, 0)), active=False)
     tap_on = node("NextButtonBig", [{"type": "Image", "color": [0, 0, 0, 0]},
                                     {"type": "Button", "onClick": [on("nextTutorialButton")]}], r=stretch(), active=False)
-    title = node("Title", [rich("Tutorial", 60, CAPTION_FACE)], r=rect((0.5, 0), (0.5, 0), (0, TOP - 6), (600, 110), (0.5, 1)))
+    title = node("Title", [rich("Tutorial", 60, CAPTION_FACE)], r=rect((0.5, 0), (0.5, 0), (0, TOP - 8), (600, 150), (0.5, 1)))
     controller = {"type": "tutorialController", "currentState": 0, "tutorBG": T + "/TutorBG",
                   "txtBig": T + "/BigPanel/Text", "txtBig2": T + "/BigPanel2/Text", "txtSmall": T + "/SmallPanel/Text",
                   "txtBtnNext": T + "/BigPanel/NextButton/Text", "txtBtnNext2": T + "/BigPanel2/NextButton/Text",
