@@ -16,6 +16,7 @@
 #include "menus/panelInGameSettingController.h"
 #include "menus/panelMainMenuController.h"
 #include "menus/panelWarningController.h"
+#include "menus/tutorialController.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/PlatformComponents.h"
 #include "presentation/AdvertCard.h"
@@ -79,6 +80,7 @@ void registerGameComponents(ComponentRegistry& r) {
     r.add<panelNewGameController>("panelNewGameController");
     r.add<PanelStandIn>("PanelStandIn");
     r.add<panelInGameSettingController>("panelInGameSettingController");
+    r.add<tutorialController>("tutorialController");
     // devtools/
     r.add<AchievementsPreview>("AchievementsPreview");
 }

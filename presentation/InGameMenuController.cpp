@@ -42,9 +42,6 @@ void InGameMenuController::describe(TypeBuilder<InGameMenuController>& t) {
     t.field("romanFontSDF", &InGameMenuController::romanFontSDF);
     t.field("hangulFontSDF", &InGameMenuController::hangulFontSDF);
     t.field("storeLink", &InGameMenuController::storeLink);
-    t.field("tutorialText", &InGameMenuController::tutorialText);
-    t.field("tutorialButtonText", &InGameMenuController::tutorialButtonText);
-    t.operation("endTutorial", &InGameMenuController::endTutorial);
     t.operation("Answer", &InGameMenuController::Answer);
     t.operation("MainMenu", &InGameMenuController::MainMenu);
     t.operation("vibrateDevice", &InGameMenuController::vibrateDevice);
@@ -99,14 +96,6 @@ void InGameMenuController::activated() {
         if (Label* l = box->daysText.get())
             l->setText(ScreenLanguage::pick(*lang, "Day 999", "Hari 999", "일 999"));
     }
-    ScreenLanguage::setText(
-        tutorialText.get(), *lang,
-        "Tap the box to read on.\nEvery answer moves your five stats:\nkeep each of them out of the red.",
-        "Ketuk kotak untuk lanjut membaca.\nSetiap jawaban mengubah lima statusmu:\njaga agar tidak ada yang "
-        "masuk zona merah.",
-        "상자를 눌러 계속 읽으세요.\n모든 대답이 다섯 가지 상태를 바꿉니다:\n어느 것도 빨간색이 되지 않게 "
-        "하세요.");
-    ScreenLanguage::setText(tutorialButtonText.get(), *lang, "Start", "Mulai", "시작");
     using L = ScreenLanguage;
     strMood = L::pick(
         *lang,
@@ -330,11 +319,6 @@ void InGameMenuController::Answer(int num) {
 
 void InGameMenuController::vibrateDevice() {
     if (Device* device = services().device) device->vibrate();
-}
-
-void InGameMenuController::endTutorial() {
-    SetStatPanelTutorial(false);
-    if (GameController* g = game()) g->endTutorial();
 }
 
 void InGameMenuController::MainMenu() {

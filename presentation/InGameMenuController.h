@@ -71,8 +71,6 @@ public:
     // ---- the controls ----
     void Answer(int num);
     void MainMenu();
-    // The tutorial's continue control: closes the hold and lets the first event load.
-    void endTutorial();
     void vibrateDevice();
     void openToolTip(int index);
     void closeToolTip();
@@ -120,7 +118,6 @@ public:
     FontPtr romanFont, hangulFont;
     MaterialPtr romanFontSDF, hangulFontSDF;
     std::string strMood, strMoney, strHealth, strAcademic, strSocial, strShare;
-    CompRef<Label> tutorialText, tutorialButtonText;
     std::string storeLink = "https://tavik.example/download"; // completes the share text
 
 protected:

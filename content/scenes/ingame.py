@@ -2,6 +2,7 @@
 under one camera) and the menu's canvas (stat panel, captions, dialogue box, the panels)."""
 from scenegen import *  # noqa: F401,F403
 import runend
+from tutorial import tutorial_panel
 
 R="UI_InGameMenu"; ST=R+"/Stage"; M=R+"/InGameMenu"; P=M+"/InGamePanel"; BOX=P+"/DialogBox"
 
@@ -135,7 +136,7 @@ alert=popup("PanelAlertUjian",None,"Peringatan\nUjian akan diadakan\n7 Hari dari
             {"node":AL,"component":"prepareUjianControllerScript","operation":"closeButton"},icon="IMG/UI/WARNING",
             comps=[{"type":"prepareUjianControllerScript","descText":AL+"/Panel/Text","OkText":AL+"/Panel/Button/Text",
                     "romanFont":"Fonts/main","hangulFont":"Fonts/hangul"}])
-tutorial=popup("PanelTutorial",None,"","Mulai",MENU("endTutorial"))
+tutorial=tutorial_panel(M,BOX)
 empty=lambda n: node(n,None,None,r=stretch(),active=False)
 menu=node("InGameMenu",[{"type":"Canvas","sortOrder":1},
     {"type":"InGameMenuController","dialogue":P,"_barController":P+"/StatPanel",
@@ -146,8 +147,7 @@ menu=node("InGameMenu",[{"type":"Canvas","sortOrder":1},
      "imgToolTip":M+"/ToolTip","txtToolTip":M+"/ToolTip/Text","imgBlockerToolTip":M+"/ToolTipBlocker",
      "checkSoundOnImg":M+"/PanelPause/Panel/Content/SoundOn/Check","checkSoundOffImg":M+"/PanelPause/Panel/Content/SoundOff/Check",
      "checkImg":["IMG/UI/CHECK_OFF","IMG/UI/CHECK_ON"],
-     "romanFont":"Fonts/main","hangulFont":"Fonts/hangul","storeLink":"https://tavik.example/download",
-     "tutorialText":M+"/PanelTutorial/Panel/Text","tutorialButtonText":M+"/PanelTutorial/Panel/Button/Text"},
+     "romanFont":"Fonts/main","hangulFont":"Fonts/hangul","storeLink":"https://tavik.example/download"},
     runend.menu_animator(),{"type":"AnimatorReference"}],
     [panel,tipBlocker,tipBox,alert,tutorial,empty("PanelRate"),runend.exam_sequence(),runend.result_panel()]
     +runend.advert_panels()+[runend.pause_panel(),runend.tap_effect()],r=stretch())

@@ -68,7 +68,7 @@ protected:
     InGame() { log::setStderr(std::getenv("TAVIK_TEST_LOG") != nullptr); }
     ~InGame() override { log::setStderr(true); }
 
-    // Boots the game and plays into the first event (through the tutorial hold of a new run).
+    // Boots the game and plays into the first event (through the tutorial of a new run).
     void start(InGameOptions options = {}) {
         options_ = options;
         dataDir_ = fs::path(TAVIK_BINARY_DIR) / "presentation_data" / testFolderName();
@@ -116,10 +116,10 @@ protected:
             },
             maxFrames);
     }
-    // Through the tutorial hold, into the first event.
+    // Past the tutorial (its skip button), into the first event.
     void pastTutorial() {
         ASSERT_TRUE(rt->runUntil([&] { return shown("InGameMenu/PanelTutorial"); }, 600));
-        tap("InGameMenu/PanelTutorial/Panel/Button");
+        tap("InGameMenu/PanelTutorial/BigPanel/SkipButton");
         ASSERT_TRUE(untilPresented());
     }
     void boot(const std::function<void()>& atMainMenu = {}) {

@@ -22,7 +22,7 @@ using GC = GameController;
 
 constexpr const char* DIALOG = "InGameMenu/InGamePanel/DialogBox/";
 
-// Semester 2 of an English male player: no tutorial hold before its first event.
+// Semester 2 of an English male player: no tutorial before its first event.
 class InGameRules : public InGame {
 protected:
     void play(const std::string& name, const std::string& semester2, const std::string& semester3 = "") {
@@ -47,7 +47,7 @@ TEST_F(InGame, ANewRunWaitsForTheTutorialAndAContinuedOneDoesNot) {
     rt->runFrames(600); // no time-out: the hold lasts until the player goes on
     EXPECT_EQ(game->stateGameplay_state, GC::STATE_GAMEPLAY_TUTORIAL_WAIT);
     EXPECT_FALSE(game->gameplay_activeEvent().EventID);
-    tap("InGameMenu/PanelTutorial/Panel/Button");
+    tap("InGameMenu/PanelTutorial/BigPanel/SkipButton");
     ASSERT_TRUE(untilPresented());
     EXPECT_FALSE(shown("InGameMenu/PanelTutorial"));
     const std::string first = record().CurrentEventID;

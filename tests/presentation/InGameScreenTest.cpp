@@ -1,4 +1,4 @@
-// The in-game screen played through taps: the answer loop, the tutorial hold, the typing line,
+// The in-game screen played through taps: the answer loop, the tutorial, the typing line,
 // narration and CG events, the day rules and the staging of the stage layers.
 #include <gtest/gtest.h>
 
