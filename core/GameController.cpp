@@ -697,8 +697,10 @@ void GameController::StateGameplay_SetAnswer(int num) {
     if (d.Day == 52)
         if (InGameMenuController* menu = ui_controller.get()) menu->SetPanelAlertUjian(true);
     if (d.Day < 60) {
+        const std::uint64_t semesters = semestersEnded;
         Gameplay_GetNextEvent(ev.CG ? 0 : num);
-        stateGameplay_state = STATE_GAMEPLAY_LOAD_SCENE;
+        // A script that is used up ends the semester from inside: nothing is left to stage.
+        if (semesters == semestersEnded) stateGameplay_state = STATE_GAMEPLAY_LOAD_SCENE;
     } else {
         NextSemester(); // the last day's answer ends the semester; its changes are not applied
     }
@@ -719,6 +721,7 @@ void GameController::finishTextAnimating() {
 // ---- semesters ----
 
 void GameController::NextSemester() {
+    ++semestersEnded;
     tavik::SaveData& d = _saveData->CurrentSaveData;
     InGameMenuController* menu = ui_controller.get();
     if (d.Semester > StoryEngine::LAST_SEMESTER) {

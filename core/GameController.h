@@ -254,6 +254,7 @@ public:
     // Counts the events staged; a delayed staging or presenting step of an event that another
     // event has replaced since does nothing.
     std::uint64_t stagedEvent = 0;
+    std::uint64_t semestersEnded = 0; // counts the semester ends, to see one happen inside a step
 
     // dictionary_Background, dictionary_Character and dictionary_CharacterTexture.
     VisualAssetIndex<TexturePtr> pictureLists;

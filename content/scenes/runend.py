@@ -123,7 +123,8 @@ def result_panel():
     text = lambda name, active=True: node(name, [label("", 40, valign="top")],
                                           r=rect((0, 1), (1, 1), (0, -770), (-130, 360), (0.5, 1)), active=active)
     small = lambda name, x, y, caption, binding, active=True: text_button(
-        name, 440, 130, rect((0.5, 0), (0.5, 0), (x, y), (440, 130), (0.5, 0)), caption, binding, size=34, active=active)
+        name, 440, 130, rect((0.5, 0), (0.5, 0), (x, y), (440, 130), (0.5, 0)), caption, binding, size=34, active=active,
+        sprite="IMG/UI/MENU_BUTTON")
     panel = node("Panel", [{"type": "Image", "sprite": "IMG/UI/RESULT_PANEL"}], [
         node("Headline", [label("GAME OVER", 72, color=WHITE, font="Fonts/main-bold")],
              r=rect((0, 1), (1, 1), (0, -76), (-80, 120))),

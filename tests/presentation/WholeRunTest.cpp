@@ -105,6 +105,7 @@ protected:
 };
 
 TEST_F(WholeRun, FromRegistrationToTheWinWithAFixedAnswerList) {
+    log::Capture warnings(log::Level::Warning);
     writeStory("whole-run");
     register_();
     answer({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
@@ -116,6 +117,8 @@ TEST_F(WholeRun, FromRegistrationToTheWinWithAFixedAnswerList) {
     EXPECT_EQ(trace, expected);
     expectLenaWin();
     EXPECT_EQ(record().countEndGame, 1);
+    // A semester whose script is used up stages nothing more behind the exam.
+    EXPECT_FALSE(warnings.contains("inactive component")) << warnings.text();
 }
 
 TEST_F(WholeRun, AGameOverTakesTheSecondChanceAndTheRunStillWins) {
