@@ -1,10 +1,12 @@
-"""Interface pictures of the result screen: the card and the pictures of the causes.
+"""Interface pictures of the result screen: the card, the causes and the endings.
 
 The 720 x 540 pictures are small framed scenes: the player (the boy of the male passport
 photo, drawn whole) in a place that tells at a glance why a run ended. They reuse the cast
 of people.py, the places of scenes.py and the crowd of story.py. The cards, boxes and marks
 share the look of ui.py. As everywhere in the art folder, nothing here carries words,
 letters or digits; the game writes its own text.
+
+The endings show him with the girl whose ending it is, or happy with his friends.
 
 ui.py imports this module at its end and adds PICTURES to its own table.
 """
@@ -943,6 +945,126 @@ def result_generic(doc):
     framed(doc, parts)
 
 
+
+# --------------------------------------------------------------------------------------------
+# the endings with a girl, and the single life
+
+def win_mita(doc):
+    rng = Rng(831)
+    parts = Parts([place_crop(doc, scenes.library, 60, 240, 960, "sunset")])
+    parts.add(rect(0, 0, PIC_W, PIC_H, "#FFB07A", opacity=0.14))
+    parts.add(circle(360, 150, 220, "#FFE7A8", opacity=0.25))
+    s = 0.36
+    # hand in hand: his right hand meets her left one between them
+    parts.add(place_player(doc, "SMILE", 258, 186, s, tilt=4,
+                           pose=(((266, 540), (240, 752), (254, 925)), ((534, 540), (572, 740), (640, 850)))))
+    parts.add(place_cast(doc, "MITA", "BLUSH", 458, 186, s,
+                         pose=(((266, 540), (228, 740), (160, 850)), ((534, 540), (560, 752), (546, 925)))))
+    parts.add(tiny_heart(358, 80, 2.0, P.CORAL), tiny_heart(300, 44, 1.2, "#E7899A"), tiny_heart(420, 40, 1.0, P.CHAR_COLOUR["MITA"]))
+    parts.add(story.sparkles(rng, 4, 20, 20, 160, 300), story.sparkles(rng, 4, 560, 20, 700, 300))
+    framed(doc, parts)
+
+
+def win_rika(doc):
+    rng = Rng(832)
+    parts = Parts([place_crop(doc, scenes.basketball_court, 60, 260, 960, "sunset")])
+    s = 0.35
+    # a high five after the last game, the ball on her hip
+    parts.add(place_player(doc, "HAPPY", 256, 190, s, tilt=-3,
+                           pose=(((266, 540), (240, 752), (254, 925)), ((534, 540), (640, 440), (680, 300)))))
+    ball = story.basketball(612, 820, 92)
+    parts.add(place_cast(doc, "RIKA", "HAPPY", 464, 190, s, front=ball,
+                         pose=(((266, 540), (160, 440), (120, 300)), ((534, 540), (620, 690), (546, 800)))))
+    cx, cy = 360, 76
+    for k in range(8):
+        a = math.radians(k * 45 + 22)
+        parts.add(line(cx + math.cos(a) * 34, cy + math.sin(a) * 34, cx + math.cos(a) * 56, cy + math.sin(a) * 56, P.SUN, 7))
+    parts.add(tiny_heart(150, 70, 1.4, P.CHAR_COLOUR["RIKA"]), tiny_heart(590, 60, 1.2, P.CORAL))
+    parts.add(story.sparkles(rng, 8, 20, 20, 700, 320, (P.WHITE, P.SUN)))
+    framed(doc, parts)
+
+
+def win_agnes(doc):
+    rng = Rng(833)
+    parts = Parts([place_crop(doc, scenes.cafe, 60, 120, 960, "day")])
+    parts.add(rect(0, 0, PIC_W, PIC_H, "#FFE3EC", opacity=0.25))
+    s = 0.36
+    # she brings him a cake with a heart on it; he rubs the back of his head
+    parts.add(place_player(doc, "SMILE", 250, 196, s, tilt=-5,
+                           pose=(((266, 540), (240, 752), (254, 925)), ((534, 540), (640, 420), (540, 260)))))
+    cake = "\n".join([
+        ellipse(400, 760, 130, 30, P.WHITE, INK, 4),
+        path("M 320,760 L 320,690 Q 400,670 480,690 L 480,760 Q 400,780 320,760 Z", "#FBD0DC", INK, 4),
+        ellipse(400, 690, 80, 18, P.CREAM, INK, 3),
+        path("M 320,720 Q 400,740 480,720", None, P.WHITE, 8),
+        story.heart_shape(400, 680, 0.5, P.CORAL, INK),
+    ])
+    parts.add(place_cast(doc, "AGNES", "BLUSH", 462, 196, s, pose="offer", front=cake))
+    for x, y, sc in ((338, 70, 1.6), (380, 40, 1.0), (300, 40, 0.9)):
+        parts.add(tiny_heart(x, y, sc, P.CHAR_COLOUR["AGNES"]))
+    parts.add(story.sparkles(rng, 4, 20, 20, 150, 320), story.sparkles(rng, 4, 580, 20, 700, 320))
+    framed(doc, parts)
+
+
+def pixel_heart(x, y, k, col=P.CORAL):
+    cells = ((0, 0), (2, 0), (-1, 1), (0, 1), (1, 1), (2, 1), (3, 1), (0, 2), (1, 2), (2, 2), (1, 3))
+    return "\n".join(rect(x + cx * k, y + cy * k, k, k, col) for cx, cy in cells)
+
+
+def lena_night(layer):
+    """The park at night strung with lights, as in her last story picture, without the
+    fireworks, which would crowd a small picture."""
+    rng = Rng(43)
+    scenes.park(layer, "night")
+    layer.add(scenes.string_lights([(0, 260), (300, 340), (600, 300), (820, 380), (1080, 320)], rng))
+    layer.add(scenes.string_lights([(0, 520), (360, 600), (720, 560), (1080, 640)], rng))
+
+
+def win_lena(doc):
+    rng = Rng(834)
+    parts = Parts([place_crop(doc, lena_night, 60, 200, 960)])
+    s = 0.36
+    pad = "\n".join([
+        path("M 320,770 Q 330,730 380,736 L 420,736 Q 470,730 480,770 Q 490,830 450,828 L 350,828 Q 310,830 320,770 Z",
+             "#3A3346", INK, 4),
+        circle(350, 772, 10, P.CORAL), circle(456, 766, 7, P.TEAL_LIGHT), circle(444, 784, 7, P.SUN),
+    ])
+    parts.add(place_player(doc, "HAPPY", 252, 190, s, tilt=-4,
+                           pose=(((266, 540), (240, 752), (254, 925)), ((534, 540), (640, 430), (620, 290)))))
+    parts.add(place_cast(doc, "LENA", "HAPPY", 462, 190, s, pose="controller", front=pad))
+    for x, y, col in ((110, 80, P.CORAL), (600, 60, "#E7899A"), (350, 40, P.CHAR_COLOUR["LENA"]), (650, 250, P.CORAL)):
+        parts.add(pixel_heart(x, y, 8, col))
+    parts.add(story.sparkles(rng, 5, 20, 20, 150, 300, (P.WHITE, "#FFF3C6", P.TEAL_LIGHT)),
+              story.sparkles(rng, 5, 580, 20, 700, 300, (P.WHITE, "#FFF3C6", P.TEAL_LIGHT)))
+    framed(doc, parts)
+
+
+def firework(cx, cy, r, col, n=14):
+    out = [circle(cx, cy, r * 0.9, col, opacity=0.12)]
+    for k in range(n):
+        a = math.radians(k * 360 / n)
+        out.append(line(cx + math.cos(a) * r * 0.3, cy + math.sin(a) * r * 0.3, cx + math.cos(a) * r, cy + math.sin(a) * r, col, 4))
+        out.append(circle(cx + math.cos(a) * r * 1.12, cy + math.sin(a) * r * 1.12, 3.5, col))
+    out.append(circle(cx, cy, 6, P.WHITE))
+    return "\n".join(out)
+
+
+def win_jomblo(doc):
+    rng = Rng(835)
+    parts = Parts([place_crop(doc, story.rooftop, 60, 520, 960, "night")])
+    for cx, cy, r, col in ((130, 90, 70, P.CORAL), (560, 70, 80, P.SUN), (360, 40, 50, P.TEAL_LIGHT),
+                           (660, 200, 50, "#E7899A"), (60, 230, 44, "#8B6FC6")):
+        parts.add(firework(cx, cy, r, col))
+    # friends on both sides, the best friend at his side: cheering, no one missing anyone
+    for x, y in ((70, 560), (650, 560)):
+        parts.add(story.mini_student(x, y, 0.6, rng, "front"))
+    s = 0.34
+    parts.add(place_player(doc, "HAPPY", 262, 200, s, pose="cheer", tilt=-4))
+    parts.add(place_cast(doc, "SOHIB", "HAPPY", 458, 200, s, pose="cheer", flip=True))
+    parts.add(story.confetti(rng, 30, 0, 0, 720, 420))
+    framed(doc, parts)
+
+
 PICTURES = {
     "RESULT_PANEL": (960, 1560, result_panel),
     "RESULT_MIN_MOD": (PIC_W, PIC_H, result_min_mod),
@@ -957,4 +1079,9 @@ PICTURES = {
     "RESULT_ENDING": (PIC_W, PIC_H, result_ending),
     "RESULT_TINGGAL_KELAS": (PIC_W, PIC_H, result_tinggal_kelas),
     "RESULT_GENERIC": (PIC_W, PIC_H, result_generic),
+    "WIN_MITA": (PIC_W, PIC_H, win_mita),
+    "WIN_LENA": (PIC_W, PIC_H, win_lena),
+    "WIN_AGNES": (PIC_W, PIC_H, win_agnes),
+    "WIN_RIKA": (PIC_W, PIC_H, win_rika),
+    "WIN_JOMBLO": (PIC_W, PIC_H, win_jomblo),
 }
