@@ -1,4 +1,4 @@
-"""Interface pictures of the result screen: the card, the causes and the endings.
+"""Interface pictures of the result and exam screens.
 
 The 720 x 540 pictures are small framed scenes: the player (the boy of the male passport
 photo, drawn whole) in a place that tells at a glance why a run ended. They reuse the cast
@@ -1065,6 +1065,238 @@ def win_jomblo(doc):
     framed(doc, parts)
 
 
+
+# --------------------------------------------------------------------------------------------
+# the exam: the class at work, the stamps and the new semester's calendar
+
+def exam_desk(cx, top, w, depth, rng, hands=None, skin="#EBBB92"):
+    """A desk seen from the front and a little from above, a test sheet on it; hands is None
+    or the x of the writing hand, which holds a pencil."""
+    d = depth
+    out = [rect(cx - w / 2 + 8, top, 8, d * 3.4, "#8C8A86", stroke=INK, sw=2),
+           rect(cx + w / 2 - 16, top, 8, d * 3.4, "#8C8A86", stroke=INK, sw=2),
+           poly([(cx - w / 2 + 8, top - d), (cx + w / 2 - 8, top - d), (cx + w / 2, top), (cx - w / 2, top)], P.WOOD_LIGHT, INK, 3),
+           rect(cx - w / 2, top, w, d * 0.5, P.WOOD, stroke=INK, sw=2.5),
+           rect(cx - w / 2 + 14, top + d * 0.5, w - 28, d * 1.8, P.WOOD_DARK, rx=3, stroke=INK, sw=2.5)]
+    pw = w * 0.42
+    out.append(poly([(cx - pw / 2 + 4, top - d * 0.9), (cx + pw / 2 - 4, top - d * 0.9), (cx + pw / 2, top - d * 0.1),
+                     (cx - pw / 2, top - d * 0.1)], P.WHITE, INK, 1.5))
+    for k in range(3):
+        y = top - d * (0.7 - k * 0.2)
+        out.append(line(cx - pw / 2 + 8, y, cx - pw / 2 + 8 + rng.uniform(0.4, 0.8) * (pw - 16), y, "#9EA3AE", 2))
+    if hands is not None:
+        out.append(ellipse(hands, top - d * 0.45, d * 0.38, d * 0.3, skin, INK, 2))
+        out.append(line(hands + d * 0.1, top - d * 0.5, hands + d * 0.5, top - d * 1.3, "#E2B25C", max(2, d * 0.14)))
+    return "\n".join(out)
+
+
+def exam_row(parts, rng, y_top, s, xs, player_at=None, doc=None):
+    """One row of pupils at their desks, facing us; the player sits at player_at."""
+    for x in xs:
+        if x == player_at:
+            # drawn to the crowd's head size, his head where theirs would be
+            parts.add(place_player(doc, "WORRIED", x, y_top + 10 - 170 * s, s * 0.36, legs=False, tilt=-6))
+        else:
+            girl = rng.next() < 0.5
+            parts.add(story.mini_student(x, y_top + 10 + 210 * s, s, rng, "front", girl=girl))
+        parts.add(exam_desk(x, y_top, 300 * s, 40 * s, rng, hands=x + 40 * s))
+
+
+def exam_0(doc):
+    """The exam seen from the teacher's desk on a cool morning: three rows bent over their
+    papers, the clock on the back wall."""
+    rng = Rng(841)
+    parts = Parts([rect(0, 0, PIC_W, PIC_H, "#E4EEF0")])
+    parts.add(rect(0, 0, PIC_W, 40, "#D3E2E4"))
+    for x in (40, 560):
+        parts.add(scenes.window_frame(x, 60, 120, 130, "day", louvre=True, bars=2, doc=doc))
+    parts.add(wall_clock(360, 96, 48, hands=(300, 120)))
+    parts.add(rect(250, 170, 220, 24, P.WOOD, rx=4, stroke=INK, sw=2.5))
+    for k, col in enumerate((P.TEAL, P.CORAL, P.SUN, P.TEAL_LIGHT)):
+        parts.add(rect(262 + k * 50, 148, 36, 24, col, stroke=INK, sw=2))
+    parts.add(rect(0, 230, PIC_W, PIC_H - 230, "#D9CBB5"))
+    for k in range(-6, 7):
+        parts.add(line(360 + k * 70, 230, 360 + k * 200, PIC_H, "#C9B89E", 3))
+    parts.add(rect(0, 226, PIC_W, 8, "#C9D6D8"))
+    exam_row(parts, rng, 262, 0.34, (150, 290, 430, 570))
+    exam_row(parts, rng, 352, 0.46, (90, 270, 450, 630))
+    exam_row(parts, rng, 486, 0.64, (110, 360, 610), player_at=360, doc=doc)
+    parts.add(rect(0, 0, PIC_W, PIC_H, "#BFE7E8", opacity=0.1))
+    framed(doc, parts)
+
+
+
+def side_student(x, y, s, hair, skin, girl=False, bag=None, tilt=18, extra=""):
+    """A pupil at a desk seen from the side, facing right and bent over the paper; (x, y) is
+    the front edge of the seat."""
+    def X(v):
+        return x + v * s
+
+    def Y(v):
+        return y + v * s
+    lw = 3
+    out = []
+    # chair
+    out.append(rect(X(-84), Y(-150), 12 * s, 150 * s, P.WOOD, rx=3, stroke=INK, sw=lw))
+    out.append(rect(X(-84), Y(-8), 96 * s, 14 * s, P.WOOD, rx=3, stroke=INK, sw=lw))
+    out.append(rect(X(-78), Y(6), 8 * s, 110 * s, "#8C8A86"))
+    out.append(rect(X(0), Y(6), 8 * s, 110 * s, "#8C8A86"))
+    if bag:
+        out.append(rect(X(-120), Y(-60), 40 * s, 70 * s, bag, rx=10 * s, stroke=INK, sw=lw))
+    # legs: the thigh along the seat, the shin down to the shoe
+    low = P.SKIRT
+    if girl:
+        out.append(polyline([(X(40), Y(-20)), (X(48), Y(98))], INK, 28 * s + 6))
+        out.append(polyline([(X(40), Y(-20)), (X(48), Y(98))], skin, 28 * s))
+        out.append(path(f"M {X(-70)},{Y(-44)} L {X(36)},{Y(-40)} L {X(60)},{Y(16)} L {X(-60)},{Y(6)} Z", low, INK, lw))
+    else:
+        out.append(polyline([(X(-50), Y(-22)), (X(36), Y(-22)), (X(46), Y(98))], INK, 38 * s + 6))
+        out.append(polyline([(X(-50), Y(-22)), (X(36), Y(-22)), (X(46), Y(98))], low, 38 * s))
+    out.append(path(f"M {X(30)},{Y(96)} L {X(78)},{Y(100)} Q {X(88)},{Y(116)} {X(76)},{Y(118)} L {X(28)},{Y(118)} Z", "#3A3540", INK, lw))
+    # the back, bent forward over the desk
+    out.append(path(f"M {X(-74)},{Y(-20)} C {X(-80)},{Y(-100)} {X(-56)},{Y(-168)} {X(-4)},{Y(-180)} "
+                    f"C {X(30)},{Y(-182)} {X(40)},{Y(-150)} {X(30)},{Y(-110)} L {X(20)},{Y(-20)} Z", P.SHIRT, INK, lw))
+    out.append(path(f"M {X(-74)},{Y(-20)} C {X(-80)},{Y(-70)} {X(-72)},{Y(-120)} {X(-56)},{Y(-150)} L {X(-44)},{Y(-20)} Z", P.SHIRT_SHADE))
+    out.append(rect(X(-76), Y(-36), 96 * s, 14 * s, "#3C3A42"))
+    # the head, bowed over the paper
+    hx, hy = X(40), Y(-226)
+    head = [circle(hx, hy, 46 * s, skin, INK, lw)]
+    if girl:
+        head.append(path(f"M {hx - 50 * s},{hy + 60 * s} C {hx - 60 * s},{hy - 40 * s} {hx - 30 * s},{hy - 54 * s} {hx + 8 * s},{hy - 50 * s} "
+                         f"C {hx + 40 * s},{hy - 46 * s} {hx + 52 * s},{hy - 20 * s} {hx + 50 * s},{hy - 6 * s} "
+                         f"C {hx + 20 * s},{hy - 22 * s} {hx},{hy - 10 * s} {hx - 8 * s},{hy + 10 * s} L {hx - 20 * s},{hy + 64 * s} Z", hair, INK, lw))
+    else:
+        head.append(path(f"M {hx - 46 * s},{hy + 12 * s} C {hx - 56 * s},{hy - 40 * s} {hx - 20 * s},{hy - 56 * s} {hx + 10 * s},{hy - 52 * s} "
+                         f"C {hx + 42 * s},{hy - 46 * s} {hx + 54 * s},{hy - 20 * s} {hx + 48 * s},{hy - 8 * s} "
+                         f"C {hx + 26 * s},{hy - 22 * s} {hx + 4 * s},{hy - 14 * s} {hx - 6 * s},{hy + 4 * s} "
+                         f"C {hx - 18 * s},{hy + 4 * s} {hx - 30 * s},{hy + 14 * s} {hx - 34 * s},{hy + 30 * s} Z", hair, INK, lw))
+    head.append(ellipse(hx - 10 * s, hy + 4 * s, 8 * s, 11 * s, skin, INK, 2))
+    head.append(circle(hx + 28 * s, hy + 4 * s, 4 * s, people.FACE_INK))
+    head.append(path(f"M {hx + 44 * s},{hy + 6 * s} Q {hx + 56 * s},{hy + 14 * s} {hx + 44 * s},{hy + 20 * s}", None, INK, 2.5))
+    head.append(ellipse(hx + 26 * s, hy + 20 * s, 9 * s, 5 * s, people.BLUSH, opacity=0.5))
+    head.append(extra)
+    out.append(group(head, transform=f"rotate({tilt} {X(10)} {Y(-178)})"))
+    # desk, sheet and the writing arm
+    out.append(rect(X(40), Y(-64), 14 * s, 180 * s, "#8C8A86"))
+    out.append(rect(X(200), Y(-64), 14 * s, 180 * s, "#8C8A86"))
+    out.append(rect(X(24), Y(-78), 210 * s, 16 * s, P.WOOD_LIGHT, rx=3, stroke=INK, sw=lw))
+    out.append(rect(X(40), Y(-62), 176 * s, 36 * s, P.WOOD, stroke=INK, sw=lw))
+    out.append(rect(X(70), Y(-84), 110 * s, 6 * s, P.WHITE, stroke=INK, sw=1.5))
+    out.append(polyline([(X(0), Y(-160)), (X(46), Y(-96)), (X(120), Y(-94))], INK, 26 * s + 6))
+    out.append(polyline([(X(0), Y(-160)), (X(46), Y(-96)), (X(120), Y(-94))], skin, 26 * s))
+    out.append(path(f"M {X(-28)},{Y(-176)} L {X(20)},{Y(-170)} L {X(26)},{Y(-124)} L {X(-8)},{Y(-118)} Z", P.SHIRT, INK, lw))
+    out.append(circle(X(124), Y(-94), 15 * s, skin, INK, 2.5))
+    out.append(line(X(118), Y(-90), X(150), Y(-122), "#E2B25C", 6 * s))
+    out.append(line(X(118), Y(-90), X(124), Y(-96), INK, 4 * s))
+    return "\n".join(out)
+
+
+def exam_1(doc):
+    """The same exam seen from the side in the warm afternoon: a row of pupils bent over
+    their sheets under the big clock, the teacher keeping watch."""
+    parts = Parts([rect(0, 0, PIC_W, PIC_H, "#F8DFC0")])
+    # the tall windows behind, the late sun falling in slanted bands
+    for x in (30, 250, 470):
+        parts.add(scenes.window_frame(x, 40, 150, 190, "sunset", louvre=False, bars=2,
+                                      outside=scenes.outside_trees(x, 40, 150, 190, "sunset"), doc=doc))
+    parts.add(rect(0, 290, PIC_W, 16, P.WALL_SHADE))
+    for x in (30, 250, 470):
+        parts.add(poly([(x, 230), (x + 150, 230), (x + 290, 540), (x + 140, 540)], "#FFF1D0", opacity=0.22))
+    parts.add(rect(0, 440, PIC_W, 100, P.WOOD_LIGHT), rect(0, 436, PIC_W, 8, P.WOOD))
+    for x in range(0, PIC_W, 90):
+        parts.add(line(x, 444, x - 30, 540, P.WOOD, 3))
+    parts.add(wall_clock(600, 62, 44, hands=(120, 330), rim=P.TEAL))
+    # the row: two classmates and the player in the middle, sweat on his brow
+    hair_cols = ("#3B2722", "#2B2431")
+    parts.add(side_student(60, 390, 0.62, hair_cols[0], "#F0C6A0", girl=True, bag=P.CORAL))
+    player = ui.STUDENTS["COWOK"]
+    parts.add(side_student(265, 390, 0.62, player["hair"], player["skin"], bag=P.TEAL, tilt=10,
+                           extra=people.sweat(316, 206)))
+    parts.add(side_student(470, 390, 0.62, hair_cols[1], "#E4AD84", girl=False, bag=P.SUN))
+    parts.add(place_cast(doc, "GURU", "NORMAL", 660, 250, 0.22, pose="book", front=people.book(people.CAST["GURU"])))
+    parts.add(rect(0, 0, PIC_W, PIC_H, "#F07A4E", opacity=0.08))
+    framed(doc, parts)
+
+
+
+def stamp(passed):
+    """A round rubber stamp pressed a little askew: a thick ring, a thin inner ring, small
+    stars at the sides and a big tick or cross, with specks where the ink did not take."""
+    def draw(doc):
+        col = P.LEAF_DARK if passed else P.RED
+        deep = mix(col, "#1A1010", 0.25)
+        pale = mix(col, "#FFFFFF", 0.86)
+        cx, cy = 140, 136
+        doc.add(circle(cx, cy + 8, 124, P.SHADOW, opacity=0.2))
+        g = [circle(cx, cy, 124, pale, INK, 5),
+             circle(cx, cy, 110, None, col, 16),
+             circle(cx, cy, 88, None, col, 4)]
+        for a in (180, 0):
+            x = cx + 99 * math.cos(math.radians(a))
+            g.append(poly(star(x, cy, 9, 4), pale))
+        if passed:
+            tick = [(84, 140), (124, 180), (198, 96)]
+            g += [polyline(tick, INK, 44), polyline(tick, col, 32), polyline([(90, 138), (124, 172)], mix(col, "#FFFFFF", 0.3), 8)]
+        else:
+            a, b = [(92, 88), (188, 184)], [(188, 88), (92, 184)]
+            g += [polyline(a, INK, 44), polyline(b, INK, 44), polyline(a, col, 32), polyline(b, col, 32),
+                  polyline([(98, 92), (128, 122)], mix(col, "#FFFFFF", 0.3), 8)]
+        g.append(circle(cx, cy, 124, None, deep, 2, opacity=0.5))
+        # where the rubber did not take the ink
+        rng = Rng(851 if passed else 852)
+        for _ in range(16):
+            a = rng.uniform(0, 2 * math.pi)
+            r = rng.uniform(104, 116)
+            g.append(circle(cx + r * math.cos(a), cy + r * math.sin(a), rng.uniform(1.5, 3.5), pale, opacity=0.9))
+        doc.add(group(g, transform=f"rotate({-12 if passed else 10} {cx} {cy})"))
+    return draw
+
+
+def calendar(doc):
+    """A wall calendar on a new page: the old page flies up over the rings as it is torn off,
+    the first day of the new semester circled. Days are dots, the weekend's in coral."""
+    x, y, w, h = 56, 110, 368, 350
+    doc.add(rect(x + 6, y + 12, w, h, P.SHADOW, rx=18, opacity=0.2))
+    doc.add(rect(x, y, w, h, P.WHITE, rx=18, stroke=INK, sw=5))
+    # the header band with a blank label and a small leaf for a fresh start
+    clip = doc.clip(rect(x, y, w, h, "#000", rx=18))
+    doc.add(group([rect(x, y, w, 96, P.TEAL), rect(x, y + 84, w, 12, P.TEAL_DARK)], clip=clip))
+    doc.add(line(x, y + 96, x + w, y + 96, INK, 4))
+    doc.add(rect(x + 104, y + 40, 160, 30, P.CREAM, rx=15, stroke=INK, sw=3))
+    doc.add(path(f"M {x + 320},{y + 66} Q {x + 318},{y + 30} {x + 346},{y + 26} Q {x + 350},{y + 58} {x + 320},{y + 66} Z", P.LEAF, INK, 3))
+    doc.add(path(f"M {x + 320},{y + 66} Q {x + 330},{y + 46} {x + 342},{y + 34}", None, P.LEAF_DARK, 2.5))
+    # the grid of days
+    gx, gy, cw, ch = x + 26, y + 118, (w - 52) / 7, 44
+    for c in range(7):
+        doc.add(rect(gx + c * cw + 8, gy, cw - 16, 8, P.CORAL if c == 6 else "#C9CCD4", rx=4))
+    for r in range(5):
+        for c in range(7):
+            if r == 4 and c > 2:
+                continue
+            cx, cy = gx + c * cw + cw / 2, gy + 40 + r * ch
+            doc.add(circle(cx, cy, 7, P.CORAL if c == 6 else "#9EA3AE"))
+    fx, fy = gx + cw / 2, gy + 40
+    doc.add(circle(fx, fy, 19, None, P.CORAL_DARK, 5))
+    doc.add(poly(star(fx + 18, fy - 18, 11, 4.6), P.SUN, INK, 2))
+    for r in range(1, 5):
+        doc.add(line(gx, gy + 18 + r * ch, gx + w - 52, gy + 18 + r * ch, P.CREAM_DARK, 2))
+    # last term's page, flying up over the rings as it comes away
+    page = (f"M {x + 10},{y + 4} L {x + w - 10},{y + 4} C {x + w + 6},{y - 36} {x + w + 22},{y - 60} {x + w + 14},{y - 82} "
+            f"L {x + 56},{y - 86} C {x + 38},{y - 56} {x + 20},{y - 28} {x + 10},{y + 4} Z")
+    doc.add(path(page, P.SHADOW, opacity=0.15, extra='transform="translate(0 10)"'))
+    doc.add(path(page, P.CREAM_DARK, INK, 4))
+    doc.add(path(f"M {x + 56},{y - 86} L {x + w + 14},{y - 82} C {x + w + 10},{y - 70} {x + 66},{y - 64} {x + 50},{y - 74} Z", P.WHITE, INK, 3))
+    for k in range(4):
+        doc.add(line(x + 90 + k * 70, y - 46, x + 110 + k * 70, y - 28, P.PEACH_DARK, 3, opacity=0.7))
+    # the rings the pages hang from
+    for k in range(8):
+        rx_ = x + 34 + k * (w - 68) / 7
+        doc.add(rect(rx_ - 6, y - 16, 12, 30, "#B9BEC6", rx=6, stroke=INK, sw=3))
+    # marks of the quick tear
+    for sx, sy, ex, ey in ((x - 14, y - 36, x - 36, y - 52), (x - 4, y - 66, x - 22, y - 88), (x + w + 30, y - 26, x + w + 46, y - 8)):
+        doc.add(line(sx, sy, ex, ey, INK, 4))
+
+
 PICTURES = {
     "RESULT_PANEL": (960, 1560, result_panel),
     "RESULT_MIN_MOD": (PIC_W, PIC_H, result_min_mod),
@@ -1084,4 +1316,9 @@ PICTURES = {
     "WIN_AGNES": (PIC_W, PIC_H, win_agnes),
     "WIN_RIKA": (PIC_W, PIC_H, win_rika),
     "WIN_JOMBLO": (PIC_W, PIC_H, win_jomblo),
+    "EXAM_0": (PIC_W, PIC_H, exam_0),
+    "EXAM_1": (PIC_W, PIC_H, exam_1),
+    "EXAM_PASS": (280, 280, stamp(True)),
+    "EXAM_FAIL": (280, 280, stamp(False)),
+    "CALENDAR": (480, 480, calendar),
 }
