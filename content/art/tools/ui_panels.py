@@ -1,4 +1,4 @@
-"""Interface pictures of the result and exam screens.
+"""Interface pictures of the result, exam, pause, tutorial and rating screens.
 
 The 720 x 540 pictures are small framed scenes: the player (the boy of the male passport
 photo, drawn whole) in a place that tells at a glance why a run ended. They reuse the cast
@@ -1297,6 +1297,95 @@ def calendar(doc):
         doc.add(line(sx, sy, ex, ey, INK, 4))
 
 
+# --------------------------------------------------------------------------------------------
+# the pause menu, the stat help, the tutorial and the rating prompt
+
+def check_box(on):
+    def draw(doc):
+        x, y, w, r = 9, 7, 54, 12
+        doc.add(rect(x, y + 4, w, w, P.SHADOW, rx=r, opacity=0.2))
+        doc.add(rect(x, y, w, w, P.WHITE, rx=r, stroke=INK, sw=5))
+        doc.add(path(f"M {x + 10},{y + 22} Q {x + 10},{y + 10} {x + 22},{y + 10}", None, P.CREAM_DARK, 4))
+        if on:
+            tick = [(x + 12, y + 28), (x + 24, y + 40), (x + 46, y + 14)]
+            doc.add(polyline(tick, INK, 15), polyline(tick, P.CORAL, 8))
+            doc.add(line(x + 15, y + 28, x + 22, y + 35, P.WHITE, 3, opacity=0.7))
+    return draw
+
+
+def panel_tall(doc):
+    # the pause and settings panel: PANEL's look, taller
+    x, y, w, h, r, head = 5, 5, 890, 1080, 40, 120
+    ui.header_card(doc, x, y, w, h, r, head, (36, 16, 22))
+    doc.add(rect(x + 20, y + head + 20, w - 40, h - head - 40, None, rx=24, stroke=P.PEACH, sw=3))
+    doc.add(rect(x, y, w, h, None, rx=r, stroke=INK, sw=6))
+
+
+def box_with_tail(x0, y0, x1, y1, r, tail):
+    """Path data of a rounded box with a pointed tail; tail is (start x on the edge, tip,
+    end x on the edge, edge), edge "top" or "bottom"."""
+    ax, (tx, ty), bx, edge = tail
+    if edge == "top":
+        return (f"M {x0 + r},{y0} L {ax},{y0} L {tx},{ty} L {bx},{y0} L {x1 - r},{y0} Q {x1},{y0} {x1},{y0 + r} "
+                f"L {x1},{y1 - r} Q {x1},{y1} {x1 - r},{y1} L {x0 + r},{y1} Q {x0},{y1} {x0},{y1 - r} "
+                f"L {x0},{y0 + r} Q {x0},{y0} {x0 + r},{y0} Z")
+    return (f"M {x0 + r},{y0} L {x1 - r},{y0} Q {x1},{y0} {x1},{y0 + r} L {x1},{y1 - r} Q {x1},{y1} {x1 - r},{y1} "
+            f"L {bx},{y1} L {tx},{ty} L {ax},{y1} L {x0 + r},{y1} Q {x0},{y1} {x0},{y1 - r} "
+            f"L {x0},{y0 + r} Q {x0},{y0} {x0 + r},{y0} Z")
+
+
+def tooltip(doc):
+    d = box_with_tail(8, 50, 892, 294, 34, (410, (450, 6), 490, "top"))
+    doc.add(path(d, P.SHADOW, opacity=0.2, extra='transform="translate(0 10)"'))
+    doc.add(path(d, P.CREAM, INK, 5))
+    doc.add(rect(24, 66, 852, 212, None, rx=22, stroke=P.PEACH, sw=3))
+
+
+def tutorial_bubble(doc):
+    d = box_with_tail(10, 10, 950, 470, 60, (150, (52, 604), 290, "bottom"))
+    doc.add(path(d, P.SHADOW, opacity=0.2, extra='transform="translate(0 12)"'))
+    doc.add(path(d, P.CREAM, INK, 6))
+    doc.add(rect(30, 30, 900, 420, None, rx=42, stroke=P.PEACH, sw=4))
+    doc.add(path("M 70,70 Q 80,40 120,40 L 300,40", None, P.WHITE, 12, opacity=0.8))
+    doc.add(twinkle(900, 56, 18, P.SUN, INK, 2.5), twinkle(868, 86, 10, P.CORAL, INK, 2))
+
+
+def tutorial_pointer(doc):
+    """A hand pointing straight up with its forefinger, the thumb folded over the other
+    fingers, in the player's sea blue sleeve."""
+    skin, shade = "#F1C6A2", "#DCA683"
+    sleeve = P.CHAR_COLOUR["SELF"]
+    doc.add(rect(46, 80, 84, 84, P.SHADOW, rx=24, opacity=0.16))
+    # the forefinger, standing up from the left edge of the fist
+    doc.add(rect(44, 12, 30, 90, skin, rx=15, stroke=INK, sw=4))
+    doc.add(path("M 51,26 Q 53,19 60,17", None, P.WHITE, 4, opacity=0.7))
+    doc.add(path("M 50,40 L 50,70", None, shade, 3, opacity=0.6))
+    # the three curled fingers beside it, knuckles towards us
+    for top, right in ((68, 122), (88, 124), (108, 120)):
+        doc.add(rect(64, top, right - 64, 24, skin, rx=12, stroke=INK, sw=4))
+    # the palm behind the curled fingers and the thumb folded across them
+    doc.add(path("M 44,90 L 44,118 Q 46,138 70,140 L 104,140 Q 120,138 120,124 L 74,124 Z", skin, INK, 4))
+    doc.add(path("M 42,106 Q 44,92 60,94 L 104,104 Q 114,108 110,118 Q 106,124 96,122 L 56,118 Q 44,118 42,106 Z",
+                 skin, INK, 4))
+    doc.add(path("M 60,100 L 96,108", None, shade, 3, opacity=0.7))
+    # the shirt cuff and the sleeve
+    doc.add(rect(50, 134, 76, 14, P.WHITE, rx=5, stroke=INK, sw=4))
+    doc.add(rect(46, 144, 84, 16, sleeve, rx=5, stroke=INK, sw=4))
+    # little marks round the tip: tap here
+    for x1, y1, x2, y2 in ((34, 20, 20, 10), (84, 20, 98, 10), (30, 42, 14, 42), (88, 42, 104, 42)):
+        doc.add(line(x1, y1, x2, y2, P.CORAL, 5))
+
+
+def rate_star(doc):
+    d = ui.rounded_poly(star(64, 68, 58, 26), 7)
+    doc.add(path(d, P.SHADOW, opacity=0.22, extra='transform="translate(0 5)"'))
+    doc.add(path(d, P.SUN))
+    clip = doc.clip(path(d, "#000"))
+    doc.add(group(rect(0, 84, 128, 50, mix(P.SUN, P.WOOD, 0.3)), clip=clip))
+    doc.add(path(d, None, INK, 5))
+    doc.add(path("M 46,52 L 58,30", None, P.WHITE, 6, opacity=0.8))
+
+
 PICTURES = {
     "RESULT_PANEL": (960, 1560, result_panel),
     "RESULT_MIN_MOD": (PIC_W, PIC_H, result_min_mod),
@@ -1321,4 +1410,12 @@ PICTURES = {
     "EXAM_PASS": (280, 280, stamp(True)),
     "EXAM_FAIL": (280, 280, stamp(False)),
     "CALENDAR": (480, 480, calendar),
+    "ICON_PAUSE": (128, 128, ui.icon_button("PAUSE")),
+    "CHECK_OFF": (72, 72, check_box(False)),
+    "CHECK_ON": (72, 72, check_box(True)),
+    "PANEL_TALL": (900, 1100, panel_tall),
+    "TOOLTIP": (900, 320, tooltip),
+    "TUTORIAL_BUBBLE": (960, 620, tutorial_bubble),
+    "TUTORIAL_POINTER": (160, 160, tutorial_pointer),
+    "RATE_STAR": (128, 128, rate_star),
 }
