@@ -967,6 +967,6 @@ PICTURES["RADIO_ON"] = (72, 72, radio(True))
 PICTURES["INPUT_BOX"] = (640, 100, field_box(False))
 PICTURES["DROPDOWN_BOX"] = (640, 100, field_box(True))
 
-# the pictures of the result screen and the screens after it live in their own module
+# the result, exam, pause, tutorial, rating and sponsor pictures live in their own module
 import ui_panels  # noqa: E402
 PICTURES.update(ui_panels.PICTURES)

@@ -1,4 +1,4 @@
-"""Interface pictures of the result, exam, pause, tutorial and rating screens.
+"""Interface pictures of the result, exam, pause, tutorial, rating and sponsor screens.
 
 The 720 x 540 pictures are small framed scenes: the player (the boy of the male passport
 photo, drawn whole) in a place that tells at a glance why a run ended. They reuse the cast
@@ -384,7 +384,6 @@ def result_min_mod(doc):
     framed(doc, parts)
 
 
-
 def note(x, y, s, col, double=False):
     """A music note, the plain kind drawn in margins."""
     out = [ellipse(x, y, 11 * s, 8 * s, col, INK, 2.5, rot=-20), line(x + 9 * s, y - 2 * s, x + 9 * s, y - 40 * s, INK, 3.5)]
@@ -532,7 +531,6 @@ def result_max_kes(doc):
     framed(doc, parts)
 
 
-
 def moth(x, y, s, rot=0):
     """A dusty grey moth, its wings open."""
     wing, dark = "#C9C0B2", "#A69C8C"
@@ -649,7 +647,6 @@ def result_max_mon(doc):
     framed(doc, parts)
 
 
-
 def desk_front(cx, top, w, h=86, wood=P.WOOD_LIGHT, front=P.WOOD):
     """A pupil's desk seen from the front: the top, the modesty board and two legs."""
     return "\n".join([
@@ -763,7 +760,6 @@ def result_max_soc(doc):
     for k in range(3):
         parts.add(line(440 + k * 16, 40 + k * 10, 470 + k * 16, 34 + k * 10, INK, 3, opacity=0.6))
     framed(doc, parts)
-
 
 
 def cross(cx, cy, r, col=P.RED, w=6):
@@ -945,7 +941,6 @@ def result_generic(doc):
     framed(doc, parts)
 
 
-
 # --------------------------------------------------------------------------------------------
 # the endings with a girl, and the single life
 
@@ -1065,7 +1060,6 @@ def win_jomblo(doc):
     framed(doc, parts)
 
 
-
 # --------------------------------------------------------------------------------------------
 # the exam: the class at work, the stamps and the new semester's calendar
 
@@ -1123,7 +1117,6 @@ def exam_0(doc):
     exam_row(parts, rng, 486, 0.64, (110, 360, 610), player_at=360, doc=doc)
     parts.add(rect(0, 0, PIC_W, PIC_H, "#BFE7E8", opacity=0.1))
     framed(doc, parts)
-
 
 
 def side_student(x, y, s, hair, skin, girl=False, bag=None, tilt=18, extra=""):
@@ -1216,7 +1209,6 @@ def exam_1(doc):
     parts.add(place_cast(doc, "GURU", "NORMAL", 660, 250, 0.22, pose="book", front=people.book(people.CAST["GURU"])))
     parts.add(rect(0, 0, PIC_W, PIC_H, "#F07A4E", opacity=0.08))
     framed(doc, parts)
-
 
 
 def stamp(passed):
@@ -1386,6 +1378,62 @@ def rate_star(doc):
     doc.add(path("M 46,52 L 58,30", None, P.WHITE, 6, opacity=0.8))
 
 
+# --------------------------------------------------------------------------------------------
+# the sponsor card
+
+AD_TOP, AD_BOTTOM = 200, 250     # plain bands left at the top and bottom for the game's words
+
+
+def ad_card(doc):
+    """The stand-in sponsor card: a poster for the after-school remedial class. The teacher
+    at the board, a friendly pupil waving, a big clock for the after-school hour."""
+    W_, H_ = 960, 1200
+    doc.add(rect(12, 22, W_ - 24, H_ - 30, P.SHADOW, rx=48, opacity=0.2))
+    doc.add(rect(8, 8, W_ - 16, H_ - 20, P.CREAM, rx=48))
+    clip_card = doc.clip(rect(8, 8, W_ - 16, H_ - 20, "#000", rx=48))
+    doc.add(group([rect(8, 8, W_ - 16, AD_TOP - 8, P.PEACH),
+                   rect(48, 26, W_ - 96, 22, P.WHITE, rx=11, opacity=0.45)], clip=clip_card))
+    doc.add(line(8, AD_TOP, W_ - 8, AD_TOP, P.PEACH_DARK, 6))
+    # the picture between the bands
+    x0, y0, x1, y1 = 36, AD_TOP + 24, W_ - 36, H_ - AD_BOTTOM - 12
+    clip = doc.clip(rect(x0, y0, x1 - x0, y1 - y0, "#000", rx=30))
+    g = Parts()
+    g.add(rect(x0, y0, x1 - x0, y1 - y0, "#FBE3C4"))
+    g.add(sunburst(480, 420, 28, 900, P.WHITE, opacity=0.22))
+    g.add(rect(x0, 780, x1 - x0, y1 - 780, "#E2B58A"), rect(x0, 772, x1 - x0, 12, P.WOOD))
+    for k in range(1, 8):
+        g.add(line(x0 + k * 120, 784, x0 + k * 120 + (k - 4) * 50, y1, "#D0A070", 3))
+    # the board with friendly chalk shapes, the big clock above it, the tray of chalk
+    g.add(rect(150, 300, 500, 300, P.WOOD, rx=12, stroke=INK, sw=5), rect(168, 318, 464, 264, "#3F7A64"))
+    g.add(rect(168, 318, 464, 40, P.WHITE, opacity=0.06))
+    g.add(circle(250, 420, 46, None, "#F6F1E4", 6, opacity=0.8), poly([(330, 480), (380, 380), (430, 480)], None, "#F6F1E4", 6, opacity=0.8))
+    g.add(poly(star(530, 420, 44, 18), None, P.SUN, 6, opacity=0.9))
+    g.add(path("M 210,540 Q 260,500 310,540 T 410,540 T 510,540", None, P.PEACH, 6, opacity=0.8))
+    g.add(rect(140, 596, 520, 16, P.WOOD_DARK, stroke=INK, sw=3), rect(200, 588, 40, 10, P.WHITE), rect(250, 588, 30, 10, P.CORAL))
+    g.add(wall_clock(760, 340, 82, hands=(90, 0)))
+    for k in range(6):
+        a = math.radians(k * 60 + 30)
+        g.add(line(760 + math.cos(a) * 104, 340 + math.sin(a) * 104, 760 + math.cos(a) * 122, 340 + math.sin(a) * 122, P.CORAL, 6))
+    # the teacher, her pointer on the board
+    pose = (((266, 548), (150, 470), (70, 390)), ((538, 548), (548, 760), (440, 720)))
+    stick = line(40, 370, -150, 250, P.WOOD_DARK, 12)
+    g.add(place_cast(doc, "GURU", "HAPPY", 720, 540, 0.4, pose=pose,
+                     front=stick + people.book(people.CAST["GURU"])))
+    # the pupil at his desk in front, waving
+    g.add(place_player(doc, "HAPPY", 330, 660, 0.4, legs=False, tilt=-4,
+                       pose=(((266, 540), (246, 740), (330, 800)), story.POSES["wave"][1])))
+    g.add(desk_front(330, 800, 380, 110))
+    for k, col in enumerate((P.TEAL, P.SUN)):
+        g.add(rect(170 + k * 4, 776 - k * 18, 110, 20, col, rx=4, stroke=INK, sw=3))
+    g.add(circle(470, 780, 20, P.RED, INK, 3), path("M 470,762 Q 474,750 484,746", None, P.LEAF_DARK, 4),
+          ellipse(478, 756, 8, 4, P.LEAF, rot=-30))
+    g.add(story.sparkles(Rng(861), 6, 60, 260, 900, 300))
+    doc.add(group(g, clip=clip))
+    doc.add(rect(x0, y0, x1 - x0, y1 - y0, None, rx=30, stroke=INK, sw=5))
+    doc.add(rect(8, 8, W_ - 16, H_ - 20, None, rx=48, stroke=INK, sw=6))
+    doc.add(rect(24, 24, W_ - 48, H_ - 52, None, rx=36, stroke=P.CORAL, sw=4, opacity=0.8))
+
+
 PICTURES = {
     "RESULT_PANEL": (960, 1560, result_panel),
     "RESULT_MIN_MOD": (PIC_W, PIC_H, result_min_mod),
@@ -1418,4 +1466,5 @@ PICTURES = {
     "TUTORIAL_BUBBLE": (960, 620, tutorial_bubble),
     "TUTORIAL_POINTER": (160, 160, tutorial_pointer),
     "RATE_STAR": (128, 128, rate_star),
+    "AD_CARD": (960, 1200, ad_card),
 }
