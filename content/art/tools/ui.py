@@ -661,7 +661,7 @@ def menu_title(doc):
 
 def icon_button(kind):
     """A round teal button with a cream symbol: the player's profile, the achievements (a
-    trophy) or the settings (a gear)."""
+    trophy), the settings (a gear) or the pause (two bars)."""
     def draw(doc):
         cx, cy, r = 64, 60, 56
         doc.add(circle(cx, cy + 6, r + 1, P.SHADOW, opacity=0.22))
@@ -703,6 +703,9 @@ def icon_button(kind):
                  f"A {hole} {hole} 0 1 0 {cx + hole},{cy} Z")
             doc.add(path(d, P.CREAM, INK, 4, extra='fill-rule="evenodd"'))
             doc.add(circle(cx, cy, 18, None, P.CREAM_DARK, 3))
+        elif kind == "PAUSE":
+            for x in (cx - 24, cx + 8):
+                doc.add(rect(x, cy - 26, 16, 52, P.CREAM, rx=6, stroke=INK, sw=4))
     return draw
 
 
@@ -963,3 +966,7 @@ PICTURES["RADIO_OFF"] = (72, 72, radio(False))
 PICTURES["RADIO_ON"] = (72, 72, radio(True))
 PICTURES["INPUT_BOX"] = (640, 100, field_box(False))
 PICTURES["DROPDOWN_BOX"] = (640, 100, field_box(True))
+
+# the result, exam, pause, tutorial, rating and sponsor pictures live in their own module
+import ui_panels  # noqa: E402
+PICTURES.update(ui_panels.PICTURES)
