@@ -131,7 +131,7 @@ def result_panel():
         node("Heart", [{"type": "Image", "sprite": "IMG/UI/HEART_FULL"}], r=rect((0.5, 1), (0.5, 1), (0, -76), (110, 110)),
              active=False),
         node("Picture", [{"type": "Image", "sprite": "IMG/UI/RESULT_GENERIC"}],
-             r=rect((0.5, 1), (0.5, 1), (0, -190), (720, 540), (0.5, 1))),
+             r=rect((0.5, 1), (0.5, 1), (0, -186), (720, 540), (0.5, 1))),
         text("ResultText"), text("WinText", active=False),
         small("Retry", -230, 200, "Ulang dari awal", bind(gp, "GameOverController", "RestartGame")),
         small("SecondChance", 230, 200, "Kesempatan kedua", menu_op("secondChance")),

@@ -30,7 +30,8 @@ def tutorial_panel(M, BOX):
 
     def speech(name, buttons, active=True):
         text = node("Text", [rich("", 44, TEXT_FACE)], r=rect((0, 0), (1, 1), (0, 2), (-90, -355)))
-        return node(name, [{"type": "Image", "sprite": "IMG/UI/PANEL"}], [text] + buttons, r=SPEECH, active=active)
+        return node(name, [{"type": "Image", "sprite": "IMG/UI/TUTORIAL_BUBBLE"}], [text] + buttons, r=SPEECH,
+                    active=active)
 
     bg = node("TutorBG", [{"type": "Image", "color": [0, 0, 0, 0.6]}, {"type": "Button"}], r=stretch())
     principal = node("Principal", [{"type": "Image", "sprite": "IMG/CHARA/KEPSEK"}],
@@ -43,7 +44,10 @@ def tutorial_panel(M, BOX):
         button("NextButton", 215, "Lanjut", "nextTutorialButton", ["Space", "Enter"], active=False),
         button("RepeatButton", -215, "Ulangi", "startTutorialButton", active=False),
         button("DoneButton", 215, "Selesai", "nextTutorialButton", ["Space", "Enter"], active=False)])
-    big2 = speech("BigPanel2", [button("NextButton", 215, "Lanjut", "nextTutorialButton", ["Space", "Enter"])],
+    # page 2 is about academics: the pointer shows their bar, the middle one of the stat panel
+    pointer = node("Pointer", [{"type": "Image", "sprite": "IMG/UI/TUTORIAL_POINTER"}],
+                   r=rect((0.5, 1), (0.5, 1), (0, 24), (160, 160), (0.5, 0)))
+    big2 = speech("BigPanel2", [button("NextButton", 215, "Lanjut", "nextTutorialButton", ["Space", "Enter"]), pointer],
                   active=False)
     small = node("SmallPanel", [{"type": "Image", "sprite": "IMG/UI/PANEL"}],
                  [node("Text", [rich("", 40, TEXT_FACE)], r=stretch(size=(-100, -100)))],
