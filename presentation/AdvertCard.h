@@ -12,6 +12,7 @@
 
 #include "platform/CompRef.h"
 #include "platform/ComponentRegistry.h"
+#include "platform/Font.h"
 #include "platform/Label.h"
 #include "platform/NodeHandle.h"
 
@@ -27,6 +28,7 @@ public:
     // was watched to its end.
     void ShowRewardedVideoAds(std::function<void()> reward);
     bool showing() const { return showing_; }
+    void changeFont(const std::string& fontType);
 
     static constexpr const char* PLACEMENT = "rewardedVideo";
 
@@ -35,7 +37,8 @@ public:
     std::string gameId = "tavik-desktop";
     double cardSeconds = 2.0;
     NodeHandle card;
-    CompRef<Label> cardText, offerText, offerWatchText, offerCloseText;
+    CompRef<Label> cardText, offerTitleText, offerText, offerWatchText, offerCloseText;
+    FontPtr romanFont, hangulFont;
 
 protected:
     void created() override;

@@ -123,7 +123,7 @@ def result_panel():
     text = lambda name, active=True: node(name, [label("", 40, valign="top")],
                                           r=rect((0, 1), (1, 1), (0, -770), (-130, 360), (0.5, 1)), active=active)
     small = lambda name, x, y, caption, binding, active=True: text_button(
-        name, 440, 130, rect((0.5, 0), (0.5, 0), (x, y), (440, 130), (0.5, 0)), caption, binding, size=34, active=active,
+        name, 440, 130, rect((0.5, 0), (0.5, 0), (x, y), (440, 130), (0.5, 0)), caption, binding, size=32, active=active,
         sprite="IMG/UI/MENU_BUTTON")
     panel = node("Panel", [{"type": "Image", "sprite": "IMG/UI/RESULT_PANEL"}], [
         node("Headline", [label("GAME OVER", 72, color=WHITE, font="Fonts/main-bold")],
@@ -160,6 +160,8 @@ def menu_animator():
         {"node": "GameOverPanel/Panel/ResultText", "property": "active", "keys": [[0, not win]]},
         {"node": "GameOverPanel/Panel/WinText", "property": "active", "keys": [[0, win]]},
         {"node": "GameOverPanel/Panel/SecondChance", "property": "active", "keys": [[0, not win]]},
+        # an ending has no second chance: retry moves to the middle of its row
+        {"node": "GameOverPanel/Panel/Retry", "property": "position", "keys": [[0, [0 if win else -230, 200, 0]]]},
         fade_in("GameOverPanel/Fader"), pop("GameOverPanel/Panel")]
     states.append({"name": "UI_InGameMenu_GameOver", "length": 0.3, "tracks": show(False)})
     for w in ENDINGS:
@@ -193,8 +195,7 @@ def exam_sequence():
             {"node": "Exam/Content/Stamp", "property": "active", "keys": [[0, False]]},
             {"node": "NewSemester", "property": "active", "keys": [[0, False]]},
             {"node": "Graduation", "property": "active", "keys": [[0, False]]},
-            {"node": "Exam/Content/Picture", "property": "alpha", "keys": [[0, 0], [0.5, 1]]},
-            {"node": "Exam/Content/Clock", "property": "rotation", "keys": [[0, [0, 0, 0]], [seconds_exam, [0, 0, -720]]]}],
+            {"node": "Exam/Content/Picture", "property": "alpha", "keys": [[0, 0], [0.5, 1]]}],
          "events": [{"time": 0.1, "node": cp, "operation": "vibrateHandheld"}]},
         # passed: the stamp, the new semester's card, then the exam closes and the semester loads
         {"name": "ujianPass", "length": 3.2, "tracks": stamp("IMG/UI/EXAM_PASS") + card("NewSemester", 1.0) + [
@@ -226,7 +227,6 @@ def exam_sequence():
         node("Content", [{"type": "basicAnimationController", "igmc": M}], [
             title("Title", "UJIAN SEDANG DILAKSANAKAN...", 470),
             node("Picture", [{"type": "Image", "sprite": "IMG/UI/EXAM_0"}], r=centre(720, 540, (0, 40))),
-            node("Clock", [{"type": "Image", "sprite": "IMG/UI/CONTINUE", "color": TEAL}], r=centre(96, 96, (0, -330))),
             node("Stamp", [{"type": "Image", "sprite": "IMG/UI/EXAM_PASS"}], r=centre(280, 280, (250, -180)),
                  active=False)], r=stretch())], r=stretch())
     cardnode = lambda name, sprite, size, text: node(name, [{"type": "Image", "sprite": "IMG/UI/PANEL_TALL"}], [
@@ -247,6 +247,8 @@ def advert_panels():
     offer = node("PanelAds", None, [
         blocker(0.55),
         node("Panel", [{"type": "Image", "sprite": "IMG/UI/PANEL"}], [
+            node("Title", [label("Kesempatan kedua", 52, font="Fonts/main-bold")],
+                 r=rect((0, 1), (1, 1), (0, -62), (-80, 100))),
             node("Text", [label("", 40)], r=rect((0, 0), (1, 1), (0, 60), (-110, -280))),
             text_button("Watch", 380, 130, rect((0.5, 0), (0.5, 0), (-205, 60), (380, 130), (0.5, 0)), "Tonton",
                         menu_op("lanjutRewardedAds"), keys=["Enter"]),
@@ -255,12 +257,13 @@ def advert_panels():
     cp = M + "/Advert/Card"
     advert = node("Advert", [{"type": "AdvertCard", "koreanVersion": False, "gameId": "tavik-desktop",
                               "cardSeconds": 2.0, "card": cp, "cardText": cp + "/Poster/Text",
-                              "offerText": ap + "/Text", "offerWatchText": ap + "/Watch/Text",
-                              "offerCloseText": ap + "/Close/Text"}], [
+                              "offerTitleText": ap + "/Title", "offerText": ap + "/Text", "offerWatchText": ap + "/Watch/Text",
+                              "offerCloseText": ap + "/Close/Text",
+                              "romanFont": "Fonts/main", "hangulFont": "Fonts/hangul"}], [
         node("Card", None, [
             node("Blocker", [{"type": "Image", "color": [0, 0, 0, 0.75]}, {"type": "Button"}], r=stretch()),
             node("Poster", [{"type": "Image", "sprite": "IMG/UI/AD_CARD"}], [
-                node("Text", [label("", 48, font="Fonts/main-bold")], r=rect((0, 1), (1, 1), (0, -110), (-100, 180)))],
+                node("Text", [label("", 42, font="Fonts/main-bold")], r=rect((0, 1), (1, 1), (0, -106), (-100, 170)))],
                 r=centre(960, 1200))], r=stretch(), active=False)], r=stretch())
     return [offer, advert]
 
