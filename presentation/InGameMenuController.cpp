@@ -95,6 +95,9 @@ void InGameMenuController::activated() {
             l->setText(ScreenLanguage::pick(*lang, "Semester 9", "Semester 9", "학기 9"));
         if (Label* l = box->daysText.get())
             l->setText(ScreenLanguage::pick(*lang, "Day 999", "Hari 999", "일 999"));
+        // The placeholders never show: the tutorial and the first staging happen under the
+        // captions, which tell the record's day and semester from the start.
+        box->setCaptions(g->SaveData()->CurrentSaveData);
     }
     using L = ScreenLanguage;
     strMood = L::pick(

@@ -26,10 +26,11 @@ def tutorial_panel(M, BOX):
         if keys:
             comps.append({"type": "KeyShortcut", "keys": keys})
         return node(name, comps, [node("Text", [rich(text, 44, CAPTION_FACE)], r=stretch((24, 6), (-110, -30)))],
-                    r=rect((0.5, 0), (0.5, 0), (x, 44), (400, 124), (0.5, 0)), active=active)
+                    r=rect((0.5, 0), (0.5, 0), (x, 226), (400, 124), (0.5, 0)), active=active)
 
     def speech(name, buttons, active=True):
-        text = node("Text", [rich("", 44, TEXT_FACE)], r=rect((0, 0), (1, 1), (0, 2), (-90, -355)))
+        # the bubble's body is its upper three quarters; the tail below it points at the principal
+        text = node("Text", [rich("", 42, TEXT_FACE)], r=rect((0, 1), (1, 1), (0, -140), (-110, 340), (0.5, 1)))
         return node(name, [{"type": "Image", "sprite": "IMG/UI/TUTORIAL_BUBBLE"}], [text] + buttons, r=SPEECH,
                     active=active)
 
