@@ -60,6 +60,9 @@ TEST_F(Tutorial, SkipOnTheFirstPageStartsPlayAtOnce) {
     EXPECT_EQ(buttonsShown(), "BigPanel/SkipButton BigPanel/StartButton");
     EXPECT_TRUE(shown(in("TutorBG")));
     EXPECT_FALSE(shown(in("SmallPanel")));
+    // Under the tutorial the captions already tell the record's day, not a placeholder.
+    EXPECT_EQ(box->daysText->text(), "Hari 1");
+    EXPECT_EQ(box->semesterText->text(), "Semester 1");
 
     // The back key pauses over the tutorial and closes the pause again; the page stays as it
     // is, and the run waits for it.
