@@ -1,5 +1,7 @@
 #include "core/GameController.h"
 
+#include <utility>
+
 #include "core/LoadingController.h"
 #include "localization/ScreenLanguage.h"
 #include "platform/AssetLibrary.h"
@@ -90,6 +92,7 @@ void GameController::created() {
     // the screens draw, the story's draws are those of `tavik-story walk --seed <story seed>`.
     if (RandomSource* random = services().random)
         storySeed_ = (static_cast<std::uint64_t>(random->next()) << 32) | random->next();
+    if (pendingStorySeed_) storySeed_ = *std::exchange(pendingStorySeed_, std::nullopt);
     storyRandom_.seed(storySeed_);
     log::info("story seed ", storySeed_);
     story_ = std::make_unique<StoryEngine>(*_saveData, storyRandom_, *this);

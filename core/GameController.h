@@ -196,6 +196,9 @@ public:
 
     // The developer start: registers the run when the main menu first opens, then plays.
     static void requestNewRun(NewRunRequest request) { pendingNewRun_ = std::move(request); }
+    // A developer's story seed for the next game that starts (a replay of a logged "story seed N"),
+    // instead of one drawn from the game's random source.
+    static void requestStorySeed(std::uint64_t seed) { pendingStorySeed_ = seed; }
 
     // ---- the story engine, forwarded ----
     StoryEngine& story() { return *story_; }
@@ -291,6 +294,7 @@ private:
     CompRef<Stage> stage_;
     CompRef<DialogueBox> dialogue_;
     static inline std::optional<NewRunRequest> pendingNewRun_;
+    static inline std::optional<std::uint64_t> pendingStorySeed_;
     SceneOp reportedUnload_; // the last unload whose end the log has said
     std::string fatalError_;
     NodeHandle logoRoot_{}, loadingRoot_{}, mainMenuRoot_{}, registerRoot_{}, inGameRoot_{};

@@ -2,6 +2,9 @@
 //   tavik-story lint [--assets DIR]
 //   tavik-story walk --assets DIR --language L --gender G --semester S [--seed N]
 //                    [--answers LIST] [--record FILE] [--restart-after K]
+//   tavik-story play --assets DIR --language L --gender G [--name NAME] [--seed N]
+//                    [--answers LIST | --policy first|random|careful] [--second-chance never|always]
+//                    [--data-dir DIR] [--max-events N] [--story-seed N]
 //   tavik-story sim [--assets DIR] [--runs N] [--policy random|careful] [--seed N]
 //                   [--language L] [--gender COWOK|CEWEK] [--format json|table]
 #include <charconv>
@@ -17,6 +20,7 @@
 #include <vector>
 
 #include "SceneCheck.h"
+#include "devtools/ScreenPlay.h"
 #include "platform/Log.h"
 #include "platform/ResourceLoader.h"
 #include "story/StoryLint.h"
@@ -39,6 +43,14 @@ constexpr const char* USAGE =
     "                   [--answers LIST] [--record FILE] [--restart-after K]\n"
     "      plays one semester script and prints one JSON line per event and an end line;\n"
     "      LIST is comma-separated 0 or 1 (none: 0 every time); FILE a stored record to resume\n"
+    "  tavik-story play --assets DIR --language L --gender G [--name NAME] [--seed N]\n"
+    "                   [--answers LIST | --policy first|random|careful]\n"
+    "                   [--second-chance never|always] [--data-dir DIR] [--max-events N]\n"
+    "                   [--story-seed N]\n"
+    "      plays the whole game headless through its screens (taps and the back key, as a\n"
+    "      player) and prints one JSON line per event, answer, alert, exam, game over, second\n"
+    "      chance and win, then an end line; DIR a data folder with a run in progress continues it;\n"
+    "      --story-seed replays the story draws of a logged \"story seed N\"\n"
     "  tavik-story sim [--assets DIR] [--runs N] [--policy random|careful] [--seed N]\n"
     "                  [--language L] [--gender COWOK|CEWEK] [--format json|table]\n"
     "      plays whole runs (six semesters and the ending) and reports how they end;\n"
@@ -166,6 +178,57 @@ int walk(const Options& o, const char* argv0) {
     return StoryWalk::run(w, std::cout, std::cerr);
 }
 
+int play(const Options& o, const char* argv0) {
+    ScreenPlayOptions p;
+    auto dir = assetsOption(o, argv0);
+    if (!dir) return EXIT_USAGE;
+    p.assets = *dir;
+    auto language = o.get("--language");
+    if (!language || (*language != "Indonesia" && *language != "English" && *language != "Korea"))
+        return usageError("--language is Indonesia, English or Korea");
+    p.language = *language;
+    auto gender = o.get("--gender");
+    if (!gender || (*gender != "COWOK" && *gender != "CEWEK"))
+        return usageError("--gender is COWOK or CEWEK");
+    p.gender = *gender;
+    if (auto v = o.get("--name")) {
+        if (v->empty()) return usageError("--name takes a name");
+        p.name = *v;
+    }
+    if (auto v = o.get("--seed")) {
+        auto seed = parseNumber<std::uint64_t>(*v);
+        if (!seed) return usageError("--seed takes a whole number");
+        p.seed = *seed;
+    }
+    if (auto v = o.get("--story-seed")) {
+        auto seed = parseNumber<std::uint64_t>(*v);
+        if (!seed) return usageError("--story-seed takes a whole number");
+        p.storySeed = *seed;
+    }
+    if (o.get("--answers") && o.get("--policy"))
+        return usageError("--answers and --policy exclude each other");
+    if (auto v = o.get("--answers")) {
+        p.answers = StoryWalk::parseAnswers(*v);
+        if (!p.answers) return usageError("--answers takes a comma-separated list of 0 and 1");
+    }
+    if (auto v = o.get("--policy")) {
+        auto policy = ScreenPlay::parsePolicy(*v);
+        if (!policy) return usageError("--policy is first, random or careful");
+        p.policy = *policy;
+    }
+    if (auto v = o.get("--second-chance")) {
+        if (*v != "never" && *v != "always") return usageError("--second-chance is never or always");
+        p.secondChance = *v == "always";
+    }
+    if (auto v = o.get("--data-dir")) p.dataDir = *v;
+    if (auto v = o.get("--max-events")) {
+        auto n = parseNumber<int>(*v);
+        if (!n || *n < 1) return usageError("--max-events takes a number from 1");
+        p.maxEvents = *n;
+    }
+    return ScreenPlay::run(p, std::cout, std::cerr);
+}
+
 int sim(const Options& o, const char* argv0) {
     StorySimOptions s;
     auto dir = assetsOption(o, argv0);
@@ -221,6 +284,12 @@ int main(int argc, char** argv) {
         auto o = Options::parse(args, {"--assets", "--language", "--gender", "--semester", "--seed",
                                        "--answers", "--record", "--restart-after"});
         return o.error.empty() ? walk(o, argv[0]) : usageError(o.error);
+    }
+    if (command == "play") {
+        auto o = Options::parse(args, {"--assets", "--language", "--gender", "--name", "--seed", "--answers",
+                                       "--policy", "--second-chance", "--data-dir", "--max-events",
+                                       "--story-seed"});
+        return o.error.empty() ? play(o, argv[0]) : usageError(o.error);
     }
     if (command == "sim") {
         auto o = Options::parse(

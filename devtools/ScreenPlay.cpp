@@ -1,0 +1,406 @@
+#include "devtools/ScreenPlay.h"
+
+#include <chrono>
+#include <functional>
+#include <ostream>
+#include <unistd.h>
+
+#include "core/GameBoot.h"
+#include "core/GameController.h"
+#include "menus/MainMenuController.h"
+#include "platform/Animator.h"
+#include "platform/InputField.h"
+#include "platform/Json.h"
+#include "platform/Log.h"
+#include "platform/Node.h"
+#include "platform/PreferenceStoreFactory.h"
+#include "platform/RandomSource.h"
+#include "platform/headless/HeadlessRuntime.h"
+#include "presentation/ContentErrorPanel.h"
+#include "presentation/DialogueBox.h"
+#include "presentation/InGameMenuController.h"
+#include "record/GAME_OVER.h"
+#include "story/StorySim.h"
+
+namespace tavik {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* MENU = "UI_MainMenu/Canvas/Panels/";
+constexpr const char* PLAY = "UI_InGameMenu/InGameMenu/";
+constexpr const char* BOX = "UI_InGameMenu/InGameMenu/InGamePanel/DialogBox/";
+constexpr const char* TUTORIAL = "UI_InGameMenu/InGameMenu/PanelTutorial/";
+constexpr const char* RESULT = "UI_InGameMenu/InGameMenu/GameOverPanel";
+constexpr const char* SEQUENCE = "UI_InGameMenu/InGameMenu/NextSemester";
+constexpr double MENU_FADE_SECONDS = 1.6;
+
+std::string dumped(const json::Ordered& value) {
+    return value.dump(-1, ' ', false, json::Ordered::error_handler_t::replace);
+}
+
+json::Ordered textOrNull(const std::optional<std::string>& text) {
+    return text ? json::Ordered(*text) : json::Ordered(nullptr);
+}
+
+// A data folder of its own for a fresh play, removed when the play ends.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        static int count = 0;
+        path_ = fs::temp_directory_path() /
+                ("tavik-play-" + std::to_string(::getpid()) + "-" + std::to_string(++count));
+        fs::remove_all(path_);
+        fs::create_directories(path_);
+    }
+    ~ScratchFolder() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+class Player {
+public:
+    Player(const ScreenPlayOptions& options, std::ostream& out, std::ostream& err)
+        : o_(options), out_(out), err_(err), random_(options.seed) {}
+
+    int run(const fs::path& dataDir) {
+        prefs_ = openPreferenceStore(dataDir);
+        rt_ = std::make_unique<HeadlessRuntime>(HeadlessOptions{
+            .assetRoot = o_.assets, .dataDir = dataDir, .seed = o_.seed, .prefs = prefs_.get()});
+        if (o_.storySeed) GameController::requestStorySeed(*o_.storySeed);
+        if (o_.gender == "CEWEK") {
+            err_ << "tavik-story play: the registration form refuses the female gender, as the game does; "
+                    "the run starts through the developer start\n";
+            GameController::requestNewRun({o_.name, o_.gender, 1, o_.language});
+            developerStart_ = true;
+        }
+        if (!bootGame(*rt_)) {
+            err_ << "tavik-story play: the game cannot start from " << o_.assets.string() << "\n";
+            return ScreenPlay::EXIT_FAILED;
+        }
+        game_ = GameController::Instance();
+        if (!game_) {
+            err_ << "tavik-story play: the game has no GameController\n";
+            return ScreenPlay::EXIT_FAILED;
+        }
+        if (!toPlay()) return stuck();
+        return play();
+    }
+
+private:
+    // ---- the screens before play ----
+
+    bool toPlay() {
+        if (!until([&] {
+                return state() == GameController::STATE_MAINMENU || state() == GameController::STATE_GAMEPLAY;
+            }))
+            return false;
+        if (developerStart_) // the main menu takes it up on its first frame
+            return until([&] { return state() == GameController::STATE_GAMEPLAY; }) && loaded();
+        if (!loaded()) return false;
+        if (MainMenuController::resumable(record())) {
+            if (!until([&] { return shown(std::string(MENU) + "panelMainMenu"); }, true)) return false;
+            if (!tapWhenShown(std::string(MENU) + "panelMainMenu/Continue")) return false;
+            if (!tapWhenShown(std::string(MENU) + "panelStatus/Card/Go")) return false;
+        } else {
+            if (shown(std::string(MENU) + "panelLanguage") &&
+                !tapWhenShown(std::string(MENU) + "panelLanguage/Panel/" + o_.language))
+                return false;
+            // The first menu of a start plays its scroll to the end; later ones skip it on a tap.
+            if (!until([&] { return shown(std::string(MENU) + "panelMainMenu"); }, true)) return false;
+            if (!tapWhenShown(std::string(MENU) + "panelMainMenu/NewGame")) return false;
+            if (!until([&] { return state() == GameController::STATE_REGISTER; }) || !loaded()) return false;
+            tap("Root/Form/NameInput");
+            if (auto* field = node("Root/Form/NameInput")->getComponent<InputField>()) field->insert(o_.name);
+            tap("Root/Form/Male");
+            tap("Root/Form/Submit");
+        }
+        return until([&] { return state() == GameController::STATE_GAMEPLAY; }) && loaded();
+    }
+
+    // The loading screen is gone: taps reach the screen under it.
+    bool loaded() {
+        return until([&] { return !game_->loadingRoot() || !game_->loadingRoot()->activeInHierarchy(); });
+    }
+
+    // ---- play ----
+
+    int play() {
+        progress();
+        while (true) {
+            rt_->runFrames(1);
+            notePending();
+            if (seconds() - lastProgress_ > ScreenPlay::STUCK_SECONDS) return stuck();
+            if (ContentErrorPanel* error = ContentErrorPanel::find(rt_->world())) {
+                // a script or screen that cannot load: the game says why and waits for the player
+                err_ << "tavik-story play: " << error->message() << "\n";
+                return ScreenPlay::EXIT_FAILED;
+            }
+            if (shown(RESULT)) {
+                if (auto end = result()) return finish(*end);
+                continue;
+            }
+            watchSequence();
+            if (shown(std::string(PLAY) + "PanelTutorial")) {
+                readTutorial();
+                continue;
+            }
+            if (shown(std::string(PLAY) + "PanelAlertUjian")) {
+                if (!alertShown_) print(json::Ordered{{"alert", "exam"}});
+                alertShown_ = true;
+                tap(std::string(PLAY) + "PanelAlertUjian/Panel/Button");
+                continue;
+            }
+            alertShown_ = false;
+            if (auto end = story()) return finish(*end);
+        }
+    }
+
+    // One step of the story: report a newly presented event, pick its answer, press until taken.
+    std::optional<std::string> story() {
+        SemesterItem& ev = game_->gameplay_activeEvent();
+        const bool ready = game_->stateGameplay_state == GameController::STATE_GAMEPLAY_READY && !ev.Answered;
+        if (!ready || !presented()) return std::nullopt;
+        if (game_->stagedEvent != reported_) {
+            reported_ = game_->stagedEvent;
+            if (events_ == o_.maxEvents) return "limit";
+            ++events_;
+            printEvent(ev);
+            auto choice = choose(ev);
+            if (!choice) return "answers";
+            choice_ = *choice;
+            pending_ = ev.isNarration() || SemesterItem::hasText(ev.CG) ? 0 : *choice;
+            pendingStaged_ = game_->stagedEvent;
+        }
+        if (!pending_) return std::nullopt;
+        // A tap on the answer (or the continue area) finishes a typing line first, then takes it.
+        if (shown(std::string(BOX) + "CgButton"))
+            tap(std::string(BOX) + "CgButton");
+        else if (shown(std::string(BOX) + "TextButton"))
+            tap(std::string(BOX) + "TextButton");
+        else if (shown(std::string(BOX) + "Answer" + std::to_string(choice_ + 1)))
+            tap(std::string(BOX) + "Answer" + std::to_string(choice_ + 1));
+        return std::nullopt;
+    }
+
+    // The press that moves the story on was taken: the event is answered or another one staged.
+    void notePending() {
+        if (!pending_) return;
+        const SemesterItem& ev = game_->gameplay_activeEvent();
+        if (game_->stagedEvent == pendingStaged_ && !ev.Answered &&
+            game_->stateGameplay_state == GameController::STATE_GAMEPLAY_READY)
+            return;
+        print(json::Ordered{{"answer", *pending_}});
+        pending_.reset();
+    }
+
+    bool presented() {
+        DialogueBox* box = game_->dialogue();
+        return box && (box->typing() || shown(std::string(BOX) + "Answer1") ||
+                       shown(std::string(BOX) + "TextButton") || shown(std::string(BOX) + "CgButton"));
+    }
+
+    std::optional<int> choose(const SemesterItem& ev) {
+        if (o_.answers) {
+            if (given_ >= o_.answers->size()) return std::nullopt;
+            return (*o_.answers)[given_++];
+        }
+        switch (o_.policy) {
+        case PlayPolicy::First:
+            return 0;
+        case PlayPolicy::Random:
+            return random_.range(0, 2);
+        case PlayPolicy::Careful:
+            return StorySim::carefulAnswer(record(), ev);
+        }
+        return 0;
+    }
+
+    void printEvent(const SemesterItem& ev) {
+        const SaveData& d = record();
+        json::Ordered answers = json::Ordered::array();
+        for (const auto* text : {&ev.Answer_1, &ev.Answer_2})
+            answers.push_back(*text && **text != SemesterItem::NO_ANSWER
+                                  ? json::Ordered(DialogueBox::fillPlaceholders(**text, d))
+                                  : json::Ordered(nullptr));
+        json::Ordered line = json::Ordered::object();
+        line["event"] = textOrNull(ev.EventID);
+        line["semester"] = d.Semester;
+        line["day"] = d.Day;
+        line["stats"] = json::Ordered::array({d.stat(EStatusType::Kes), d.stat(EStatusType::Mod),
+                                              d.stat(EStatusType::Aka), d.stat(EStatusType::Soc),
+                                              d.stat(EStatusType::Mon)});
+        line["speaker"] =
+            SemesterItem::hasText(ev.DisplayName) ? textOrNull(ev.DisplayName) : json::Ordered(nullptr);
+        line["answers"] = std::move(answers);
+        print(line);
+    }
+
+    void readTutorial() {
+        for (const char* button :
+             {"BigPanel/StartButton", "BigPanel2/NextButton", "BigPanel/NextButton", "BigPanel/DoneButton"})
+            if (shown(std::string(TUTORIAL) + button)) {
+                tap(std::string(TUTORIAL) + button);
+                progress();
+                return;
+            }
+    }
+
+    // The exam's decision, once per sequence: the animation state it goes to after the exam.
+    void watchSequence() {
+        Node* n = node(SEQUENCE);
+        if (!n || !n->activeInHierarchy()) {
+            examReported_ = false;
+            return;
+        }
+        progress(); // the sequence plays by itself
+        if (examReported_) return;
+        Animator* a = n->getComponent<Animator>();
+        const std::string_view s = a ? a->currentState() : std::string_view();
+        const bool pass = s == "ujianPass" || s == "ujianPassEnding";
+        if (!pass && s != "ujianFailed") return;
+        examReported_ = true;
+        print(json::Ordered{{"exam", pass ? "pass" : "fail"}, {"semester", record().Semester - 1}});
+    }
+
+    // The result screen: a win ends the play; a game over takes the second chance or ends it.
+    std::optional<std::string> result() {
+        InGameMenuController* menu = game_->ui_controller.get();
+        Animator* a = menu ? menu->animator() : nullptr;
+        const std::string state(a ? a->currentState() : std::string_view());
+        const std::string win = "UI_InGameMenu_win";
+        if (state.rfind(win, 0) == 0) {
+            print(json::Ordered{{"win", state.substr(win.size())}});
+            return "win";
+        }
+        if (!resultReported_) {
+            resultReported_ = true;
+            const SaveData& d = record();
+            std::string cause(gameOverName(d.GameOverState));
+            print(json::Ordered{{"gameover", cause.empty() ? std::to_string(d.GameOverState) : cause},
+                                {"semester", d.Semester},
+                                {"day", d.Day}});
+            if (!o_.secondChance) return "gameover";
+            tap(std::string(RESULT) + "/Panel/SecondChance");
+            const bool advert = shown(std::string(PLAY) + "PanelAds");
+            if (advert) tap(std::string(PLAY) + "PanelAds/Panel/Watch");
+            // The advert card plays, then the run comes back; a chance that gives nothing ends it.
+            if (!until([&] { return !shown(RESULT); }, false, 30)) return "gameover";
+            print(json::Ordered{{"second_chance", advert ? "advert" : "instant"}});
+            resultReported_ = false;
+        }
+        return std::nullopt;
+    }
+
+    int finish(const std::string& end) {
+        if (pending_) print(json::Ordered{{"answer", *pending_}});
+        print(json::Ordered{{"end", end}});
+        return 0;
+    }
+
+    int stuck() {
+        err_ << "tavik-story play: no progress for " << ScreenPlay::STUCK_SECONDS
+             << " s of game time in state " << state() << ", sub-state "
+             << (game_ ? game_->stateGameplay_state : -1) << "\n";
+        return ScreenPlay::EXIT_STUCK;
+    }
+
+    // ---- the player's hands and eyes ----
+
+    Node* node(const std::string& path) const { return rt_->world().find(path); }
+    bool shown(const std::string& path) const {
+        Node* n = node(path);
+        return n && n->activeInHierarchy();
+    }
+    void tap(const std::string& path) {
+        Node* n = node(path);
+        if (!n) return;
+        const RectF r = n->canvasRect();
+        rt_->press({r.x + r.width / 2, r.y + r.height / 2});
+        rt_->runFrames(1);
+    }
+    // The main menu swaps its panels under a fade: a tap waits for the fade to end.
+    bool tapWhenShown(const std::string& path) {
+        if (!until([&] { return shown(path); }, true)) return false;
+        rt_->runSeconds(MENU_FADE_SECONDS);
+        tap(path);
+        progress();
+        return true;
+    }
+    // Runs frames until the condition holds; false after STUCK_SECONDS (or `limit` seconds).
+    bool until(const std::function<bool()>& condition, bool skipScroll = false,
+               double limit = ScreenPlay::STUCK_SECONDS) {
+        const double start = seconds();
+        while (!condition()) {
+            if (seconds() - start > limit) return false;
+            rt_->runFrames(1);
+            // A later menu skips its scroll on a tap, as a player would; the first one ignores it.
+            if (skipScroll && !game_->justOpen && (++skipTaps_ % 30) == 0 && node("UI_MainMenu/Canvas/Veil"))
+                tap("UI_MainMenu/Canvas/Veil");
+        }
+        progress();
+        return true;
+    }
+
+    double seconds() const { return rt_->clock().time; }
+    void progress() { lastProgress_ = seconds(); }
+    int state() const { return game_ ? game_->stateManager_currentState : -1; }
+    SaveData& record() { return game_->SaveData()->CurrentSaveData; }
+
+    void print(const json::Ordered& line) {
+        out_ << dumped(line) << "\n";
+        progress();
+    }
+
+    const ScreenPlayOptions& o_;
+    std::ostream& out_;
+    std::ostream& err_;
+    RandomSource random_;
+    std::unique_ptr<PreferenceStore> prefs_;
+    std::unique_ptr<HeadlessRuntime> rt_;
+    GameController* game_ = nullptr;
+    double lastProgress_ = 0;
+    std::uint64_t reported_ = 0, pendingStaged_ = 0;
+    std::optional<int> pending_;
+    int choice_ = 0;
+    int events_ = 0;
+    std::size_t given_ = 0;
+    int skipTaps_ = 0;
+    bool developerStart_ = false;
+    bool alertShown_ = false, examReported_ = false, resultReported_ = false;
+};
+
+} // namespace
+
+std::optional<PlayPolicy> ScreenPlay::parsePolicy(std::string_view text) {
+    if (text == "first") return PlayPolicy::First;
+    if (text == "random") return PlayPolicy::Random;
+    if (text == "careful") return PlayPolicy::Careful;
+    return std::nullopt;
+}
+
+int ScreenPlay::run(const ScreenPlayOptions& options, std::ostream& out, std::ostream& err) {
+    std::error_code ec;
+    if (!fs::is_regular_file(options.assets / "Scenes" / "Boot.json", ec)) {
+        err << "tavik-story play: no game assets at " << options.assets.string() << "\n";
+        return EXIT_FAILED;
+    }
+    std::optional<ScratchFolder> scratch;
+    fs::path dataDir = options.dataDir;
+    if (dataDir.empty()) {
+        scratch.emplace();
+        dataDir = scratch->path();
+    } else {
+        fs::create_directories(dataDir, ec);
+    }
+    Player player(options, out, err);
+    return player.run(dataDir);
+}
+
+} // namespace tavik

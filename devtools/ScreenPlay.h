@@ -1,0 +1,48 @@
+#pragma once
+// The whole game played headless through its screens, as a player plays it: every step is a tap
+// at an on-screen control's rect (or the back key), never a call of a game operation. It picks
+// the language on the first-run panel, presses New Game, registers, reads the tutorial, finishes
+// each typing line, presses the answer its policy picks (or continue), closes the exam alert, lets
+// the exam and next-semester sequences play, and at a game over takes the second chance or stops.
+// A data folder that holds a run in progress is continued from the main menu's continue button.
+//
+// It prints one compact JSON line per thing that happens (an event presented, an answer taken,
+// the alert, an exam's decision, a game over, a second chance, a win) and a last "end" line: the
+// trace that tests, bug reports and balance work share.
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tavik {
+
+enum class PlayPolicy { First, Random, Careful };
+
+struct ScreenPlayOptions {
+    std::filesystem::path assets;
+    std::string language = "Indonesia";
+    std::string gender = "COWOK";
+    std::string name = "Budi";
+    std::uint64_t seed = 1;
+    std::optional<std::uint64_t>
+        storySeed; // the story's own draws (a logged "story seed N"); none: from seed
+    std::optional<std::vector<int>> answers; // one per presented event; the play stops when it runs out
+    PlayPolicy policy = PlayPolicy::First;
+    bool secondChance = false;
+    std::filesystem::path dataDir; // empty: a fresh folder of its own, removed after
+    int maxEvents = 5000;
+};
+
+class ScreenPlay {
+public:
+    static constexpr int EXIT_FAILED = 2; // no assets, or the game cannot start
+    static constexpr int EXIT_STUCK = 3;  // no progress for STUCK_SECONDS of game time
+    static constexpr double STUCK_SECONDS = 600;
+
+    static std::optional<PlayPolicy> parsePolicy(std::string_view text);
+    static int run(const ScreenPlayOptions& options, std::ostream& out, std::ostream& err);
+};
+
+} // namespace tavik

@@ -1,0 +1,231 @@
+// `tavik-story play`'s engine: the whole game played through its screens. A small world of our
+// own gives a trace checked line by line (the tutorial, a semester with its exam alert and exam,
+// a game over, the second chance through the advert, the win); the recorded whole runs of the
+// story tests reach their endings through the screens too; the same seed gives the same trace.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "devtools/ScreenPlay.h"
+#include "platform/Json.h"
+#include "platform/Log.h"
+#include "story/StoryWalk.h"
+
+namespace tavik {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path PACKAGED = TAVIK_BINARY_DIR "/assets";
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        out.push_back(line);
+    return out;
+}
+
+struct Played {
+    int code = 0;
+    std::vector<std::string> trace;
+    std::string err;
+};
+
+Played play(const ScreenPlayOptions& options) {
+    std::ostringstream out, err;
+    Played p;
+    p.code = ScreenPlay::run(options, out, err);
+    p.trace = lines(out.str());
+    p.err = err.str();
+    return p;
+}
+
+json::Value row(json::Value fields) {
+    json::Value r = {{"Question", "q"}, {"Answer_1", "Study"}, {"Answer_2", "Rest"}};
+    r.update(fields);
+    return r;
+}
+
+// The packaged assets with English scripts of our own: semester 1 has 53 days (academics +1 on
+// each of the first 30 days' first answer); every other semester one event, except semester 3,
+// whose first event spends all the money on its second answer.
+fs::path smallWorld() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    fs::path root = fs::path(TAVIK_BINARY_DIR) / "screenplay_tree" / info->name();
+    fs::remove_all(root);
+    fs::create_directories(root / "TXT" / "English");
+    for (const char* entry : {"IMG", "Fonts", "Scenes", "Settings", "Sounds", "Localization.json"})
+        fs::create_symlink(PACKAGED / entry, root / entry);
+    for (const char* list : {"BG_LIST.json", "CHARA_LIST.json", "BANNERS.json"})
+        fs::create_symlink(PACKAGED / "TXT" / list, root / "TXT" / list);
+    auto write = [&](const std::string& name, json::Value rows) {
+        std::ofstream(root / "TXT" / "English" / (name + ".json")) << json::Value{{"data", rows}}.dump();
+    };
+    json::Value first = json::Value::array();
+    for (int d = 1; d <= 53; ++d) {
+        json::Value r =
+            row({{"EventID", std::to_string(d) + ".000000"}, {"Question", "Day " + std::to_string(d)}});
+        if (d < 53) r["NextEventID"] = std::to_string(d + 1) + ".000000";
+        if (d <= 30) r["AKA_1"] = 1;
+        first.push_back(r);
+    }
+    write("COWOK_SEMESTER_1", first);
+    for (int s : {2, 4, 5, 6})
+        write("COWOK_SEMESTER_" + std::to_string(s), json::Value::array({row({{"EventID", "1.000000"}})}));
+    write("COWOK_SEMESTER_3",
+          json::Value::array(
+              {row({{"EventID", "1.000000"}, {"NextEventID", "2.000000"}, {"AKA_1", 5}, {"MON_2", -60}}),
+               row({{"EventID", "2.000000"}, {"Answer_1", "null"}, {"Answer_2", "null"}})}));
+    write("COWOK_JOMBLO_ENDING", json::Value::array({row({{"EventID", "1.000000"},
+                                                          {"Question", "Graduation, [namaplayer]"},
+                                                          {"Answer_1", "Hi, [namaplayer]"},
+                                                          {"Answer_2", "null"}})}));
+    return root;
+}
+
+class ScreenPlayTest : public ::testing::Test {
+protected:
+    ScreenPlayTest() { log::setStderr(std::getenv("TAVIK_TEST_LOG") != nullptr); }
+    ~ScreenPlayTest() override { log::setStderr(true); }
+};
+
+TEST_F(ScreenPlayTest, ASmallWorldPlaysLineByLine) {
+    ScreenPlayOptions o;
+    o.assets = smallWorld();
+    o.language = "English";
+    o.secondChance = true;
+    std::vector<int> answers(53, 0);        // semester 1
+    answers.insert(answers.end(), {0,       // semester 2
+                                   1, 0, 0, // semester 3: the game over, the event again, narration
+                                   0, 0, 0, // semesters 4 to 6
+                                   0});     // the ending
+    o.answers = answers;
+    const Played p = play(o);
+    ASSERT_EQ(p.code, 0) << p.err;
+
+    std::vector<std::string> expected;
+    auto event = [&](const std::string& id, int semester, int day, int aka, int mon,
+                     const std::string& answers) {
+        expected.push_back(R"({"event":")" + id + R"(","semester":)" + std::to_string(semester) +
+                           R"(,"day":)" + std::to_string(day) + R"(,"stats":[50,50,)" + std::to_string(aka) +
+                           ",50," + std::to_string(mon) + R"(],"speaker":null,"answers":)" + answers + "}");
+    };
+    const std::string studyRest = R"(["Study","Rest"])";
+    for (int d = 1; d <= 53; ++d) {
+        event(std::to_string(d) + ".000000", 1, d, 50 + std::min(d - 1, 30), 50, studyRest);
+        expected.push_back(R"({"answer":0})");
+        if (d == 52) expected.push_back(R"({"alert":"exam"})");
+    }
+    expected.push_back(R"({"exam":"pass","semester":1})");
+    event("1.000000", 2, 1, 80, 50, studyRest);
+    expected.push_back(R"({"answer":0})");
+    expected.push_back(R"({"exam":"pass","semester":2})");
+    event("1.000000", 3, 1, 80, 50, studyRest);
+    expected.push_back(R"({"answer":1})");
+    expected.push_back(R"({"gameover":"MIN_MON","semester":3,"day":1})");
+    expected.push_back(R"({"second_chance":"advert"})");
+    event("1.000000", 3, 1, 75, 50, studyRest); // restored: academics 75, the rest 50
+    expected.push_back(R"({"answer":0})");
+    event("2.000000", 3, 2, 80, 50, "[null,null]");
+    expected.push_back(R"({"answer":0})");
+    expected.push_back(R"({"exam":"pass","semester":3})");
+    for (int s = 4; s <= 6; ++s) {
+        event("1.000000", s, 1, 80, 50, studyRest);
+        expected.push_back(R"({"answer":0})");
+        expected.push_back(R"({"exam":"pass","semester":)" + std::to_string(s) + "}");
+    }
+    event("1.000000", 7, 1, 80, 50, R"(["Hi, Budi",null])");
+    expected.push_back(R"({"answer":0})");
+    expected.push_back(R"({"win":"Jomblo"})");
+    expected.push_back(R"({"end":"win"})");
+    EXPECT_EQ(p.trace, expected);
+
+    // Again with the same seed and answers: the same trace.
+    EXPECT_EQ(play(o).trace, p.trace);
+}
+
+TEST_F(ScreenPlayTest, AnAnswerListThatRunsOutEndsThePlayAndABrokenWorldSaysWhy) {
+    ScreenPlayOptions o;
+    o.assets = smallWorld();
+    o.language = "English";
+    o.answers = std::vector<int>{0, 0};
+    Played p = play(o);
+    ASSERT_EQ(p.code, 0) << p.err;
+    ASSERT_FALSE(p.trace.empty());
+    EXPECT_EQ(p.trace.back(), R"({"end":"answers"})");
+
+    fs::remove(o.assets / "TXT" / "English" / "COWOK_SEMESTER_1.json");
+    p = play(o);
+    EXPECT_EQ(p.code, ScreenPlay::EXIT_FAILED);
+    EXPECT_NE(p.err.find("COWOK_SEMESTER_1"), std::string::npos) << p.err;
+
+    o.assets = o.assets / "nothing";
+    EXPECT_EQ(play(o).code, ScreenPlay::EXIT_FAILED);
+}
+
+TEST_F(ScreenPlayTest, ARunInADataFolderIsContinuedFromTheMainMenu) {
+    ScreenPlayOptions o;
+    o.assets = smallWorld();
+    o.language = "English";
+    o.dataDir = fs::path(TAVIK_BINARY_DIR) / "screenplay_data" / "continued";
+    fs::remove_all(o.dataDir);
+    o.answers = std::vector<int>{0, 0, 0};
+    ASSERT_EQ(play(o).code, 0);
+    o.answers = std::vector<int>{0};
+    const Played p = play(o);
+    ASSERT_EQ(p.code, 0) << p.err;
+    // The stored run goes on at the event it stopped at: day 4, whose answer was not given.
+    ASSERT_EQ(p.trace.size(), 4u);
+    EXPECT_EQ(p.trace[0].rfind(R"({"event":"4.000000","semester":1,"day":4,)", 0), 0u) << p.trace[0];
+    EXPECT_EQ(p.trace[2].rfind(R"({"event":"5.000000","semester":1,"day":5,)", 0), 0u) << p.trace[2];
+}
+
+// The recorded whole runs of the story tests (one per ending), through the screens: each
+// semester's recording lacks the day-60 event, whose answer the game never applies.
+TEST_F(ScreenPlayTest, EveryRecordedEndingIsReachedThroughTheScreens) {
+    const fs::path fixtures = fs::path(TAVIK_SOURCE_DIR) / "tests" / "story" / "data" / "endings";
+    if (!fs::exists(PACKAGED / "TXT" / "English" / "COWOK_SEMESTER_6.json"))
+        GTEST_SKIP() << "the packaged story is built with the asset targets";
+    int played = 0;
+    for (const auto& entry : fs::directory_iterator(fixtures)) {
+        if (entry.path().extension() != ".answers") continue;
+        std::map<std::string, std::string> fields;
+        std::ifstream in(entry.path());
+        for (std::string line; std::getline(in, line);)
+            if (!line.empty() && line[0] != '#' && line.find(':') != std::string::npos) {
+                const auto colon = line.find(':');
+                const auto value = line.find_first_not_of(' ', colon + 1);
+                fields[line.substr(0, colon)] = value == std::string::npos ? "" : line.substr(value);
+            }
+        ScreenPlayOptions o;
+        o.assets = PACKAGED;
+        o.language = "English";
+        o.storySeed = std::stoull(fields["seed"]);
+        std::vector<int> answers;
+        for (int s = 1; s <= 6; ++s) {
+            auto part = StoryWalk::parseAnswers(fields["semester " + std::to_string(s)]);
+            ASSERT_TRUE(part) << entry.path();
+            answers.insert(answers.end(), part->begin(), part->end());
+            answers.push_back(0); // the last day's event
+        }
+        auto ending = StoryWalk::parseAnswers(fields["ending answers"]);
+        ASSERT_TRUE(ending) << entry.path();
+        answers.insert(answers.end(), ending->begin(), ending->end());
+        o.answers = answers;
+        const Played p = play(o);
+        ASSERT_EQ(p.code, 0) << p.err;
+        ASSERT_GE(p.trace.size(), 2u);
+        std::string who = fields["ending"].substr(0, fields["ending"].find('_'));
+        if (who != "Mita" && who != "Lena" && who != "Agnes" && who != "Rika") who = "Jomblo";
+        EXPECT_EQ(p.trace[p.trace.size() - 2], R"({"win":")" + who + R"("})") << entry.path().filename();
+        EXPECT_EQ(p.trace.back(), R"({"end":"win"})") << entry.path().filename();
+        ++played;
+    }
+    EXPECT_EQ(played, 7);
+}
+
+} // namespace
+} // namespace tavik
