@@ -13,9 +13,11 @@
 #include "menus/MenuRegisterController.h"
 #include "menus/PanelStandIn.h"
 #include "menus/StatusMenuController.h"
+#include "menus/panelBahasaController.h"
 #include "menus/panelInGameSettingController.h"
 #include "menus/panelMainMenuController.h"
 #include "menus/panelWarningController.h"
+#include "menus/settingController.h"
 #include "menus/tutorialController.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/PlatformComponents.h"
@@ -80,6 +82,8 @@ void registerGameComponents(ComponentRegistry& r) {
     r.add<panelNewGameController>("panelNewGameController");
     r.add<PanelStandIn>("PanelStandIn");
     r.add<panelInGameSettingController>("panelInGameSettingController");
+    r.add<settingController>("settingController");
+    r.add<panelBahasaController>("panelBahasaController");
     r.add<tutorialController>("tutorialController");
     // devtools/
     r.add<AchievementsPreview>("AchievementsPreview");

@@ -2,6 +2,7 @@
 language choice, the status page, the new-game warning and level choice, the profile editor and
 the panels that come later) and scene "UI_Register" (the registration form)."""
 from scenegen import *  # noqa: F401,F403
+from settings import settings_panel
 
 M = "UI_MainMenu"
 C = M + "/Canvas"
@@ -142,7 +143,7 @@ def main_menu():
         node("Flag", [{"type": "Image", "sprite": sprite}], r=rect((0, 0.5), (0, 0.5), (140, 0), (180, 120))),
         node("Text", [label(text, 46, font="Fonts/main-bold", align="left")], r=rect((0, 0), (1, 1), (130, 0), (-260, 0)))],
         r=rect((0.5, 1), (0.5, 1), (0, y), (700, 140)))
-    language = node("panelLanguage", None, [
+    language = node("panelLanguage", [{"type": "panelBahasaController", "txtJudul": PN + "/panelLanguage/Panel/Title"}], [
         blocker(0.35),
         node("Panel", [{"type": "Image", "sprite": "IMG/UI/PANEL"}], [
             node("Title", [label("Bahasa · Language · 언어", 44, font="Fonts/main-bold")], r=rect((0, 1), (1, 1), (0, -60), (-60, 100))),
@@ -200,7 +201,7 @@ def main_menu():
     profile = node("panelProfile", [profile_fields], [blocker(0.35), profile_form], r=stretch(), active=False)
     panels = node("Panels", None, [
         panel_main, status, warning, level, profile,
-        stand_in("panelExtras", "Extra"), stand_in("panelSetting", "⚙", col), stand_in("panelCredits", "Credits"),
+        stand_in("panelExtras", "Extra"), settings_panel(PN, MM), stand_in("panelCredits", "Credits"),
         stand_in("panelMoreGames", "More Games · Games Lainnya", col), stand_in("panelClose", "Keluar? · Exit?", col),
         language], r=stretch())
     canvas = node("Canvas", [{"type": "Canvas", "sortOrder": 1}], [
