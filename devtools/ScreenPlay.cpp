@@ -1,5 +1,6 @@
 #include "devtools/ScreenPlay.h"
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <ostream>
@@ -20,7 +21,7 @@
 #include "presentation/DialogueBox.h"
 #include "presentation/InGameMenuController.h"
 #include "record/GAME_OVER.h"
-#include "story/StorySim.h"
+#include "story/CarefulPolicy.h"
 
 namespace tavik {
 
@@ -66,8 +67,8 @@ private:
 
 class Player {
 public:
-    Player(const ScreenPlayOptions& options, std::ostream& out, std::ostream& err)
-        : o_(options), out_(out), err_(err), random_(options.seed) {}
+    Player(const ScreenPlayOptions& options, std::ostream& out, std::ostream& err, ScreenPlayResult& result)
+        : o_(options), out_(out), err_(err), result_(result), random_(options.seed) {}
 
     int run(const fs::path& dataDir) {
         prefs_ = openPreferenceStore(dataDir);
@@ -171,6 +172,8 @@ private:
             reported_ = game_->stagedEvent;
             if (events_ == o_.maxEvents) return "limit";
             ++events_;
+            result_.events = events_;
+            result_.eventIds.push_back(std::to_string(record().Semester) + ":" + ev.EventID.value_or(""));
             printEvent(ev);
             auto choice = choose(ev);
             if (!choice) return "answers";
@@ -217,7 +220,7 @@ private:
         case PlayPolicy::Random:
             return random_.range(0, 2);
         case PlayPolicy::Careful:
-            return StorySim::carefulAnswer(record(), ev);
+            return CarefulPolicy::answer(record(), ev);
         }
         return 0;
     }
@@ -276,16 +279,17 @@ private:
         const std::string state(a ? a->currentState() : std::string_view());
         const std::string win = "UI_InGameMenu_win";
         if (state.rfind(win, 0) == 0) {
-            print(json::Ordered{{"win", state.substr(win.size())}});
+            result_.win = state.substr(win.size());
+            print(json::Ordered{{"win", result_.win}});
             return "win";
         }
         if (!resultReported_) {
             resultReported_ = true;
             const SaveData& d = record();
             std::string cause(gameOverName(d.GameOverState));
-            print(json::Ordered{{"gameover", cause.empty() ? std::to_string(d.GameOverState) : cause},
-                                {"semester", d.Semester},
-                                {"day", d.Day}});
+            if (cause.empty()) cause = std::to_string(d.GameOverState);
+            result_.gameOvers.push_back({cause, d.Semester, d.Day});
+            print(json::Ordered{{"gameover", cause}, {"semester", d.Semester}, {"day", d.Day}});
             if (!o_.secondChance) return "gameover";
             tap(std::string(RESULT) + "/Panel/SecondChance");
             const bool advert = shown(std::string(PLAY) + "PanelAds");
@@ -293,6 +297,7 @@ private:
             // The advert card plays, then the run comes back; a chance that gives nothing ends it.
             if (!until([&] { return !shown(RESULT); }, false, 30)) return "gameover";
             print(json::Ordered{{"second_chance", advert ? "advert" : "instant"}});
+            ++result_.secondChances;
             resultReported_ = false;
         }
         return std::nullopt;
@@ -301,6 +306,20 @@ private:
     int finish(const std::string& end) {
         if (pending_) print(json::Ordered{{"answer", *pending_}});
         print(json::Ordered{{"end", end}});
+        const SaveData& d = record();
+        result_.end = end;
+        result_.semester = d.Semester;
+        result_.day = d.Day;
+        // The gallery masks: CG k of a character is unlocked when bit k-1 is set, the last
+        // character of its mask standing for CG 1.
+        const std::string* masks[] = {&d.mitaEvent, &d.rikaEvent, &d.agnesEvent, &d.lenaEvent};
+        for (int c = 0; c < 4; ++c)
+            for (int k = 1; k <= 4; ++k)
+                if (masks[c]->size() == 4 && (*masks[c])[static_cast<std::size_t>(4 - k)] == '1')
+                    result_.cgs.push_back(c * 4 + k - 1);
+        result_.achievementList = d.achievementList;
+        result_.achievements =
+            static_cast<int>(std::count(d.achievementList.begin(), d.achievementList.end(), '1'));
         return 0;
     }
 
@@ -361,6 +380,7 @@ private:
     const ScreenPlayOptions& o_;
     std::ostream& out_;
     std::ostream& err_;
+    ScreenPlayResult& result_;
     RandomSource random_;
     std::unique_ptr<PreferenceStore> prefs_;
     std::unique_ptr<HeadlessRuntime> rt_;
@@ -385,7 +405,11 @@ std::optional<PlayPolicy> ScreenPlay::parsePolicy(std::string_view text) {
     return std::nullopt;
 }
 
-int ScreenPlay::run(const ScreenPlayOptions& options, std::ostream& out, std::ostream& err) {
+int ScreenPlay::run(const ScreenPlayOptions& options, std::ostream& out, std::ostream& err,
+                    ScreenPlayResult* result) {
+    ScreenPlayResult ignored;
+    ScreenPlayResult& r = result ? *result : ignored;
+    r = ScreenPlayResult{};
     std::error_code ec;
     if (!fs::is_regular_file(options.assets / "Scenes" / "Boot.json", ec)) {
         err << "tavik-story play: no game assets at " << options.assets.string() << "\n";
@@ -399,7 +423,7 @@ int ScreenPlay::run(const ScreenPlayOptions& options, std::ostream& out, std::os
     } else {
         fs::create_directories(dataDir, ec);
     }
-    Player player(options, out, err);
+    Player player(options, out, err, r);
     return player.run(dataDir);
 }
 

@@ -35,6 +35,24 @@ struct ScreenPlayOptions {
     int maxEvents = 5000;
 };
 
+// What one play did, for the simulation's report.
+struct ScreenPlayResult {
+    struct GameOver {
+        std::string cause;
+        int semester = 0, day = 0;
+    };
+    std::string end;                 // "win", "gameover", "answers", "limit"; empty when it failed
+    std::string win;                 // the ending's name after a win
+    std::vector<GameOver> gameOvers; // in order; every one but a last one was undone by a second chance
+    int secondChances = 0;
+    int events = 0;                    // events presented
+    std::vector<std::string> eventIds; // "semester:event id" of every event presented, in order
+    int semester = 0, day = 0;         // where the play ended
+    std::vector<int> cgs;        // the gallery CGs unlocked at the end, 0 to 15 (Mita, Rika, Agnes, Lena)
+    int achievements = 0;        // achievement slots set in the record at the end
+    std::string achievementList; // the record's slots at the end
+};
+
 class ScreenPlay {
 public:
     static constexpr int EXIT_FAILED = 2; // no assets, or the game cannot start
@@ -42,7 +60,8 @@ public:
     static constexpr double STUCK_SECONDS = 600;
 
     static std::optional<PlayPolicy> parsePolicy(std::string_view text);
-    static int run(const ScreenPlayOptions& options, std::ostream& out, std::ostream& err);
+    static int run(const ScreenPlayOptions& options, std::ostream& out, std::ostream& err,
+                   ScreenPlayResult* result = nullptr);
 };
 
 } // namespace tavik

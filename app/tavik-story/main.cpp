@@ -5,8 +5,9 @@
 //   tavik-story play --assets DIR --language L --gender G [--name NAME] [--seed N]
 //                    [--answers LIST | --policy first|random|careful] [--second-chance never|always]
 //                    [--data-dir DIR] [--max-events N] [--story-seed N]
-//   tavik-story sim [--assets DIR] [--runs N] [--policy random|careful] [--seed N]
-//                   [--language L] [--gender COWOK|CEWEK] [--format json|table]
+//   tavik-story sim --assets DIR --language L --gender G --policy first|random|careful [--runs N]
+//                   [--jobs J] [--seed S] [--second-chance never|always] [--format json|table]
+//                   [--chart FILE.svg]
 #include <charconv>
 #include <filesystem>
 #include <fstream>
@@ -17,14 +18,15 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "SceneCheck.h"
 #include "devtools/ScreenPlay.h"
+#include "devtools/ScreenSim.h"
 #include "platform/Log.h"
 #include "platform/ResourceLoader.h"
 #include "story/StoryLint.h"
-#include "story/StorySim.h"
 #include "story/StoryWalk.h"
 
 namespace {
@@ -51,14 +53,17 @@ constexpr const char* USAGE =
     "      player) and prints one JSON line per event, answer, alert, exam, game over, second\n"
     "      chance and win, then an end line; DIR a data folder with a run in progress continues it;\n"
     "      --story-seed replays the story draws of a logged \"story seed N\"\n"
-    "  tavik-story sim [--assets DIR] [--runs N] [--policy random|careful] [--seed N]\n"
-    "                  [--language L] [--gender COWOK|CEWEK] [--format json|table]\n"
-    "      plays whole runs (six semesters and the ending) and reports how they end;\n"
-    "      without --gender each run draws its route; the table shows per semester how many\n"
-    "      runs started it and how many failed in it, and why\n";
+    "  tavik-story sim --assets DIR --language L --gender G --policy first|random|careful\n"
+    "                  [--runs N] [--jobs J] [--seed S] [--second-chance never|always]\n"
+    "                  [--format json|table] [--chart FILE.svg]\n"
+    "      plays N whole runs through the screens (run k with seed S+k, J worker processes,\n"
+    "      the cores by default) and reports how they end: each ending, each game-over cause\n"
+    "      per semester, the survival curve by semester and day, the share of events, gallery\n"
+    "      CGs and achievement slots reached, the second chances used; --chart writes the\n"
+    "      survival curve and the endings as SVG\n";
 
-// The options after the command: --name value pairs, each name at most once.
-struct Options {
+    // The options after the command: --name value pairs, each name at most once.
+    struct Options {
     std::map<std::string, std::string, std::less<>> values;
     std::string error;
 
@@ -230,39 +235,47 @@ int play(const Options& o, const char* argv0) {
 }
 
 int sim(const Options& o, const char* argv0) {
-    StorySimOptions s;
+    ScreenSimOptions s;
     auto dir = assetsOption(o, argv0);
     if (!dir) return EXIT_USAGE;
     s.assets = *dir;
+    auto language = o.get("--language");
+    if (!language || (*language != "Indonesia" && *language != "English" && *language != "Korea"))
+        return usageError("--language is Indonesia, English or Korea");
+    s.language = *language;
+    auto gender = o.get("--gender");
+    if (!gender || (*gender != "COWOK" && *gender != "CEWEK"))
+        return usageError("--gender is COWOK or CEWEK");
+    s.gender = *gender;
     if (auto v = o.get("--runs")) {
         auto runs = parseNumber<int>(*v);
         if (!runs || *runs < 1) return usageError("--runs takes a number from 1");
         s.runs = *runs;
     }
-    if (auto v = o.get("--policy")) {
-        auto policy = StorySim::parsePolicy(*v);
-        if (!policy) return usageError("--policy is random or careful");
-        s.policy = *policy;
+    s.jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    if (auto v = o.get("--jobs")) {
+        auto jobs = parseNumber<int>(*v);
+        if (!jobs || *jobs < 1) return usageError("--jobs takes a number from 1");
+        s.jobs = *jobs;
     }
+    auto policy = ScreenPlay::parsePolicy(o.get("--policy").value_or(""));
+    if (!policy) return usageError("--policy is first, random or careful");
+    s.policy = *policy;
     if (auto v = o.get("--seed")) {
         auto seed = parseNumber<std::uint64_t>(*v);
         if (!seed) return usageError("--seed takes a whole number");
         s.seed = *seed;
     }
-    if (auto v = o.get("--language")) {
-        if (*v != "Indonesia" && *v != "English" && *v != "Korea")
-            return usageError("--language is Indonesia, English or Korea");
-        s.language = *v;
-    }
-    if (auto v = o.get("--gender")) {
-        if (*v != "COWOK" && *v != "CEWEK") return usageError("--gender is COWOK or CEWEK");
-        s.gender = *v;
+    if (auto v = o.get("--second-chance")) {
+        if (*v != "never" && *v != "always") return usageError("--second-chance is never or always");
+        s.secondChance = *v == "always";
     }
     if (auto v = o.get("--format")) {
         if (*v != "json" && *v != "table") return usageError("--format is json or table");
         s.table = *v == "table";
     }
-    return StorySim::run(s, std::cout, std::cerr);
+    if (auto v = o.get("--chart")) s.chart = *v;
+    return ScreenSim::run(s, std::cout, std::cerr);
 }
 
 } // namespace
@@ -292,8 +305,8 @@ int main(int argc, char** argv) {
         return o.error.empty() ? play(o, argv[0]) : usageError(o.error);
     }
     if (command == "sim") {
-        auto o = Options::parse(
-            args, {"--assets", "--runs", "--policy", "--seed", "--language", "--gender", "--format"});
+        auto o = Options::parse(args, {"--assets", "--runs", "--jobs", "--policy", "--seed", "--language",
+                                       "--gender", "--second-chance", "--format", "--chart"});
         return o.error.empty() ? sim(o, argv[0]) : usageError(o.error);
     }
     return usageError("unknown command " + command);

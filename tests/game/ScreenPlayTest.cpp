@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "devtools/ScreenPlay.h"
+#include "devtools/ScreenSim.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
 #include "story/StoryWalk.h"
@@ -50,7 +51,7 @@ json::Value row(json::Value fields) {
 }
 
 // The packaged assets with English scripts of our own: semester 1 has 53 days (academics +1 on
-// each of the first 30 days' first answer); every other semester one event, except semester 3,
+// either answer of each of the first 30 days); every other semester one event, except semester 3,
 // whose first event spends all the money on its second answer.
 fs::path smallWorld() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -69,7 +70,7 @@ fs::path smallWorld() {
         json::Value r =
             row({{"EventID", std::to_string(d) + ".000000"}, {"Question", "Day " + std::to_string(d)}});
         if (d < 53) r["NextEventID"] = std::to_string(d + 1) + ".000000";
-        if (d <= 30) r["AKA_1"] = 1;
+        if (d <= 30) r["AKA_1"] = r["AKA_2"] = 1;
         first.push_back(r);
     }
     write("COWOK_SEMESTER_1", first);
@@ -225,6 +226,45 @@ TEST_F(ScreenPlayTest, EveryRecordedEndingIsReachedThroughTheScreens) {
         ++played;
     }
     EXPECT_EQ(played, 7);
+}
+
+// The simulation over the same small world: a random player fails semester 3 about half the
+// time (its second answer spends all the money); the report adds up, does not depend on the
+// number of workers, and its chart is an SVG with the curve and the endings.
+TEST_F(ScreenPlayTest, TheSimulationAddsUpAndDoesNotDependOnItsWorkers) {
+    ScreenSimOptions o;
+    o.assets = smallWorld();
+    o.language = "English";
+    o.runs = 12;
+    o.policy = PlayPolicy::Random;
+    std::ostringstream err;
+    o.jobs = 1;
+    const ScreenSim::Report one = ScreenSim::simulate(o, err);
+    o.jobs = 3;
+    const ScreenSim::Report three = ScreenSim::simulate(o, err);
+    ASSERT_TRUE(err.str().empty()) << err.str();
+    std::ostringstream a, b;
+    ScreenSim::printJson(o, one, a);
+    ScreenSim::printJson(o, three, b);
+    EXPECT_EQ(a.str(), b.str());
+
+    ASSERT_EQ(one.runs, 12);
+    const int wins = one.ends.count("Jomblo") ? one.ends.at("Jomblo") : 0;
+    const int lost = one.ends.count("gameover") ? one.ends.at("gameover") : 0;
+    EXPECT_EQ(wins + lost, 12);
+    EXPECT_GT(wins, 0);
+    EXPECT_GT(lost, 0);
+    EXPECT_EQ(one.gameOvers, (std::map<int, std::map<std::string, int>>{{3, {{"MIN_MON", lost}}}}));
+    EXPECT_EQ(one.survival.at(3).front(), 12);
+    EXPECT_EQ(one.survival.at(4).front(), wins);
+    EXPECT_EQ(one.eventsInScripts, 53 + 1 + 2 + 1 + 1 + 1);
+    EXPECT_EQ(one.secondChances, 0);
+
+    const std::string svg = ScreenSim::chartSvg(o, one);
+    EXPECT_EQ(svg.rfind("<svg", 0), 0u);
+    EXPECT_NE(svg.find("<polyline"), std::string::npos);
+    EXPECT_NE(svg.find(">Jomblo<"), std::string::npos);
+    EXPECT_NE(svg.find(">gameover<"), std::string::npos);
 }
 
 } // namespace

@@ -267,7 +267,7 @@ storyplay::Policy aiming(const Aim& aim) {
     return [aim](const SaveData& record, const SemesterItem& event, const StoryEngine& engine) {
         const int a = romance(aim, event, engine, 0);
         const int b = romance(aim, event, engine, 1);
-        if (a == b) return StorySim::carefulAnswer(record, event);
+        if (a == b) return CarefulPolicy::answer(record, event);
         const int wanted = b > a ? 1 : 0;
         const int other = 1 - wanted;
         const bool tooRisky = aim.romanceFirst

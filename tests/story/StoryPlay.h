@@ -20,9 +20,9 @@
 #include "platform/ResourceLoader.h"
 #include "platform/Services.h"
 #include "record/SaveDataHelper.h"
+#include "story/CarefulPolicy.h"
 #include "story/StoryCallbacks.h"
 #include "story/StoryEngine.h"
-#include "story/StorySim.h"
 
 namespace tavik::storyplay {
 
@@ -50,7 +50,7 @@ inline bool isGalleryCG(std::string_view cg) {
 using Policy = std::function<int(const SaveData&, const SemesterItem&, const StoryEngine&)>;
 
 inline int careful(const SaveData& record, const SemesterItem& event, const StoryEngine&) {
-    return StorySim::carefulAnswer(record, event);
+    return CarefulPolicy::answer(record, event);
 }
 
 // Always the answer that gives the less (or loses the more) of one stat.
