@@ -62,8 +62,8 @@ constexpr const char* USAGE =
     "      CGs and achievement slots reached, the second chances used; --chart writes the\n"
     "      survival curve and the endings as SVG\n";
 
-    // The options after the command: --name value pairs, each name at most once.
-    struct Options {
+// The options after the command: --name value pairs, each name at most once.
+struct Options {
     std::map<std::string, std::string, std::less<>> values;
     std::string error;
 
