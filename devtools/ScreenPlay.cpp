@@ -259,7 +259,7 @@ private:
     void watchSequence() {
         Node* n = node(SEQUENCE);
         if (!n || !n->activeInHierarchy()) {
-            examReported_ = false;
+            examReported_ = examFailed_ = false;
             return;
         }
         progress(); // the sequence plays by itself
@@ -269,6 +269,7 @@ private:
         const bool pass = s == "ujianPass" || s == "ujianPassEnding";
         if (!pass && s != "ujianFailed") return;
         examReported_ = true;
+        examFailed_ = !pass;
         print(json::Ordered{{"exam", pass ? "pass" : "fail"}, {"semester", record().Semester - 1}});
     }
 
@@ -288,7 +289,7 @@ private:
             const SaveData& d = record();
             std::string cause(gameOverName(d.GameOverState));
             if (cause.empty()) cause = std::to_string(d.GameOverState);
-            result_.gameOvers.push_back({cause, d.Semester, d.Day});
+            result_.gameOvers.push_back({cause, d.Semester, d.Day, examFailed_});
             print(json::Ordered{{"gameover", cause}, {"semester", d.Semester}, {"day", d.Day}});
             if (!o_.secondChance) return "gameover";
             tap(std::string(RESULT) + "/Panel/SecondChance");
@@ -393,7 +394,7 @@ private:
     std::size_t given_ = 0;
     int skipTaps_ = 0;
     bool developerStart_ = false;
-    bool alertShown_ = false, examReported_ = false, resultReported_ = false;
+    bool alertShown_ = false, examReported_ = false, examFailed_ = false, resultReported_ = false;
 };
 
 } // namespace

@@ -39,7 +39,8 @@ struct ScreenPlayOptions {
 struct ScreenPlayResult {
     struct GameOver {
         std::string cause;
-        int semester = 0, day = 0;
+        int semester = 0, day = 0; // the record's: after an exam, the first day of the next semester
+        bool exam = false;         // the exam at the end of semester - 1 failed
     };
     std::string end;                 // "win", "gameover", "answers", "limit"; empty when it failed
     std::string win;                 // the ending's name after a win

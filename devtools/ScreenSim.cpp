@@ -76,7 +76,7 @@ std::string dumped(const json::Ordered& value) {
 std::string ScreenSim::toLine(int run, const ScreenPlayResult& r) {
     json::Ordered gameOvers = json::Ordered::array();
     for (const auto& g : r.gameOvers)
-        gameOvers.push_back(json::Ordered::array({g.cause, g.semester, g.day}));
+        gameOvers.push_back(json::Ordered::array({g.cause, g.semester, g.day, g.exam}));
     json::Ordered line{{"run", run},
                        {"end", r.end},
                        {"win", r.win},
@@ -99,7 +99,8 @@ bool ScreenSim::fromLine(const std::string& text, int& run, ScreenPlayResult& r)
         r.end = v.at("end").get<std::string>();
         r.win = v.at("win").get<std::string>();
         for (const auto& g : v.at("gameovers"))
-            r.gameOvers.push_back({g.at(0).get<std::string>(), g.at(1).get<int>(), g.at(2).get<int>()});
+            r.gameOvers.push_back(
+                {g.at(0).get<std::string>(), g.at(1).get<int>(), g.at(2).get<int>(), g.at(3).get<bool>()});
         r.secondChances = v.at("second_chances").get<int>();
         r.events = v.at("events").get<int>();
         r.eventIds = v.at("event_ids").get<std::vector<std::string>>();
@@ -121,10 +122,15 @@ void ScreenSim::add(Report& report, const ScreenPlayResult& r) {
     ++report.ends[end.empty() ? std::string("failed") : end];
     report.secondChances += r.secondChances;
     report.events += r.events;
+    // A failed exam belongs to the semester it closes, on its last day.
+    auto semesterOf = [](const ScreenPlayResult::GameOver& g) {
+        return g.exam ? g.semester - 1 : g.semester;
+    };
+    auto dayOf = [](const ScreenPlayResult::GameOver& g) { return g.exam ? DAYS : g.day; };
     for (std::size_t i = 0; i < r.gameOvers.size(); ++i) {
         const auto& g = r.gameOvers[i];
         const bool last = i + 1 == r.gameOvers.size() && r.end == "gameover";
-        ++(last ? report.gameOvers : report.undone)[g.semester][g.cause];
+        ++(last ? report.gameOvers : report.undone)[semesterOf(g)][g.exam ? g.cause + " (exam)" : g.cause];
     }
     for (const auto& id : r.eventIds)
         (id.rfind("7:", 0) == 0 ? report.endingEventsReached : report.eventsReached).insert(id);
@@ -135,8 +141,8 @@ void ScreenSim::add(Report& report, const ScreenPlayResult& r) {
     // Alive at the start of a day: every run, up to the day its final game over came (a run
     // that stopped for another reason counts as alive up to where it stopped).
     const bool died = r.end == "gameover" && !r.gameOvers.empty();
-    const int endSemester = died ? r.gameOvers.back().semester : (r.end == "win" ? 7 : r.semester);
-    const int endDay = died ? r.gameOvers.back().day : (r.end == "win" ? DAYS : r.day);
+    const int endSemester = died ? semesterOf(r.gameOvers.back()) : (r.end == "win" ? 7 : r.semester);
+    const int endDay = died ? dayOf(r.gameOvers.back()) : (r.end == "win" ? DAYS : r.day);
     for (int s = 1; s <= 6; ++s) {
         auto& days = report.survival[s];
         days.resize(DAYS, 0);
