@@ -371,7 +371,7 @@ std::string ScreenSim::chartSvg(const ScreenSimOptions& o, const Report& r) {
     int row = 0;
     for (const auto& [end, count] : r.ends) {
         const double y = top + 10 + row * 34;
-        const double bw = r.runs ? 200.0 * count / r.runs : 0.0;
+        const double bw = r.runs ? 120.0 * count / r.runs : 0.0;
         s << R"(<text x=")" << barsX << R"(" y=")" << y + 14 << R"(" fill="#4A302B">)" << end << "</text>"
           << R"(<rect x=")" << barsX + 80 << R"(" y=")" << y << R"(" width=")" << bw
           << R"(" height="20" fill=")" << (end == "gameover" ? "#F2785E" : "#6FB58A") << R"("/>)"
