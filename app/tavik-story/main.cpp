@@ -183,19 +183,24 @@ int walk(const Options& o, const char* argv0) {
     return StoryWalk::run(w, std::cout, std::cerr);
 }
 
+// The language and the route that play and sim require; the problem when one is missing or wrong.
+std::optional<std::string> readRoute(const Options& o, std::string& language, std::string& gender) {
+    auto l = o.get("--language");
+    if (!l || (*l != "Indonesia" && *l != "English" && *l != "Korea"))
+        return "--language is Indonesia, English or Korea";
+    auto g = o.get("--gender");
+    if (!g || (*g != "COWOK" && *g != "CEWEK")) return "--gender is COWOK or CEWEK";
+    language = *l;
+    gender = *g;
+    return std::nullopt;
+}
+
 int play(const Options& o, const char* argv0) {
     ScreenPlayOptions p;
     auto dir = assetsOption(o, argv0);
     if (!dir) return EXIT_USAGE;
     p.assets = *dir;
-    auto language = o.get("--language");
-    if (!language || (*language != "Indonesia" && *language != "English" && *language != "Korea"))
-        return usageError("--language is Indonesia, English or Korea");
-    p.language = *language;
-    auto gender = o.get("--gender");
-    if (!gender || (*gender != "COWOK" && *gender != "CEWEK"))
-        return usageError("--gender is COWOK or CEWEK");
-    p.gender = *gender;
+    if (auto error = readRoute(o, p.language, p.gender)) return usageError(*error);
     if (auto v = o.get("--name")) {
         if (v->empty()) return usageError("--name takes a name");
         p.name = *v;
@@ -239,14 +244,7 @@ int sim(const Options& o, const char* argv0) {
     auto dir = assetsOption(o, argv0);
     if (!dir) return EXIT_USAGE;
     s.assets = *dir;
-    auto language = o.get("--language");
-    if (!language || (*language != "Indonesia" && *language != "English" && *language != "Korea"))
-        return usageError("--language is Indonesia, English or Korea");
-    s.language = *language;
-    auto gender = o.get("--gender");
-    if (!gender || (*gender != "COWOK" && *gender != "CEWEK"))
-        return usageError("--gender is COWOK or CEWEK");
-    s.gender = *gender;
+    if (auto error = readRoute(o, s.language, s.gender)) return usageError(*error);
     if (auto v = o.get("--runs")) {
         auto runs = parseNumber<int>(*v);
         if (!runs || *runs < 1) return usageError("--runs takes a number from 1");
