@@ -110,9 +110,12 @@ std::string extrasController::mask(int character) const {
 }
 
 bool extrasController::checkChar(int test) const {
+    // Unlocked: one of her CGs is. For a whole mask that is "not empty and not 0000"; a short or
+    // broken mask opens nothing, so her page never shows only sealed thumbnails.
     if (test < 0 || test >= CHARACTERS) return false;
-    const std::string m = mask(test);
-    return !m.empty() && m != "0000";
+    for (int k = 0; k < CGS_PER_CHARACTER; ++k)
+        if (checkCGOn(test * CGS_PER_CHARACTER + k)) return true;
+    return false;
 }
 
 bool extrasController::checkCGOn(int test) const {

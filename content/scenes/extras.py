@@ -47,7 +47,7 @@ def cg_states():
                 {"node": "Picture", "property": "scale", "keys": [[0, [1.1, 1.1]], [1.2, [1, 1]]]}],
                 "events": [{"time": 1.2, "operation": "playAnimation", "argument": s + "_wait"}]}
             if s == "lena_4":
-                intro["tracks"].append({"node": "Confetti", "property": "active", "keys": [[0.6, True]]})
+                intro["tracks"].append({"node": "Confetti", "property": "active", "keys": [[0, False], [0.6, True]]})
             states += [
                 intro,
                 {"name": s + "_wait", "loop": True, "length": 4, "tracks": [
