@@ -13,6 +13,8 @@
 #include "menus/MenuRegisterController.h"
 #include "menus/PanelStandIn.h"
 #include "menus/StatusMenuController.h"
+#include "menus/cgextrascontroller.h"
+#include "menus/extrasController.h"
 #include "menus/panelBahasaController.h"
 #include "menus/panelInGameSettingController.h"
 #include "menus/panelMainMenuController.h"
@@ -78,6 +80,8 @@ void registerGameComponents(ComponentRegistry& r) {
     r.add<panelMainMenuController>("panelMainMenuController");
     r.add<StatusMenuController>("StatusMenuController");
     r.add<MenuRegisterController>("MenuRegisterController");
+    r.add<extrasController>("extrasController");
+    r.add<cgextrascontroller>("cgextrascontroller");
     r.add<panelWarningController>("panelWarningController");
     r.add<panelNewGameController>("panelNewGameController");
     r.add<PanelStandIn>("PanelStandIn");

@@ -1,5 +1,5 @@
 #pragma once
-// A panel of the main menu whose screen comes later (settings, extras, credits, more games,
+// A panel of the main menu whose screen comes later (settings, credits, more games,
 // exit): it shows its title and a way back, so that opening it never strands the player. Its
 // close() (its button, or the back key) hides it and shows `reopen` again.
 #include "platform/ComponentRegistry.h"

@@ -175,6 +175,16 @@ bool readBinding(const json::Value& v, ArgKind supplies, Binding& out, SceneCont
     if (!onNode) return ctx.fail("node \"" + node->path() + "\" has no " + typeName);
     const OperationInfo* operation = type->operation(opName);
     if (!operation) return ctx.fail("no operation \"" + opName + "\" on " + typeName);
+    // An operation may be declared once per argument kind (openGallery() and openGallery(int)):
+    // a binding with an argument takes one that has an argument, a binding without one takes
+    // the one its source can call.
+    const bool hasArgument = v.find("argument") != v.end();
+    for (const OperationInfo& o : type->operations)
+        if (o.name == opName &&
+            (hasArgument ? o.arg != ArgKind::None : o.arg == ArgKind::None || o.arg == supplies)) {
+            operation = &o;
+            break;
+        }
     out = Binding{&ctx.world(), node->handle(), type, operation, std::nullopt};
     if (auto arg = v.find("argument"); arg != v.end()) {
         Argument a;

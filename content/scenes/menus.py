@@ -2,6 +2,7 @@
 language choice, the status page, the new-game warning and level choice, the profile editor and
 the panels that come later) and scene "UI_Register" (the registration form)."""
 from scenegen import *  # noqa: F401,F403
+from extras import extras_panel
 from settings import settings_panel
 
 M = "UI_MainMenu"
@@ -201,7 +202,7 @@ def main_menu():
     profile = node("panelProfile", [profile_fields], [blocker(0.35), profile_form], r=stretch(), active=False)
     panels = node("Panels", None, [
         panel_main, status, warning, level, profile,
-        stand_in("panelExtras", "Extra"), settings_panel(PN, MM), stand_in("panelCredits", "Credits"),
+        extras_panel(PN + "/panelExtras"), settings_panel(PN, MM), stand_in("panelCredits", "Credits"),
         stand_in("panelMoreGames", "More Games · Games Lainnya", col), stand_in("panelClose", "Keluar? · Exit?", col),
         language], r=stretch())
     canvas = node("Canvas", [{"type": "Canvas", "sortOrder": 1}], [

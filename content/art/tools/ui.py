@@ -970,3 +970,7 @@ PICTURES["DROPDOWN_BOX"] = (640, 100, field_box(True))
 # the result, exam, pause, tutorial, rating and sponsor pictures live in their own module
 import ui_panels  # noqa: E402
 PICTURES.update(ui_panels.PICTURES)
+
+# the gallery and biography pictures of the extras screen
+import ui_extras  # noqa: E402
+PICTURES.update(ui_extras.PICTURES)
