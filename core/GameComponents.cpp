@@ -11,10 +11,16 @@
 #include "localization/LocalizedText.h"
 #include "menus/MainMenuController.h"
 #include "menus/MenuRegisterController.h"
+#include "menus/NewsUpdate.h"
 #include "menus/PanelStandIn.h"
 #include "menus/StatusMenuController.h"
+#include "menus/alertBoxController.h"
+#include "menus/creditsAnimationController.h"
+#include "menus/panelCreditsController.h"
+#include "menus/panelExitController.h"
 #include "menus/panelInGameSettingController.h"
 #include "menus/panelMainMenuController.h"
+#include "menus/panelMoreGamesController.h"
 #include "menus/panelWarningController.h"
 #include "menus/tutorialController.h"
 #include "platform/ComponentRegistry.h"
@@ -79,6 +85,12 @@ void registerGameComponents(ComponentRegistry& r) {
     r.add<panelWarningController>("panelWarningController");
     r.add<panelNewGameController>("panelNewGameController");
     r.add<PanelStandIn>("PanelStandIn");
+    r.add<panelExitController>("panelExitController");
+    r.add<panelMoreGamesController>("panelMoreGamesController");
+    r.add<panelCreditsController>("panelCreditsController");
+    r.add<creditsAnimationController>("creditsAnimationController");
+    r.add<alertBoxController>("alertBoxController");
+    r.add<NewsUpdate>("NewsUpdate");
     r.add<panelInGameSettingController>("panelInGameSettingController");
     r.add<tutorialController>("tutorialController");
     // devtools/
