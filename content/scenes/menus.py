@@ -2,6 +2,7 @@
 language choice, the status page, the new-game warning and level choice, the profile editor and
 the panels that come later) and scene "UI_Register" (the registration form)."""
 from scenegen import *  # noqa: F401,F403
+import minor
 
 M = "UI_MainMenu"
 C = M + "/Canvas"
@@ -200,8 +201,8 @@ def main_menu():
     profile = node("panelProfile", [profile_fields], [blocker(0.35), profile_form], r=stretch(), active=False)
     panels = node("Panels", None, [
         panel_main, status, warning, level, profile,
-        stand_in("panelExtras", "Extra"), stand_in("panelSetting", "⚙", col), stand_in("panelCredits", "Credits"),
-        stand_in("panelMoreGames", "More Games · Games Lainnya", col), stand_in("panelClose", "Keluar? · Exit?", col),
+        stand_in("panelExtras", "Extra"), stand_in("panelSetting", "⚙", col), minor.credits_panel(PN, M),
+        minor.more_games_panel(PN, M), minor.exit_panel(PN, M),
         language], r=stretch())
     canvas = node("Canvas", [{"type": "Canvas", "sortOrder": 1}], [
         node("Veil", [{"type": "Image", "color": [1, 0.957, 0.886, 0.25], "raycastTarget": False}], r=stretch()),
