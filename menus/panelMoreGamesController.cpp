@@ -7,6 +7,7 @@
 #include "platform/Input.h"
 #include "platform/Node.h"
 #include "platform/Services.h"
+#include "platform/World.h"
 
 namespace tavik {
 
@@ -36,9 +37,11 @@ void panelMoreGamesController::clickGames(const std::string& url) {
 void panelMoreGamesController::tick() {
     const Input* in = services().input;
     if (!in || !in->backPressed) return;
-    if (MainMenuController* menu = mainMenuController.get())
+    if (MainMenuController* menu = mainMenuController.get()) {
+        // The credits open from this panel and lie above it while they run: the key is theirs.
+        if (Node* credits = world().get(menu->panelCredits); credits && credits->activeSelf()) return;
         menu->closePanelMoreGames();
-    else
+    } else
         node().setActive(false);
 }
 

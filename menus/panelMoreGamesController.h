@@ -3,7 +3,8 @@
 // language; each game's button passes that game's address (set on the button in the scene) to
 // clickGames, which opens it in the system browser. Only http and https addresses are opened:
 // the device refuses anything else, so a scene cannot make the button start a program or open
-// a file. The back key goes back to the button column.
+// a file. The panel also leads to the credits, which lie above it while they run. The back key
+// goes back to the button column (not while the credits are up).
 #include <string>
 
 #include "platform/CompRef.h"

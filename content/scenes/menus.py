@@ -201,8 +201,8 @@ def main_menu():
     profile = node("panelProfile", [profile_fields], [blocker(0.35), profile_form], r=stretch(), active=False)
     panels = node("Panels", None, [
         panel_main, status, warning, level, profile,
-        stand_in("panelExtras", "Extra"), stand_in("panelSetting", "⚙", col), minor.credits_panel(PN, M),
-        minor.more_games_panel(PN, M), minor.exit_panel(PN, M),
+        stand_in("panelExtras", "Extra"), stand_in("panelSetting", "⚙", col), minor.more_games_panel(PN, M),
+        minor.credits_panel(PN, M), minor.exit_panel(PN, M),
         language], r=stretch())
     canvas = node("Canvas", [{"type": "Canvas", "sortOrder": 1}], [
         node("Veil", [{"type": "Image", "color": [1, 0.957, 0.886, 0.25], "raycastTarget": False}], r=stretch()),
