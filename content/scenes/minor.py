@@ -42,7 +42,7 @@ def more_games_panel(parent, menu):
     games = [text_button(name, 640, 140, rect((0.5, 1), (0.5, 1), (0, -250 - i * 170), (640, 140)), caption,
                          bind(p, "panelMoreGamesController", "clickGames", url), sprite="IMG/UI/MENU_BUTTON", size=44)
              for i, (name, caption, url) in enumerate(GAMES)]
-    news = node("News", [label("Kabar terbaru ada di tavik.example", 34, color=TEAL), {"type": "NewsUpdate", "url": NEWS_URL}],
+    news = node("News", [label("Selamat bermain di Tavik!", 36, color=TEAL), {"type": "NewsUpdate", "url": NEWS_URL}],
                 r=rect((0, 1), (1, 1), (0, -840), (-120, 150)))
     return node("panelMoreGames", [ctrl], [
         blocker(0.6),
@@ -52,7 +52,7 @@ def more_games_panel(parent, menu):
                        text_button("Back", 380, 130, rect((0.5, 0), (0.5, 0), (-210, 80), (380, 130)), "‹",
                                    MM("closePanelMoreGames"), size=60),
                        text_button("Credits", 380, 130, rect((0.5, 0), (0.5, 0), (210, 80), (380, 130)), "Kredit · Credits",
-                                   MM("openPanelCredits"), size=34)],
+                                   MM("openPanelCredits"), size=30)],
             r=centre(900, 1100))], r=stretch(), active=False)
 
 
@@ -73,7 +73,7 @@ CREDITS = [
                        "Comfortaa — SIL Open Font License 1.1", "Lato — SIL Open Font License 1.1",
                        "Roboto Condensed — Apache License 2.0", "Teks lisensi · Licence texts: Fonts/licenses"]),
 ]
-CREDITS_SECONDS = 45
+CREDITS_SECONDS = 60
 
 
 def credits_roll():
@@ -93,15 +93,16 @@ def credits_roll():
             font = "Fonts/hangul" if any(ord(c) >= 0x1100 for c in line) else "Fonts/main"
             row(f"Line{i}_{k}", label(line, 38, font=font), 64)
     y += 160
-    row("Thanks", label("Terima kasih sudah bermain! · Thanks for playing!", 42, font="Fonts/main-bold"), 120)
+    row("Thanks", label("Terima kasih sudah bermain! · Thanks for playing!", 36, font="Fonts/main-bold"), 120)
     height = y
+    start = 1100  # the name is on screen from the first moment
     travel = height + 1920
     anim = {"type": "Animator", "controller": {"layer": "Base", "defaultState": "Idle", "states": [
         {"name": "Idle", "length": 0},
         {"name": "scrollingAnimation", "length": CREDITS_SECONDS,
-         "tracks": [{"node": "", "property": "position", "keys": [[0, [0, 0]], [CREDITS_SECONDS, [0, travel]]]}]}]}}
+         "tracks": [{"node": "", "property": "position", "keys": [[0, [0, start]], [CREDITS_SECONDS, [0, travel]]]}]}]}}
     return node("Roll", [anim, {"type": "creditsAnimationController"}], rows,
-                r=rect((0.5, 0), (0.5, 0), (0, 0), (1080, height), (0.5, 1)))
+                r=rect((0.5, 0), (0.5, 0), (0, start), (1080, height), (0.5, 1)))
 
 
 def credits_panel(parent, menu):

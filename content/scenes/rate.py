@@ -19,7 +19,9 @@ def rate_panel(menu):
         node("Blocker", [{"type": "Image", "color": [0, 0, 0, 0.55]}, {"type": "Button"}], r=stretch()),
         node("Panel", [{"type": "Image", "sprite": "IMG/UI/PANEL_TALL"}], [
             node("Title", [label("Rate", 60, font="Fonts/main-bold")], r=rect((0, 1), (1, 1), (0, -80), (-200, 100))),
-            text_button("Close", 110, 110, rect((1, 1), (1, 1), (-80, -80), (110, 110)), "×", A("closeButton"), size=60),
+            node("Close", [{"type": "Image", "color": [1, 1, 1, 0]}, {"type": "Button", "onClick": [A("closeButton")]}],
+                 [node("Text", [label("×", 72, font="Fonts/main-bold")], r=stretch())],
+                 r=rect((1, 1), (1, 1), (-75, -80), (110, 110))),
             node("Picture", [{"type": "Image", "sprite": "IMG/UI/RATE_STAR"}], r=rect((0.5, 1), (0.5, 1), (0, -330), (300, 300))),
             button("Rate", 460, "Rate", "goRate"),
             button("Later", 290, "Nanti", "laterRate"),

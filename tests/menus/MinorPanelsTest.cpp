@@ -166,7 +166,7 @@ TEST_F(MinorPanels, MoreGamesOpensTheGamesPagesAndClosesByButtonAndBackKey) {
     tap(GAMES + "Panel/AllGames");
     EXPECT_EQ(rt->device().openedUrls(), (std::vector<std::string>{"https://tavik.example/games/kampus",
                                                                    "https://tavik.example/games"}));
-    EXPECT_EQ(text(at(GAMES + "Panel/News")), "Kabar terbaru ada di tavik.example")
+    EXPECT_EQ(text(at(GAMES + "Panel/News")), "Selamat bermain di Tavik!")
         << "no answer from the news address: the scene's line stays";
     rt->back();
     rt->runFrames(2);
