@@ -1,7 +1,7 @@
 #pragma once
-// A panel of the main menu whose screen comes later (settings, extras, credits, more games,
-// exit): it shows its title and a way back, so that opening it never strands the player. Its
-// close() (its button, or the back key) hides it and shows `reopen` again.
+// A panel of the main menu whose screen comes later (settings, extras): it shows its title and
+// a way back, so that opening it never strands the player. Its close() (its button, or the back
+// key) hides it and shows `reopen` again.
 #include "platform/ComponentRegistry.h"
 #include "platform/NodeHandle.h"
 
