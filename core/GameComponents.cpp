@@ -11,13 +11,18 @@
 #include "localization/LocalizedText.h"
 #include "menus/MainMenuController.h"
 #include "menus/MenuRegisterController.h"
-#include "menus/PanelStandIn.h"
+#include "menus/NewsUpdate.h"
 #include "menus/StatusMenuController.h"
+#include "menus/alertBoxController.h"
 #include "menus/cgextrascontroller.h"
+#include "menus/creditsAnimationController.h"
 #include "menus/extrasController.h"
 #include "menus/panelBahasaController.h"
+#include "menus/panelCreditsController.h"
+#include "menus/panelExitController.h"
 #include "menus/panelInGameSettingController.h"
 #include "menus/panelMainMenuController.h"
+#include "menus/panelMoreGamesController.h"
 #include "menus/panelWarningController.h"
 #include "menus/settingController.h"
 #include "menus/tutorialController.h"
@@ -84,7 +89,12 @@ void registerGameComponents(ComponentRegistry& r) {
     r.add<cgextrascontroller>("cgextrascontroller");
     r.add<panelWarningController>("panelWarningController");
     r.add<panelNewGameController>("panelNewGameController");
-    r.add<PanelStandIn>("PanelStandIn");
+    r.add<panelExitController>("panelExitController");
+    r.add<panelMoreGamesController>("panelMoreGamesController");
+    r.add<panelCreditsController>("panelCreditsController");
+    r.add<creditsAnimationController>("creditsAnimationController");
+    r.add<alertBoxController>("alertBoxController");
+    r.add<NewsUpdate>("NewsUpdate");
     r.add<panelInGameSettingController>("panelInGameSettingController");
     r.add<settingController>("settingController");
     r.add<panelBahasaController>("panelBahasaController");

@@ -159,6 +159,12 @@ private:
                 continue;
             }
             alertShown_ = false;
+            if (shown(std::string(PLAY) + "PanelRate")) {
+                // the rate prompt of every third start: closed without an answer, so the
+                // record (and the next play) stays as the story left it
+                tap(std::string(PLAY) + "PanelRate/Panel/Close");
+                continue;
+            }
             if (auto end = story()) return finish(*end);
         }
     }

@@ -149,6 +149,8 @@ void InGameMenuController::tick() {
             closeToolTip();
         } else if (nodeShown(_panelAds)) {
             closePanelAds();
+        } else if (nodeShown(_panelRate)) {
+            // The rate prompt closes itself on the back key.
         } else if (!nodeShown(_panelPause)) {
             // An open pause menu closes itself on the back key (its settings panel).
             if (_animator) _animator->play(STATE_PAUSE);

@@ -3,6 +3,7 @@ under one camera) and the menu's canvas (stat panel, captions, dialogue box, the
 from scenegen import *  # noqa: F401,F403
 import runend
 from tutorial import tutorial_panel
+from rate import rate_panel
 
 R="UI_InGameMenu"; ST=R+"/Stage"; M=R+"/InGameMenu"; P=M+"/InGamePanel"; BOX=P+"/DialogBox"
 
@@ -149,7 +150,7 @@ menu=node("InGameMenu",[{"type":"Canvas","sortOrder":1},
      "checkImg":["IMG/UI/CHECK_OFF","IMG/UI/CHECK_ON"],
      "romanFont":"Fonts/main","hangulFont":"Fonts/hangul","storeLink":"https://tavik.example/download"},
     runend.menu_animator(),{"type":"AnimatorReference"}],
-    [panel,tipBlocker,tipBox,alert,tutorial,empty("PanelRate"),runend.exam_sequence(),runend.result_panel()]
+    [panel,tipBlocker,tipBox,alert,tutorial,rate_panel(M),runend.exam_sequence(),runend.result_panel()]
     +runend.advert_panels()+[runend.pause_panel(),runend.tap_effect()],r=stretch())
 root=node(R,None,[stage,menu],active=False)
 write("UI_InGameMenu", [root])

@@ -4,6 +4,7 @@ the panels that come later) and scene "UI_Register" (the registration form)."""
 from scenegen import *  # noqa: F401,F403
 from extras import extras_panel
 from settings import settings_panel
+import minor
 
 M = "UI_MainMenu"
 C = M + "/Canvas"
@@ -13,21 +14,6 @@ RED = [0.8, 0.2, 0.16, 1]
 MONTHS = ["Januari · January", "Februari · February", "Maret · March", "April", "Mei · May", "Juni · June",
           "Juli · July", "Agustus · August", "September", "Oktober · October", "November", "Desember · December"]
 MONTHS_KO = [f"{i}월" for i in range(1, 13)]
-
-
-def stand_in(name, title, reopen=None):
-    """A panel whose screen comes later: its title and a way back."""
-    comp = {"type": "PanelStandIn"}
-    if reopen:
-        comp["reopen"] = reopen
-    path = PN + "/" + name
-    return node(name, [comp], [
-        blocker(0.6),
-        node("Panel", [{"type": "Image", "sprite": "IMG/UI/PANEL"}], [
-            node("Title", [label(title, 52, font="Fonts/main-bold")], r=rect((0, 1), (1, 1), (0, -60), (-80, 100))),
-            text_button("Back", 420, 130, rect((0.5, 0), (0.5, 0), (0, 70), (420, 130)), "OK",
-                        bind(path, "PanelStandIn", "close"), keys=["Enter"])], r=centre(900, 640))],
-        r=stretch(), active=False)
 
 
 def stat_bars(base):
@@ -202,8 +188,8 @@ def main_menu():
     profile = node("panelProfile", [profile_fields], [blocker(0.35), profile_form], r=stretch(), active=False)
     panels = node("Panels", None, [
         panel_main, status, warning, level, profile,
-        extras_panel(PN + "/panelExtras"), settings_panel(PN, MM), stand_in("panelCredits", "Credits"),
-        stand_in("panelMoreGames", "More Games · Games Lainnya", col), stand_in("panelClose", "Keluar? · Exit?", col),
+        extras_panel(PN + "/panelExtras"), settings_panel(PN, MM), minor.more_games_panel(PN, M),
+        minor.credits_panel(PN, M), minor.exit_panel(PN, M),
         language], r=stretch())
     canvas = node("Canvas", [{"type": "Canvas", "sortOrder": 1}], [
         node("Veil", [{"type": "Image", "color": [1, 0.957, 0.886, 0.25], "raycastTarget": False}], r=stretch()),

@@ -263,7 +263,7 @@ TEST_F(Extras, TheBackKeyStepsBackPageByPageAndThenOutToTheMenu) {
     back();
     EXPECT_TRUE(shown(std::string(MENU) + "panelClose")) << "the menu has the key again";
     // Opened again, the screen starts on its first page.
-    tap(std::string(MENU) + "panelClose/Panel/Back");
+    tap(std::string(MENU) + "panelClose/Panel/Cancel");
     tapAndFade(std::string(MENU) + "panelMainMenu/Extra");
     EXPECT_TRUE(shown(E + "hal1"));
 }

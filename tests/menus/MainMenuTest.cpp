@@ -166,7 +166,7 @@ TEST_F(Menus, TheBackKeyOnTheColumnOpensTheExitPanelAndNotOverAnotherPanel) {
     rt->runFrames(2);
     EXPECT_TRUE(shown(std::string(MENU) + "panelClose"));
     EXPECT_FALSE(shown(std::string(MENU) + "panelMainMenu"));
-    tap(std::string(MENU) + "panelClose/Panel/Back");
+    tap(std::string(MENU) + "panelClose/Panel/Cancel");
     EXPECT_TRUE(shown(std::string(MENU) + "panelMainMenu"));
 }
 

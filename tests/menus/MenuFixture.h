@@ -37,7 +37,7 @@ protected:
         fs::path data = fs::path(TAVIK_BINARY_DIR) / "menus_data" / name;
         fs::remove_all(data);
         rt = std::make_unique<HeadlessRuntime>(HeadlessOptions{
-            .assetRoot = TAVIK_BINARY_DIR "/assets", .dataDir = data, .seed = seed, .prefs = &prefs});
+            .assetRoot = assets, .dataDir = data, .seed = seed, .prefs = store ? store : &prefs});
         ASSERT_TRUE(bootGame(*rt));
         game = GameController::Instance();
         ASSERT_NE(game, nullptr);
@@ -81,7 +81,9 @@ protected:
     static constexpr const char* MENU = "UI_MainMenu/Canvas/Panels/";
 
     std::uint64_t seed = 3;
+    fs::path assets = TAVIK_BINARY_DIR "/assets";
     MemoryPreferenceStore prefs;
+    PreferenceStore* store = nullptr; // the session's store when set (most tests use prefs)
     std::unique_ptr<HeadlessRuntime> rt;
     GameController* game = nullptr;
 };

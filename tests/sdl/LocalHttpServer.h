@@ -1,0 +1,101 @@
+#pragma once
+// A small HTTP server on 127.0.0.1 (a free port) on its own thread, one connection at a time,
+// answering each path from a table the test fills in before the first request. A path marked
+// silent is accepted and read but never answered, as a stuck server would; any other path
+// gets a 404.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <map>
+#include <string>
+#include <thread>
+
+namespace tavik::test {
+
+class LocalHttpServer {
+public:
+    struct Answer {
+        std::string status = "200 OK";
+        std::string body;
+        bool silent = false;
+    };
+
+    explicit LocalHttpServer(std::map<std::string, Answer> answers) : answers_(std::move(answers)) {
+        fd_ = socket(AF_INET, SOCK_STREAM, 0);
+        int on = 1;
+        setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        socklen_t len = sizeof a;
+        getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
+        port_ = ntohs(a.sin_port);
+        listen(fd_, 8);
+        thread_ = std::thread([this] { serve(); });
+    }
+    ~LocalHttpServer() {
+        stop_ = true;
+        shutdown(fd_, SHUT_RDWR);
+        close(fd_);
+        thread_.join();
+    }
+    LocalHttpServer(const LocalHttpServer&) = delete;
+    LocalHttpServer& operator=(const LocalHttpServer&) = delete;
+
+    std::string url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
+    int requests() const { return requests_; }
+
+private:
+    void serve() {
+        while (!stop_) {
+            int c = accept(fd_, nullptr, nullptr);
+            if (c < 0) return;
+            ++requests_;
+            std::string request;
+            char buf[2048];
+            while (request.find("\r\n\r\n") == std::string::npos) {
+                ssize_t n = read(c, buf, sizeof buf);
+                if (n <= 0) break;
+                request.append(buf, static_cast<std::size_t>(n));
+            }
+            const std::size_t end = request.find(' ', 4);
+            const std::string path =
+                request.size() > 4 && end != std::string::npos ? request.substr(4, end - 4) : "";
+            auto it = answers_.find(path);
+            Answer answer = it != answers_.end() ? it->second : Answer{"404 Not Found", "not here"};
+            if (answer.silent) {
+                while (!stop_)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            } else {
+                send(c,
+                     "HTTP/1.1 " + answer.status + "\r\nConnection: close\r\nContent-Type: text/plain\r\n" +
+                         "Content-Length: " + std::to_string(answer.body.size()) + "\r\n\r\n" + answer.body);
+            }
+            close(c);
+        }
+    }
+    static void send(int c, const std::string& s) {
+        std::size_t sent = 0;
+        while (sent < s.size()) {
+            ssize_t n = write(c, s.data() + sent, s.size() - sent);
+            if (n <= 0) return;
+            sent += static_cast<std::size_t>(n);
+        }
+    }
+
+    std::map<std::string, Answer> answers_;
+    int fd_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stop_{false};
+    std::atomic<int> requests_{0};
+    std::thread thread_;
+};
+
+} // namespace tavik::test

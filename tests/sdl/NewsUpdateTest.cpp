@@ -1,0 +1,135 @@
+// The news line over the real curl client against a local server: a good answer replaces the
+// label's text as plain text, cut to the cap at a character boundary; an error status, a
+// refused address and a server that never answers leave the scene's text, and the frames go on
+// while the request runs.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <memory>
+#include <thread>
+
+#include "core/GameComponents.h"
+#include "menus/NewsUpdate.h"
+#include "platform/ComponentRegistry.h"
+#include "platform/Label.h"
+#include "platform/Runtime.h"
+#include "platform/headless/FixedAdvanceTextMeasure.h"
+#include "platform/headless/HeadlessDevice.h"
+#include "platform/sdl/CurlHttpClient.h"
+#include "tests/sdl/LocalHttpServer.h"
+#include "tests/sdl/SdlTestSupport.h"
+
+namespace tavik {
+namespace {
+
+using test::LocalHttpServer;
+namespace fs = std::filesystem;
+
+constexpr const char* SCENE_TEXT = "Kabar lama";
+
+std::string repeat(const std::string& s, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i)
+        out += s;
+    return out;
+}
+
+const std::map<std::string, LocalHttpServer::Answer> ANSWERS = {
+    {"/news", {"200 OK", "Libur semester dimulai Senin!\n"}},
+    {"/markup", {"200 OK", "<b>Libur</b> <color=red>besok</color>\r\nSampai\tjumpa\x07\xff"}},
+    {"/long", {"200 OK", "a" + repeat("é", 1500)}},
+    {"/empty", {"200 OK", ""}},
+    {"/gone", {"410 Gone", "this page has gone"}},
+    {"/stuck", {"200 OK", "", true}},
+};
+
+struct NewsCase {
+    const char* name;
+    const char* path; // on the local server; an address of its own when it has a scheme
+    std::string shown;
+};
+
+// A scene of one news label whose address is a path on the local server, or an address.
+class NewsWorld : public ::testing::Test {
+protected:
+    void open(const std::string& path) {
+        registerGameComponents(ComponentRegistry::global());
+        const std::string url = path.find("://") != std::string::npos ? path : server.url(path);
+        fs::create_directories(assets.path / "Scenes");
+        std::ofstream(assets.path / "Scenes" / "News.json") << R"({"nodes": [{"name": "Root",
+            "components": [{"type": "Canvas"}], "children": [{"name": "News", "components": [
+            {"type": "Label", "text": ")" << SCENE_TEXT << R"("}, {"type": "NewsUpdate", "url": ")"
+                                                            << url << R"("}]}]}]})";
+        rt = std::make_unique<Runtime>(RuntimeParts{.resources = &resources,
+                                                    .prefs = &prefs,
+                                                    .device = &device,
+                                                    .http = &http,
+                                                    .textMeasure = &measure});
+        std::string error;
+        ASSERT_TRUE(rt->scenes().loadNow("News", &error)) << error;
+        label = rt->world().find("Root/News")->getComponent<Label>();
+    }
+    void TearDown() override { rt.reset(); }
+
+    // Frames until the request is over (or a few seconds of the wall clock have passed), with
+    // a short sleep between them; how many ran while the request was still out.
+    int framesUntilAnswered() {
+        int whilePending = 0;
+        for (int i = 0; i < 2000; ++i) {
+            rt->frame(1.0 / 60);
+            if (http.pending() == 0) break;
+            ++whilePending;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        rt->frame(1.0 / 60); // the task takes the answer in the frame that delivers it
+        rt->frame(1.0 / 60);
+        return whilePending;
+    }
+
+    LocalHttpServer server{ANSWERS};
+    test::TempDir assets{"news"};
+    ResourceLoader resources{assets.path};
+    MemoryPreferenceStore prefs;
+    HeadlessDevice device{assets.path};
+    // The stuck server is given up on quickly; the game's own time-outs are the client's defaults.
+    CurlHttpClient http{{.connectTimeoutMs = 1000, .totalTimeoutMs = 500, .wake = {}}};
+    FixedAdvanceTextMeasure measure;
+    std::unique_ptr<Runtime> rt;
+    Label* label = nullptr;
+};
+
+class NewsLine : public NewsWorld, public ::testing::WithParamInterface<NewsCase> {};
+
+TEST_P(NewsLine, ShowsAGoodAnswerAsPlainTextAndKeepsTheSceneTextOtherwise) {
+    open(GetParam().path);
+    ASSERT_NE(label, nullptr);
+    rt->frame(1.0 / 60);
+    EXPECT_EQ(label->text(), SCENE_TEXT) << "nothing is shown before the answer";
+    framesUntilAnswered();
+    EXPECT_EQ(label->text(), GetParam().shown);
+    EXPECT_LE(label->text().size(), NewsUpdate::MAX_BYTES);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, NewsLine,
+                         ::testing::Values(NewsCase{"Good", "/news", "Libur semester dimulai Senin!"},
+                                           NewsCase{"MarkupStaysText", "/markup",
+                                                    "<b>Libur</b> <color=red>besok</color>\nSampai jumpa"},
+                                           NewsCase{"CutAtTheCap", "/long", "a" + repeat("é", 999)},
+                                           NewsCase{"Empty", "/empty", SCENE_TEXT},
+                                           NewsCase{"NotFound", "/missing", SCENE_TEXT},
+                                           NewsCase{"Gone", "/gone", SCENE_TEXT},
+                                           NewsCase{"NotTheWeb", "file:///etc/passwd", SCENE_TEXT}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(NewsWorld, AStuckServerNeverHoldsUpAFrameAndLeavesTheSceneText) {
+    open("/stuck");
+    ASSERT_NE(label, nullptr);
+    const int frames = framesUntilAnswered();
+    EXPECT_GT(frames, 20) << "frames ran on while the request waited";
+    EXPECT_EQ(server.requests(), 1);
+    EXPECT_EQ(label->text(), SCENE_TEXT);
+}
+
+} // namespace
+} // namespace tavik
