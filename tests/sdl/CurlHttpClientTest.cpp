@@ -1,10 +1,5 @@
 #include "platform/sdl/CurlHttpClient.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -12,89 +7,20 @@
 #include <optional>
 #include <thread>
 
+#include "tests/sdl/LocalHttpServer.h"
+
 namespace tavik {
 namespace {
 
-// A tiny HTTP server on 127.0.0.1 (a free port), one connection at a time, for these tests.
-class LocalServer {
+// The answers of these tests' local server.
+class LocalServer : public test::LocalHttpServer {
 public:
-    LocalServer() {
-        fd_ = socket(AF_INET, SOCK_STREAM, 0);
-        int on = 1;
-        setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        socklen_t len = sizeof a;
-        getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
-        port_ = ntohs(a.sin_port);
-        listen(fd_, 8);
-        thread_ = std::thread([this] { serve(); });
-    }
-    ~LocalServer() {
-        stop_ = true;
-        shutdown(fd_, SHUT_RDWR);
-        close(fd_);
-        thread_.join();
-    }
-    std::string url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(port_) + path;
-    }
-    int requests() const { return requests_; }
-
-private:
-    void serve() {
-        while (!stop_) {
-            int c = accept(fd_, nullptr, nullptr);
-            if (c < 0) return;
-            ++requests_;
-            std::string request;
-            char buf[2048];
-            while (request.find("\r\n\r\n") == std::string::npos) {
-                ssize_t n = read(c, buf, sizeof buf);
-                if (n <= 0) break;
-                request.append(buf, static_cast<std::size_t>(n));
-            }
-            std::string path = request.substr(4, request.find(' ', 4) - 4);
-            answer(c, path);
-            close(c);
-        }
-    }
-    static void send(int c, const std::string& s) {
-        std::size_t sent = 0;
-        while (sent < s.size()) {
-            ssize_t n = write(c, s.data() + sent, s.size() - sent);
-            if (n <= 0) return;
-            sent += static_cast<std::size_t>(n);
-        }
-    }
-    void answer(int c, const std::string& path) {
-        auto reply = [&](const char* status, const std::string& body, bool length = true) {
-            send(c, std::string("HTTP/1.1 ") + status + "\r\nConnection: close\r\n" +
-                        (length ? "Content-Length: " + std::to_string(body.size()) + "\r\n" : "") + "\r\n" +
-                        body);
-        };
-        if (path == "/news")
-            reply("200 OK", "Selamat datang di Tavik");
-        else if (path == "/big")
-            reply("200 OK", std::string(2 << 20, 'x'));
-        else if (path == "/big-unsized")
-            reply("200 OK", std::string(2 << 20, 'x'), false);
-        else if (path == "/to-ftp")
-            send(c, "HTTP/1.1 302 Found\r\nLocation: ftp://127.0.0.1/\r\nContent-Length: 0\r\n\r\n");
-        else if (path == "/slow") {
-            for (int i = 0; i < 300 && !stop_; ++i)
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            reply("200 OK", "late");
-        } else
-            reply("404 Not Found", "not here");
-    }
-    int fd_ = -1;
-    int port_ = 0;
-    std::atomic<bool> stop_{false};
-    std::atomic<int> requests_{0};
-    std::thread thread_;
+    LocalServer()
+        : LocalHttpServer({{"/news", {.body = "Selamat datang di Tavik"}},
+                           {"/big", {.body = std::string(2 << 20, 'x')}},
+                           {"/big-unsized", {.body = std::string(2 << 20, 'x'), .sized = false}},
+                           {"/to-ftp", {.status = "302 Found", .headers = "Location: ftp://127.0.0.1/\r\n"}},
+                           {"/slow", {.body = "late", .delayMilliseconds = 3000}}}) {}
 };
 
 std::optional<HttpResponse> fetch(CurlHttpClient& client, const std::string& url,

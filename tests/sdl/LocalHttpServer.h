@@ -1,8 +1,8 @@
 #pragma once
 // A small HTTP server on 127.0.0.1 (a free port) on its own thread, one connection at a time,
-// answering each path from a table the test fills in before the first request. A path marked
-// silent is accepted and read but never answered, as a stuck server would; any other path
-// gets a 404.
+// answering each path from a table the test fills in before the first request. An answer can
+// come late, leave out its length or carry extra header lines; a path marked silent is accepted
+// and read but never answered, as a stuck server would; any other path gets a 404.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -20,8 +20,11 @@ class LocalHttpServer {
 public:
     struct Answer {
         std::string status = "200 OK";
-        std::string body;
+        std::string body = "";
         bool silent = false;
+        bool sized = true;         // a Content-Length header
+        std::string headers = "";  // extra header lines, each ending in "\r\n"
+        int delayMilliseconds = 0; // how long the server waits before it answers
     };
 
     explicit LocalHttpServer(std::map<std::string, Answer> answers) : answers_(std::move(answers)) {
@@ -70,14 +73,16 @@ private:
                 request.size() > 4 && end != std::string::npos ? request.substr(4, end - 4) : "";
             auto it = answers_.find(path);
             Answer answer = it != answers_.end() ? it->second : Answer{"404 Not Found", "not here"};
-            if (answer.silent) {
-                while (!stop_)
-                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            } else {
-                send(c,
-                     "HTTP/1.1 " + answer.status + "\r\nConnection: close\r\nContent-Type: text/plain\r\n" +
-                         "Content-Length: " + std::to_string(answer.body.size()) + "\r\n\r\n" + answer.body);
-            }
+            const auto until =
+                std::chrono::steady_clock::now() + std::chrono::milliseconds(answer.delayMilliseconds);
+            while (!stop_ && (answer.silent || std::chrono::steady_clock::now() < until))
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            if (!answer.silent)
+                send(c, "HTTP/1.1 " + answer.status +
+                            "\r\nConnection: close\r\nContent-Type: text/plain\r\n" + answer.headers +
+                            (answer.sized ? "Content-Length: " + std::to_string(answer.body.size()) + "\r\n"
+                                          : "") +
+                            "\r\n" + answer.body);
             close(c);
         }
     }
