@@ -13,13 +13,13 @@
 #include "platform/Json.h"
 #include "platform/Log.h"
 #include "story/StoryWalk.h"
+#include "tests/presentation/InGameFixture.h"
+#include "tests/story/EndingRecording.h"
 
 namespace tavik {
 namespace {
 
 namespace fs = std::filesystem;
-
-const fs::path PACKAGED = TAVIK_BINARY_DIR "/assets";
 
 std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> out;
@@ -54,16 +54,9 @@ json::Value row(json::Value fields) {
 // either answer of each of the first 30 days); every other semester one event, except semester 3,
 // whose first event spends all the money on its second answer.
 fs::path smallWorld() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    fs::path root = fs::path(TAVIK_BINARY_DIR) / "screenplay_tree" / info->name();
-    fs::remove_all(root);
-    fs::create_directories(root / "TXT" / "English");
-    for (const char* entry : {"IMG", "Fonts", "Scenes", "Settings", "Sounds", "Localization.json"})
-        fs::create_symlink(PACKAGED / entry, root / entry);
-    for (const char* list : {"BG_LIST.json", "CHARA_LIST.json", "BANNERS.json"})
-        fs::create_symlink(PACKAGED / "TXT" / list, root / "TXT" / list);
+    const fs::path root = testing::scriptedAssets("small-world");
     auto write = [&](const std::string& name, json::Value rows) {
-        std::ofstream(root / "TXT" / "English" / (name + ".json")) << json::Value{{"data", rows}}.dump();
+        testing::writeScript(root, "English/" + name, json::Value{{"data", rows}}.dump());
     };
     json::Value first = json::Value::array();
     for (int d = 1; d <= 53; ++d) {
@@ -187,42 +180,28 @@ TEST_F(ScreenPlayTest, ARunInADataFolderIsContinuedFromTheMainMenu) {
 // The recorded whole runs of the story tests (one per ending), through the screens: each
 // semester's recording lacks the day-60 event, whose answer the game never applies.
 TEST_F(ScreenPlayTest, EveryRecordedEndingIsReachedThroughTheScreens) {
-    const fs::path fixtures = fs::path(TAVIK_SOURCE_DIR) / "tests" / "story" / "data" / "endings";
-    if (!fs::exists(PACKAGED / "TXT" / "English" / "COWOK_SEMESTER_6.json"))
+    if (!fs::exists(testing::PACKAGED_ASSETS / "TXT" / "English" / "COWOK_SEMESTER_6.json"))
         GTEST_SKIP() << "the packaged story is built with the asset targets";
     int played = 0;
-    for (const auto& entry : fs::directory_iterator(fixtures)) {
-        if (entry.path().extension() != ".answers") continue;
-        std::map<std::string, std::string> fields;
-        std::ifstream in(entry.path());
-        for (std::string line; std::getline(in, line);)
-            if (!line.empty() && line[0] != '#' && line.find(':') != std::string::npos) {
-                const auto colon = line.find(':');
-                const auto value = line.find_first_not_of(' ', colon + 1);
-                fields[line.substr(0, colon)] = value == std::string::npos ? "" : line.substr(value);
-            }
+    for (const storyplay::Recording& r : storyplay::recordings()) {
         ScreenPlayOptions o;
-        o.assets = PACKAGED;
+        o.assets = testing::PACKAGED_ASSETS;
         o.language = "English";
-        o.storySeed = std::stoull(fields["seed"]);
+        o.storySeed = r.seed;
         std::vector<int> answers;
-        for (int s = 1; s <= 6; ++s) {
-            auto part = StoryWalk::parseAnswers(fields["semester " + std::to_string(s)]);
-            ASSERT_TRUE(part) << entry.path();
-            answers.insert(answers.end(), part->begin(), part->end());
+        for (const auto& semester : r.semesters) {
+            answers.insert(answers.end(), semester.begin(), semester.end());
             answers.push_back(0); // the last day's event
         }
-        auto ending = StoryWalk::parseAnswers(fields["ending answers"]);
-        ASSERT_TRUE(ending) << entry.path();
-        answers.insert(answers.end(), ending->begin(), ending->end());
+        answers.insert(answers.end(), r.endingAnswers.begin(), r.endingAnswers.end());
         o.answers = answers;
         const Played p = play(o);
         ASSERT_EQ(p.code, 0) << p.err;
         ASSERT_GE(p.trace.size(), 2u);
-        std::string who = fields["ending"].substr(0, fields["ending"].find('_'));
+        std::string who = r.ending.substr(0, r.ending.find('_'));
         if (who != "Mita" && who != "Lena" && who != "Agnes" && who != "Rika") who = "Jomblo";
-        EXPECT_EQ(p.trace[p.trace.size() - 2], R"({"win":")" + who + R"("})") << entry.path().filename();
-        EXPECT_EQ(p.trace.back(), R"({"end":"win"})") << entry.path().filename();
+        EXPECT_EQ(p.trace[p.trace.size() - 2], R"({"win":")" + who + R"("})") << r.name;
+        EXPECT_EQ(p.trace.back(), R"({"end":"win"})") << r.name;
         ++played;
     }
     EXPECT_EQ(played, 7);
