@@ -28,7 +28,6 @@
 #include "menus/tutorialController.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/PlatformComponents.h"
-#include "presentation/AdvertCard.h"
 #include "presentation/AnimatorReference.h"
 #include "presentation/CameraScale.h"
 #include "presentation/CharController.h"
@@ -42,6 +41,7 @@
 #include "presentation/StatusBar.h"
 #include "presentation/StatusBarController.h"
 #include "presentation/basicAnimationController.h"
+#include "presentation/panelAdsController.h"
 #include "presentation/panelExamNNextSemesterController.h"
 #include "presentation/prepareUjianControllerScript.h"
 #include "record/SaveDataHelper.h"
@@ -71,7 +71,7 @@ void registerGameComponents(ComponentRegistry& r) {
     r.add<StatusBarController>("StatusBarController");
     r.add<InGameMenuController>("InGameMenuController");
     r.add<GameOverController>("GameOverController");
-    r.add<AdvertCard>("AdvertCard");
+    r.add<panelAdsController>("panelAdsController");
     r.add<prepareUjianControllerScript>("prepareUjianControllerScript");
     r.add<panelExamNNextSemesterController>("panelExamNNextSemesterController");
     r.add<basicAnimationController>("basicAnimationController");

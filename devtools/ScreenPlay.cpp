@@ -21,6 +21,7 @@
 #include "presentation/DialogueBox.h"
 #include "presentation/InGameMenuController.h"
 #include "record/GAME_OVER.h"
+#include "services/checkConnectionClass.h"
 #include "story/CarefulPolicy.h"
 
 namespace tavik {
@@ -298,10 +299,15 @@ private:
             result_.gameOvers.push_back({cause, d.Semester, d.Day, examFailed_});
             print(json::Ordered{{"gameover", cause}, {"semester", d.Semester}, {"day", d.Day}});
             if (!o_.secondChance) return "gameover";
+            // The player is online: the advert panel's connectivity check gets its page.
+            if (checkConnectionClass* check = checkConnectionClass::Instance())
+                rt_->http().setResponse(check->httpAddress(), {});
             tap(std::string(RESULT) + "/Panel/SecondChance");
             const bool advert = shown(std::string(PLAY) + "PanelAds");
-            if (advert) tap(std::string(PLAY) + "PanelAds/Panel/Watch");
-            // The advert card plays, then the run comes back; a chance that gives nothing ends it.
+            const std::string watch = std::string(PLAY) + "PanelAds/Panel/Watch";
+            // The panel checks the connection and waits for an advert before it offers one.
+            if (advert && until([&] { return shown(watch); }, false, 12)) tap(watch);
+            // The advert plays, then the run comes back; a chance that gives nothing ends it.
             if (!until([&] { return !shown(RESULT); }, false, 30)) return "gameover";
             print(json::Ordered{{"second_chance", advert ? "advert" : "instant"}});
             ++result_.secondChances;

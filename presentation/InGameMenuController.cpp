@@ -12,6 +12,7 @@
 #include "platform/Services.h"
 #include "platform/World.h"
 #include "record/GAME_OVER.h"
+#include "services/adsController.h"
 #include "services/mobileStoreSocialController.h"
 
 namespace tavik {
@@ -20,8 +21,7 @@ void InGameMenuController::describe(TypeBuilder<InGameMenuController>& t) {
     t.field("dialogue", &InGameMenuController::dialogue_)
         .field("_barController", &InGameMenuController::_barController);
     t.field("_gameOverController", &InGameMenuController::_gameOverController)
-        .field("_nextSemesterAnim", &InGameMenuController::_nextSemesterAnim)
-        .field("advert", &InGameMenuController::advert);
+        .field("_nextSemesterAnim", &InGameMenuController::_nextSemesterAnim);
     t.field("_panelStat", &InGameMenuController::_panelStat)
         .field("_panelTutorial", &InGameMenuController::_panelTutorial);
     t.field("_panelAlertUjian", &InGameMenuController::_panelAlertUjian);
@@ -140,15 +140,17 @@ void InGameMenuController::tick() {
     const Input* input = services().input;
     if (!input) return;
     if (input->pointerPressed) {
-        playTapEffect(input->pointerPosition); // every tap on the screen, whatever it lands on
-    } else if (input->backPressed && !(advert.get() && advert->showing())) { // the card plays out
+        playTapEffect(input->pointerPosition);           // every tap on the screen, whatever it lands on
+    } else if (input->backPressed && !advertShowing()) { // the advert has the back key while it plays
         GameOverController* result = gameOverController();
-        if (result && result->node().activeInHierarchy()) {
+        if (nodeShown(_panelAds)) {
+            // The advert panel lies over the result screen: the key closes the panel and never
+            // gives up the run behind it.
+            closePanelAds();
+        } else if (result && result->node().activeInHierarchy()) {
             disableContinueToMainMenu();
         } else if (nodeShown(imgBlockerToolTip)) {
             closeToolTip();
-        } else if (nodeShown(_panelAds)) {
-            closePanelAds();
         } else if (nodeShown(_panelRate)) {
             // The rate prompt closes itself on the back key.
         } else if (!nodeShown(_panelPause)) {
@@ -422,6 +424,13 @@ void InGameMenuController::Retry() {
     if (GameController* g = game()) g->StateMainMenu_NewGame();
 }
 
+bool InGameMenuController::advertShowing() {
+    // Only asks when the singleton is there: the check must not create one on every back key.
+    World* world = services().world;
+    adsController* ads = world ? world->findComponent<adsController>() : nullptr;
+    return ads && ads->showing();
+}
+
 void InGameMenuController::disableContinueToMainMenu() {
     GameController* g = game();
     if (!g) return;
@@ -441,7 +450,8 @@ void InGameMenuController::secondChance() {
         return;
     }
     // Today's advert chance is spent: the run comes back at once, except in the Korean edition.
-    const bool korean = advert.get() && advert->koreanVersion;
+    adsController* ads = adsController::Instance();
+    const bool korean = ads && ads->koreanVersion;
     if (!korean)
         gotAds();
     else
@@ -456,12 +466,10 @@ void InGameMenuController::lanjutRewardedAds() {
     if (Animator* sequence = _nextSemesterAnim.get()) sequence->node().setActive(false);
     g->SaveData()->CurrentSaveData.lastOpenAds = device->shortDate(); // spent once pressed
     g->SaveData()->Save();
-    if (AdvertCard* card = advert.get())
-        card->ShowRewardedVideoAds([self = CompRef<InGameMenuController>::of(*this)] {
+    if (adsController* ads = adsController::Instance())
+        ads->ShowRewardedVideoAds([self = CompRef<InGameMenuController>::of(*this)] {
             if (InGameMenuController* menu = self.get()) menu->gotAds();
         });
-    else
-        log::warning("second chance: no advertising component in the scene");
 }
 
 void InGameMenuController::gotAds() {

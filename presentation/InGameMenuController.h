@@ -28,7 +28,6 @@
 #include "platform/RichLabel.h"
 #include "platform/Sprite.h"
 #include "platform/Task.h"
-#include "presentation/AdvertCard.h"
 #include "presentation/DialogueBox.h"
 #include "presentation/GameOverController.h"
 #include "presentation/StatusBarController.h"
@@ -64,6 +63,7 @@ public:
     void openPanelAds() { setNodeActive(_panelAds, true); }
     void closePanelAds() { setNodeActive(_panelAds, false); }
     void lanjutRewardedAds();
+    static bool advertShowing();
     void gotAds();
     // A task that waits `time` seconds, then calls `callback` once.
     Task waitForSeconds(float time, std::function<void()> callback);
@@ -103,7 +103,6 @@ public:
     CompRef<StatusBarController> _barController;
     CompRef<GameOverController> _gameOverController;
     CompRef<Animator> _nextSemesterAnim;
-    CompRef<AdvertCard> advert; // the advertising component behind the second chance
     NodeHandle _panelStat, _panelTutorial, _panelAlertUjian, _panelRate, _panelAds, _panelPause;
     CompRef<Image> heartIndicatorInterest;
     CompRef<Animator> heartAnimator;

@@ -14,6 +14,7 @@
 #include "platform/ResourceLoader.h"
 #include "platform/Services.h"
 #include "platform/World.h"
+#include "services/OverlayParts.h"
 
 namespace tavik {
 
@@ -28,65 +29,17 @@ constexpr float kBarWidth = 400;
 constexpr Color kShade{0.04f, 0.04f, 0.07f, 0.92f};
 constexpr Color kRowUnlocked{0.18f, 0.42f, 0.28f, 1.0f};
 constexpr Color kRowLocked{0.20f, 0.20f, 0.24f, 1.0f};
-constexpr Color kTextUnlocked{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr Color kTextUnlocked = overlay::TEXT;
 constexpr Color kTextLocked{0.62f, 0.62f, 0.66f, 1.0f};
 constexpr Color kBarBack{0.10f, 0.10f, 0.12f, 1.0f};
 constexpr Color kBarFill{0.95f, 0.75f, 0.25f, 1.0f};
-constexpr Color kButton{0.30f, 0.30f, 0.36f, 1.0f};
 
-RectTransform rectAt(Vec2 anchor, Vec2 position, Vec2 size, Vec2 pivot = {0.5f, 0.5f}) {
-    RectTransform r;
-    r.anchorMin = anchor;
-    r.anchorMax = anchor;
-    r.pivot = pivot;
-    r.position = {position.x, position.y, 0};
-    r.sizeDelta = size;
-    return r;
-}
-
-RectTransform stretched(Vec2 inset = {0, 0}) {
-    RectTransform r;
-    r.anchorMin = {0, 0};
-    r.anchorMax = {1, 1};
-    r.sizeDelta = {-2 * inset.x, -2 * inset.y};
-    return r;
-}
-
-FontPtr screenFont() {
-    const Services& s = services();
-    if (!s.assets || !s.resources || !s.resources->find(AchievementsOverlay::FONT_PATH, {".ttf", ".otf"}))
-        return nullptr;
-    return s.assets->font(AchievementsOverlay::FONT_PATH);
-}
-
-Node& child(Node& parent, const char* name, const RectTransform& rect, bool active = true) {
-    return parent.world().createNode(
-        {.name = name, .parent = parent.handle(), .active = active, .rect = rect});
-}
-
-Label& label(Node& parent, const char* name, const RectTransform& rect, std::string text, float size,
-             const FontPtr& font, Color color = kTextUnlocked) {
-    Label& l = child(parent, name, rect).addComponent<Label>();
-    l.setText(std::move(text));
-    l.setFontSize(size);
-    l.setColor(color);
-    if (font) l.setFont(font);
-    return l;
-}
-
-Image& image(Node& node, Color color) {
-    Image& i = node.addComponent<Image>();
-    i.setColor(color);
-    return i;
-}
-
-Button& button(Node& parent, const char* name, const RectTransform& rect, const char* caption,
-               const FontPtr& font) {
-    Node& node = child(parent, name, rect);
-    image(node, kButton);
-    label(node, "Label", stretched({16, 16}), caption, 40, font);
-    return node.addComponent<Button>();
-}
+using overlay::button;
+using overlay::child;
+using overlay::image;
+using overlay::label;
+using overlay::rectAt;
+using overlay::stretched;
 
 std::string rowName(int index) {
     char name[16];
@@ -109,7 +62,7 @@ Node& AchievementsOverlay::open(World& world, std::vector<AchievementsOverlayRow
 
 void AchievementsOverlay::build() {
     Node& root = node();
-    FontPtr font = screenFont();
+    FontPtr font = overlay::screenFont();
     image(child(root, "Shade", stretched()), kShade);
     label(root, "Header", rectAt({0.5f, 1}, {0, -110}, {kRowWidth, 90}), "Achievements", 64, font);
     label(root, "Summary", rectAt({0.5f, 1}, {0, -190}, {kRowWidth, 50}), "", 36, font, kTextLocked);

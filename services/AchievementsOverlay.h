@@ -34,8 +34,6 @@ public:
     static constexpr std::string_view ROOT_NAME = "GamesService_Achievements";
     static constexpr int ROWS_PER_PAGE = 10;
     static constexpr int SORT_ORDER = 10000; // above every screen of the game
-    // Picked when the packaged fonts are there; the backend's default otherwise.
-    static constexpr std::string_view FONT_PATH = "Fonts/main";
 
     // Builds the screen as a new root of the world and returns that root.
     static Node& open(World& world, std::vector<AchievementsOverlayRow> rows);

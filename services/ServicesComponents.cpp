@@ -3,6 +3,9 @@
 #include "platform/ComponentRegistry.h"
 #include "services/AchievementsOverlay.h"
 #include "services/SocialManager.h"
+#include "services/SponsorCardAdverts.h"
+#include "services/adsController.h"
+#include "services/checkConnectionClass.h"
 #include "services/mobileStoreSocialController.h"
 
 namespace tavik {
@@ -11,6 +14,9 @@ void registerServicesComponents(ComponentRegistry& r) {
     r.add<mobileStoreSocialController>("mobileStoreSocialController");
     r.add<mobileStoreSocial::SocialManager>("SocialManager");
     r.add<AchievementsOverlay>("AchievementsOverlay");
+    r.add<SponsorCardScreen>("SponsorCardScreen");
+    r.add<adsController>("adsController");
+    r.add<checkConnectionClass>("checkConnectionClass");
 }
 
 } // namespace tavik

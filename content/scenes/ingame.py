@@ -141,7 +141,7 @@ tutorial=tutorial_panel(M,BOX)
 empty=lambda n: node(n,None,None,r=stretch(),active=False)
 menu=node("InGameMenu",[{"type":"Canvas","sortOrder":1},
     {"type":"InGameMenuController","dialogue":P,"_barController":P+"/StatPanel",
-     "_gameOverController":M+"/GameOverPanel","_nextSemesterAnim":M+"/NextSemester","advert":M+"/Advert",
+     "_gameOverController":M+"/GameOverPanel","_nextSemesterAnim":M+"/NextSemester",
      "_panelStat":P+"/StatPanel","_panelTutorial":M+"/PanelTutorial","_panelAlertUjian":M+"/PanelAlertUjian",
      "_panelRate":M+"/PanelRate","_panelAds":M+"/PanelAds","_panelPause":M+"/PanelPause",
      "heartIndicatorInterest":P+"/HeartIndicator","heartAnimator":P+"/HeartIndicator","heartParticle":M+"/HeartParticle",
@@ -153,4 +153,4 @@ menu=node("InGameMenu",[{"type":"Canvas","sortOrder":1},
     [panel,tipBlocker,tipBox,alert,tutorial,rate_panel(M),runend.exam_sequence(),runend.result_panel()]
     +runend.advert_panels()+[runend.pause_panel(),runend.tap_effect()],r=stretch())
 root=node(R,None,[stage,menu],active=False)
-write("UI_InGameMenu", [root])
+write("UI_InGameMenu", [root, runend.advert_services()])

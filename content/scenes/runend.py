@@ -1,6 +1,6 @@
 """The parts of "UI_InGameMenu" around a run's end and the pause: the pause menu, the exam and
-next-semester sequence, the result screen with its tables, the second chance's offer panel and
-advert card, and the states of the in-game menu's own animation controller."""
+next-semester sequence, the result screen with its tables, the second chance's advert panel and
+its singletons, and the states of the in-game menu's own animation controller."""
 from scenegen import *  # noqa: F401,F403
 
 UI = "UI_InGameMenu"
@@ -243,29 +243,39 @@ def exam_sequence():
 
 # ---- the second chance ----
 def advert_panels():
+    """The advert panel: the connection check, the wait for an advert, the offer."""
     ap = M + "/PanelAds/Panel"
-    offer = node("PanelAds", None, [
+    controller = dict({"type": "panelAdsController", "txtTitle": ap + "/Title", "txtContent": ap + "/Text",
+                       "txtButtonCancel": ap + "/Cancel/Text", "btnads": ap + "/Watch", "btnCancel": ap + "/Cancel",
+                       "btnRestart": ap + "/Restart"}, **fonts())
+    button = lambda name, x, caption, binding, **kw: text_button(
+        name, 380, 130, rect((0.5, 0), (0.5, 0), (x, 60), (380, 130), (0.5, 0)), caption, binding, **kw)
+    offer = node("PanelAds", [controller], [
         blocker(0.55),
         node("Panel", [{"type": "Image", "sprite": "IMG/UI/PANEL"}], [
-            node("Title", [label("Kesempatan kedua", 52, font="Fonts/main-bold")],
+            node("Title", [label("Konfirmasi", 52, font="Fonts/main-bold")],
                  r=rect((0, 1), (1, 1), (0, -62), (-80, 100))),
-            node("Text", [label("", 40)], r=rect((0, 0), (1, 1), (0, 60), (-110, -280))),
-            text_button("Watch", 380, 130, rect((0.5, 0), (0.5, 0), (-205, 60), (380, 130), (0.5, 0)), "Tonton",
-                        menu_op("lanjutRewardedAds"), keys=["Enter"]),
-            text_button("Close", 380, 130, rect((0.5, 0), (0.5, 0), (205, 60), (380, 130), (0.5, 0)), "Nanti saja",
-                        menu_op("closePanelAds"))], r=centre(900, 640))], r=stretch(), active=False)
-    cp = M + "/Advert/Card"
-    advert = node("Advert", [{"type": "AdvertCard", "koreanVersion": False, "gameId": "tavik-desktop",
-                              "cardSeconds": 2.0, "card": cp, "cardText": cp + "/Poster/Text",
-                              "offerTitleText": ap + "/Title", "offerText": ap + "/Text", "offerWatchText": ap + "/Watch/Text",
-                              "offerCloseText": ap + "/Close/Text",
-                              "romanFont": "Fonts/main", "hangulFont": "Fonts/hangul"}], [
-        node("Card", None, [
-            node("Blocker", [{"type": "Image", "color": [0, 0, 0, 0.75]}, {"type": "Button"}], r=stretch()),
-            node("Poster", [{"type": "Image", "sprite": "IMG/UI/AD_CARD"}], [
-                node("Text", [label("", 42, font="Fonts/main-bold")], r=rect((0, 1), (1, 1), (0, -106), (-100, 170)))],
-                r=centre(960, 1200))], r=stretch(), active=False)], r=stretch())
-    return [offer, advert]
+            node("Text", [label("", 40)], r=rect((0, 0), (1, 1), (0, 80), (-110, -300))),
+            # the advert's button: a play symbol, the same in every language
+            node("Watch", [{"type": "Image", "sprite": "IMG/UI/ICON_PLAY"},
+                           {"type": "Button", "onClick": [menu_op("lanjutRewardedAds")]},
+                           {"type": "KeyShortcut", "keys": ["Enter"]}],
+                 r=rect((0.5, 0), (0.5, 0), (-205, 60), (150, 150), (0.5, 0)), active=False),
+            button("Cancel", 205, "Batal", menu_op("closePanelAds")),
+            button("Restart", 0, "Restart", bind(M + "/PanelAds", "panelAdsController", "restartGame"),
+                   active=False),
+            node("debugText3", [label("", 24, color=[0.29, 0.19, 0.17, 0.5])],
+                 r=rect((0, 0), (1, 0), (0, 16), (-60, 36), (0.5, 0)), active=False)],
+             r=centre(900, 640))], r=stretch(), active=False)
+    return [offer]
+
+
+def advert_services():
+    """A root of its own for the advertising and connectivity singletons: the first one built
+    survives every scene change after it (a later copy removes itself). The advertising
+    service's identifier, the edition and the page the connectivity check asks for are settings."""
+    return node("AdvertServices", [{"type": "adsController", "gameID": "1000001", "koreanVersion": False},
+                                   {"type": "checkConnectionClass", "page": "example.com/"}])
 
 
 def tap_effect():

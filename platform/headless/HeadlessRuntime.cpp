@@ -20,9 +20,9 @@ RuntimeParts HeadlessParts::parts(const HeadlessOptions& options) {
     p.resources = &resources;
     p.prefs = options.prefs ? options.prefs : &memoryPrefs;
     p.device = &device;
-    p.http = &http;
+    p.http = options.http ? options.http : &http;
     p.games = &games;
-    p.adverts = &adverts;
+    p.adverts = options.adverts ? options.adverts : &adverts;
     p.textMeasure = &textMeasure;
     p.seed = options.seed;
     return p;

@@ -25,6 +25,8 @@ struct HeadlessOptions {
     std::uint64_t seed = 1;
     double frameTime = 1.0 / 60.0;
     PreferenceStore* prefs = nullptr; // an in-memory store when null
+    HttpClient* http = nullptr;       // the headless stand-in when null
+    AdvertService* adverts = nullptr; // the headless stand-in when null
 };
 
 namespace detail {
@@ -60,6 +62,7 @@ public:
     void back() { input().backPressed = true; }
 
     HeadlessDevice& device() { return HeadlessParts::device; }
+    // The stand-ins, also when the options gave the runtime other services.
     HeadlessHttpClient& http() { return HeadlessParts::http; }
     HeadlessGamesService& games() { return HeadlessParts::games; }
     HeadlessAdvertService& adverts() { return HeadlessParts::adverts; }

@@ -22,6 +22,9 @@ struct CurlHttpOptions {
     long connectTimeoutMs = 10'000;
     long totalTimeoutMs = 30'000;
     std::size_t maxBodyBytes = 1 << 20;
+    // The certificates HTTPS peers are verified against: the system's when empty; a file of
+    // PEM certificates otherwise (a test gives its own local server's certificate here).
+    std::string caFile{};
     std::function<void()> wake;
 };
 

@@ -12,7 +12,8 @@
 #include "presentation/basicAnimationController.h"
 #include "record/Constants.h"
 #include "record/GAME_OVER.h"
-#include "tests/presentation/InGameFixture.h"
+#include "services/adsController.h"
+#include "tests/presentation/RunEndFixture.h"
 #include "tests/story/StoryTestScript.h"
 
 namespace tavik {
@@ -20,76 +21,18 @@ namespace {
 
 using storytest::row;
 using storytest::script;
+using testing::CARD;
 using testing::InGame;
 using testing::InGameOptions;
+using testing::RESULT;
+using testing::RunEnd;
 using testing::scriptedAssets;
+using testing::TODAY;
 using testing::writeScript;
 using GC = GameController;
 
-constexpr const char* RESULT = "InGameMenu/GameOverPanel";
-constexpr const char* CARD = "InGameMenu/GameOverPanel/Panel/";
 constexpr const char* PAUSE = "InGameMenu/PanelPause/Panel/Content/";
-constexpr LocalDateTime TODAY{2026, 12, 24, 9, 0, 0};
-
-class RunEnd : public InGame {
-protected:
-    // A male player in `semester`, whose script (and the next one's, if given) is ours.
-    void play(const std::string& name, int semester, const std::string& first, const std::string& next = "",
-              const std::string& language = "English") {
-        root_ = scriptedAssets(name);
-        writeScript(root_, language + "/COWOK_SEMESTER_" + std::to_string(semester), first);
-        if (!next.empty()) {
-            const std::string after = semester < StoryEngine::LAST_SEMESTER
-                                          ? "COWOK_SEMESTER_" + std::to_string(semester + 1)
-                                          : "COWOK_JOMBLO_ENDING";
-            writeScript(root_, language + "/" + after, next);
-        }
-        start(InGameOptions{.assets = root_, .language = language, .semester = semester});
-        rt->device().setNow(TODAY);
-        ASSERT_TRUE(untilPresented());
-    }
-    // Semester 2: the first answer sends money out of its band.
-    void playToGameOver(const std::string& name, const std::string& language = "English") {
-        play(name, 2,
-             script({row({{"EventID", "1.000000"},
-                          {"NextEventID", "2.000000"},
-                          {"Question", "Buy it all?"},
-                          {"MON_1", -60}}),
-                     row({{"EventID", "2.000000"}, {"Question", "Later"}})}),
-             "", language);
-        tapAnswer(0);
-        ASSERT_TRUE(rt->runUntil([&] { return shown(RESULT); }, 120));
-    }
-    // The last day of a semester, with academics `academics`: its answer ends the semester.
-    void endSemesterWith(int academics) {
-        record().Day = 60;
-        record().Stats[2] = academics;
-        tapAnswer(0);
-    }
-    std::string text(const std::string& path) const { return at(path)->getComponent<Label>()->text(); }
-    std::string sprite(const std::string& path) const {
-        const SpritePtr& s = at(path)->getComponent<Image>()->sprite();
-        return s && s->texture ? s->texture->path : std::string();
-    }
-    bool interactable(const std::string& path) const {
-        return at(path)->getComponent<Button>()->interactable();
-    }
-    const GameOverData& resultRow(GAME_OVER cause) const {
-        for (const GameOverData& r : menu->gameOverController()->_gameOverDatas)
-            if (r.Condition == cause) return r;
-        throw std::runtime_error("no row");
-    }
-    const WinData& resultRow(WinType ending) const {
-        for (const WinData& r : menu->gameOverController()->_gamewinDatas)
-            if (r.Condition == ending) return r;
-        throw std::runtime_error("no row");
-    }
-    std::string shownId() { return game->gameplay_activeEvent().EventID.value_or(""); }
-    bool atMainMenu() {
-        return rt->runUntil([&] { return game->stateManager_currentState == GC::STATE_MAINMENU; }, 600);
-    }
-    std::filesystem::path root_;
-};
+constexpr const char* ADS_WATCH = "InGameMenu/PanelAds/Panel/Watch";
 
 TEST_F(RunEnd, EveryCauseAndEndingHasARowInThreeLanguagesAndAPicture) {
     playToGameOver("rows");
@@ -150,15 +93,15 @@ class SecondChance : public RunEnd, public ::testing::WithParamInterface<AdvertC
 TEST_P(SecondChance, TheFirstOfTheDayPlaysTheAdvertAndTheNextComesAtOnce) {
     playToGameOver("second");
     rt->adverts().setShowResult(GetParam().result);
+    rt->http().setResponse("http://example.com/", {}); // online
     ASSERT_EQ(record().lastOpenAds, "000");
     tap(std::string(CARD) + "SecondChance");
     ASSERT_TRUE(shown("InGameMenu/PanelAds"));
-    tap("InGameMenu/PanelAds/Panel/Watch");
+    ASSERT_TRUE(rt->runUntil([&] { return shown(ADS_WATCH); }, 120)); // the advert is offered
+    tap(ADS_WATCH);
     EXPECT_FALSE(shown("InGameMenu/PanelAds"));
-    EXPECT_TRUE(shown("InGameMenu/Advert/Card"));  // the sponsor card before the advert
     EXPECT_EQ(record().lastOpenAds, "2026-12-24"); // spent once pressed
-    rt->runSeconds(menu->advert->cardSeconds + 0.5);
-    EXPECT_FALSE(shown("InGameMenu/Advert/Card"));
+    rt->runFrames(2);
     auto restoredOnScreen = [&] {
         ASSERT_TRUE(rt->runUntil([&] { return !shown(RESULT); }, 120));
         ASSERT_TRUE(untilPresented());
@@ -189,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(Adverts, SecondChance,
 
 TEST_F(RunEnd, TheKoreanEditionHasNoInstantSecondChance) {
     playToGameOver("korean-edition");
-    menu->advert->koreanVersion = true; // the edition is a setting of the scene
+    adsController::Instance()->koreanVersion = true; // the edition is a setting of the scene
     record().lastOpenAds = "2026-12-24";
     tap(std::string(CARD) + "SecondChance");
     rt->runFrames(30);

@@ -128,7 +128,9 @@ TEST_F(WholeRun, AGameOverTakesTheSecondChanceAndTheRunStillWins) {
     answer({0, 0, 0, 0, 1}); // semester 3's first answer spends all the money
     ASSERT_TRUE(shown("InGameMenu/GameOverPanel"));
     EXPECT_EQ(record().GameOverState, gameOverValue(GAME_OVER::MIN_MON));
+    rt->http().setResponse("http://example.com/", {}); // online
     tap(std::string(CARD) + "SecondChance");
+    ASSERT_TRUE(rt->runUntil([&] { return shown("InGameMenu/PanelAds/Panel/Watch"); }, 120));
     tap("InGameMenu/PanelAds/Panel/Watch");
     ASSERT_TRUE(rt->runUntil([&] { return !shown("InGameMenu/GameOverPanel"); }, 60 * 10));
     EXPECT_EQ(record().Stats, (std::vector<int>{50, 50, 75, 50, 50}));

@@ -661,7 +661,7 @@ def menu_title(doc):
 
 def icon_button(kind):
     """A round teal button with a cream symbol: the player's profile, the achievements (a
-    trophy), the settings (a gear) or the pause (two bars)."""
+    trophy), the settings (a gear), the pause (two bars) or the play of a video (a triangle)."""
     def draw(doc):
         cx, cy, r = 64, 60, 56
         doc.add(circle(cx, cy + 6, r + 1, P.SHADOW, opacity=0.22))
@@ -706,6 +706,9 @@ def icon_button(kind):
         elif kind == "PAUSE":
             for x in (cx - 24, cx + 8):
                 doc.add(rect(x, cy - 26, 16, 52, P.CREAM, rx=6, stroke=INK, sw=4))
+        elif kind == "PLAY":
+            doc.add(path(rounded_poly([(cx - 18, cy - 30), (cx + 30, cy), (cx - 18, cy + 30)], 6),
+                         P.CREAM, INK, 4))
     return draw
 
 

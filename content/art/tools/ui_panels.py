@@ -1459,6 +1459,7 @@ PICTURES = {
     "EXAM_FAIL": (280, 280, stamp(False)),
     "CALENDAR": (480, 480, calendar),
     "ICON_PAUSE": (128, 128, ui.icon_button("PAUSE")),
+    "ICON_PLAY": (128, 128, ui.icon_button("PLAY")),
     "CHECK_OFF": (72, 72, check_box(False)),
     "CHECK_ON": (72, 72, check_box(True)),
     "PANEL_TALL": (900, 1100, panel_tall),
