@@ -25,7 +25,7 @@ struct CurlHttpOptions {
     // The certificates HTTPS peers are verified against: the system's when empty; a file of
     // PEM certificates otherwise (a test gives its own local server's certificate here).
     std::string caFile{};
-    std::function<void()> wake;
+    std::function<void()> wake{};
 };
 
 class CurlHttpClient final : public HttpClient {

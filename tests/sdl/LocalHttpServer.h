@@ -53,6 +53,7 @@ public:
     std::string url(const std::string& path) const {
         return "http://127.0.0.1:" + std::to_string(port_) + path;
     }
+    int port() const { return port_; }
     int requests() const { return requests_; }
 
 private:
