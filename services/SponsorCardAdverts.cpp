@@ -26,7 +26,7 @@ constexpr Color kShade{0.03f, 0.03f, 0.06f, 0.86f};
 constexpr Color kInk{0.24f, 0.16f, 0.13f, 1.0f};
 constexpr Color kBarBack{0.96f, 0.80f, 0.68f, 1.0f};
 constexpr Color kBarFill{0.91f, 0.45f, 0.36f, 1.0f};
-constexpr Color kSkip{0.91f, 0.45f, 0.36f, 1.0f};
+constexpr Color kSkip{1, 1, 1, 1}; // the button picture's own colours
 constexpr float kCardWidth = 960, kCardHeight = 1200;
 constexpr float kBarWidth = 760;
 
@@ -70,14 +70,24 @@ void SponsorCardScreen::build() {
     Node& card = child(root, "Card", rectAt({0.5f, 0.5f}, {0, 60}, {kCardWidth, kCardHeight}));
     Image& picture = image(card, {1, 1, 1, 1});
     if (services().assets) picture.setSprite(services().assets->sprite(PICTURE));
-    label(card, "Title", rectAt({0.5f, 1}, {0, -104}, {kCardWidth - 120, 110}), t.title, 64, font, kInk);
-    label(card, "Caption", rectAt({0.5f, 0}, {0, 150}, {kCardWidth - 120, 90}), t.caption, 36, font, kInk);
-    label(card, "Countdown", rectAt({1, 1}, {-70, -60}, {80, 60}), "", 40, font, kInk);
+    auto centred = [](Label& l) { l.setAlignment(TextAlign::Center, TextVAlign::Middle); };
+    centred(
+        label(card, "Title", rectAt({0.5f, 1}, {0, -104}, {kCardWidth - 120, 110}), t.title, 64, font, kInk));
+    centred(label(card, "Caption", rectAt({0.5f, 0}, {0, 150}, {kCardWidth - 120, 90}), t.caption, 36, font,
+                  kInk));
+    centred(label(card, "Countdown", rectAt({1, 1}, {-76, -64}, {80, 60}), "", 40, font, kInk));
     Node& bar = child(card, "Progress", rectAt({0.5f, 0}, {0, 70}, {kBarWidth, 26}));
     image(bar, kBarBack);
     image(child(bar, "Fill", rectAt({0, 0.5f}, {0, 0}, {0, 26}, {0, 0.5f})), kBarFill);
     Button& skipButton =
-        button(root, "Skip", rectAt({0.5f, 0}, {0, 130}, {420, 120}), t.skip.c_str(), font, kSkip);
+        button(root, "Skip", rectAt({0.5f, 0}, {0, 130}, {440, 130}), t.skip.c_str(), font, kSkip);
+    if (services().assets)
+        skipButton.node().getComponent<Image>()->setSprite(services().assets->sprite("IMG/UI/BUTTON_SMALL"));
+    if (Node* caption = skipButton.node().find("Label")) {
+        Label* l = caption->getComponent<Label>();
+        centred(*l);
+        l->setColor(kInk);
+    }
     skipButton.addListener([this] { skip(); });
     skipButton.node().setActive(false);
     tick(); // the first frame already shows the countdown
