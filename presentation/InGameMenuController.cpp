@@ -3,6 +3,7 @@
 #include "audio/SoundManager.h"
 #include "core/GameController.h"
 #include "localization/ScreenLanguage.h"
+#include "platform/BackKeyPanel.h"
 #include "platform/Camera.h"
 #include "platform/Device.h"
 #include "platform/Input.h"
@@ -143,7 +144,9 @@ void InGameMenuController::tick() {
         playTapEffect(input->pointerPosition); // every tap on the screen, whatever it lands on
     } else if (input->backPressed && !(advert.get() && advert->showing())) { // the card plays out
         GameOverController* result = gameOverController();
-        if (result && result->node().activeInHierarchy()) {
+        if (BackKeyPanel::anyShown(world())) {
+            // A panel over the whole screen (the developer's cheats) takes the key itself.
+        } else if (result && result->node().activeInHierarchy()) {
             disableContinueToMainMenu();
         } else if (nodeShown(imgBlockerToolTip)) {
             closeToolTip();
