@@ -28,11 +28,11 @@ def cheat_panel(menu):
             node("Close", [{"type": "Image", "color": [1, 1, 1, 0]}, {"type": "Button", "onClick": [bind(dt, "CheatPanel", "close")]}],
                  [node("Text", [label("×", 72, font="Fonts/main-bold")], r=stretch())],
                  r=rect((1, 1), (1, 1), (-75, -80), (110, 110))),
-            button("HiStats", -170, "hiStats: all 95", "hiStats"),
-            button("LowStats", -340, "lowStats: all 5", "lowStats"),
-            button("ResetStats", -510, "ResetStats: 75 / 50", "ResetStats"),
+            button("HiStats", -310, "hiStats: all 95", "hiStats"),
+            button("LowStats", -480, "lowStats: all 5", "lowStats"),
+            button("ResetStats", -650, "ResetStats: 75 / 50", "ResetStats"),
             node("Hint", [label("F9 opens  ·  Esc closes", 34)], r=rect((0, 0), (1, 0), (0, 70), (-100, 60)))],
-            r=centre(900, 800, (0, 60)))], r=stretch(), active=False)
+            r=centre(900, 900, (0, 60)))], r=stretch(), active=False)
     return node("DeveloperTools", [{"type": "CheatPanel", "opener": dt + "/DevTab", "panel": p}], [tab, panel], r=stretch())
 
 
@@ -49,8 +49,8 @@ def dev_tools():
         behaviour = {"type": "DebugBehaviour", "displayText": R + "/" + name + "/Text"}
         if string is not None:
             behaviour["displayString"] = string
-        return node(name, [{"type": "Image", "sprite": "IMG/UI/TOOLTIP"}, behaviour],
-                    [node("Text", [label("", 40, font=font, align="left", valign="top")], r=stretch((0, -10), (-90, -80)))],
+        return node(name, [{"type": "Image", "sprite": "IMG/UI/DIALOG_BOX"}, behaviour],
+                    [node("Text", [label("", 40, font=font, align="left", valign="top")], r=stretch((0, -4), (-150, -110)))],
                     r=rect((0.5, 1), (0.5, 1), (0, y), (980, h), (0.5, 1)))
     pulse = {"layer": "Base", "parameters": [], "defaultState": "Idle",
              "states": [{"name": "Idle", "length": 0},
@@ -75,8 +75,8 @@ def dev_tools():
         node("Note", [label("DebugBehaviour breaks a line before a word that would not fit; "
                             "DebugScript logs \"call\" when its box changes size.", 32)],
              r=rect((0, 1), (1, 1), (0, -190), (-120, 100))),
-        typewriter("Latin", -260, 620, "Fonts/main"),
-        typewriter("Hangul", -910, 420, "Fonts/hangul", HANGUL),
+        typewriter("Latin", -250, 770, "Fonts/main"),
+        typewriter("Hangul", -1040, 360, "Fonts/hangul", HANGUL),
         box] + buttons)
     return root
 
