@@ -6,6 +6,10 @@
 #include "core/LogoController.h"
 #include "core/RootController.h"
 #include "devtools/AchievementsPreview.h"
+#include "devtools/CheatController.h"
+#include "devtools/CheatPanel.h"
+#include "devtools/DebugBehaviour.h"
+#include "devtools/DebugScript.h"
 #include "localization/LocalizationLoader.h"
 #include "localization/LocalizationManager.h"
 #include "localization/LocalizedText.h"
@@ -101,6 +105,10 @@ void registerGameComponents(ComponentRegistry& r) {
     r.add<tutorialController>("tutorialController");
     // devtools/
     r.add<AchievementsPreview>("AchievementsPreview");
+    r.add<CheatController>("CheatController");
+    r.add<CheatPanel>("CheatPanel");
+    r.add<DebugBehaviour>("DebugBehaviour");
+    r.add<DebugScript>("DebugScript");
 }
 
 } // namespace tavik

@@ -2,6 +2,7 @@
 
 #include "audio/SoundManager.h"
 #include "core/GameController.h"
+#include "devtools/CheatController.h"
 #include "localization/LocalizationManager.h"
 #include "platform/SceneFields.h"
 #include "record/SaveDataHelper.h"
@@ -13,6 +14,7 @@ void RootController::describe(TypeBuilder<RootController>& t) {
     t.field("localizationManager", &RootController::localizationManager);
     t.field("gameController", &RootController::gameController);
     t.field("soundManager", &RootController::soundManager);
+    t.field("cheatController", &RootController::cheatController);
 }
 
 } // namespace tavik

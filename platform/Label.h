@@ -1,6 +1,7 @@
 #pragma once
 // A plain text label: the text as it stands (no markup), in one font, size, colour and
-// alignment, laid out in the node's rect.
+// alignment, laid out in the node's rect (one line height, wrapping at spaces within its width:
+// style() is the layout the backends draw it with and measure it by).
 #include <string>
 
 #include "platform/ComponentRegistry.h"
@@ -25,6 +26,7 @@ public:
     TextAlign alignment() const { return align_; }
     TextVAlign verticalAlignment() const { return valign_; }
     void setAlignment(TextAlign align, TextVAlign valign);
+    TextStyle style() const { return TextStyle{font_, fontSize_, 1, true}; }
 
 private:
     std::string text_;

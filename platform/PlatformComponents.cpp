@@ -2,6 +2,7 @@
 
 #include "platform/Animator.h"
 #include "platform/AudioPlayer.h"
+#include "platform/BackKeyPanel.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
@@ -35,6 +36,7 @@ void registerPlatformComponents(ComponentRegistry& r) {
     r.add<ParticleEffect>("ParticleEffect");
     r.add<AudioPlayer>("AudioPlayer");
     r.add<Animator>("Animator");
+    r.add<BackKeyPanel>("BackKeyPanel");
 }
 
 } // namespace tavik

@@ -3,6 +3,7 @@
 #include "audio/SoundManager.h"
 #include "core/GameController.h"
 #include "localization/ScreenLanguage.h"
+#include "platform/BackKeyPanel.h"
 #include "platform/Camera.h"
 #include "platform/Device.h"
 #include "platform/Input.h"
@@ -143,7 +144,9 @@ void InGameMenuController::tick() {
         playTapEffect(input->pointerPosition);           // every tap on the screen, whatever it lands on
     } else if (input->backPressed && !advertShowing()) { // the advert has the back key while it plays
         GameOverController* result = gameOverController();
-        if (nodeShown(_panelAds)) {
+        if (BackKeyPanel::anyShown(world())) {
+            // A panel over the whole screen (the developer's cheats) takes the key itself.
+        } else if (nodeShown(_panelAds)) {
             // The advert panel lies over the result screen: the key closes the panel and never
             // gives up the run behind it.
             closePanelAds();

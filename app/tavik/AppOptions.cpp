@@ -18,12 +18,15 @@ const char* const kAppUsage = R"(Usage: tavik [options]
   --seed N           seed of the random source (default: from the clock)
   --log-level LEVEL  debug, info, warning, error or off (default info)
   --scene NAME       open the scene Scenes/NAME of the assets instead of the game
-                     (the test scenes: TestWindow, TestBusy)
+                     (the test scenes: TestWindow, TestBusy; the typewriter
+                     diagnostics: DevTools)
   --new-run NAME,GENDER[,SEMESTER[,LANGUAGE]]
                      developer start: register a new run (GENDER COWOK or CEWEK,
                      SEMESTER 1 to 7, where 7 is the ending; LANGUAGE English,
                      Indonesia or Korea, default the stored one or Indonesia) and go
                      straight into play
+  --developer        developer build: in play, F9 (or the DEV tab) opens the stat
+                     cheats; Escape closes them
   --renderer KIND    automatic (default: accelerated where there is one), accelerated
                      or software
   --bench N          draw N frames as fast as possible, redrawing each one, and print
@@ -55,6 +58,8 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
             o.headless = true;
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
+        } else if (a == "--developer") {
+            o.developer = true;
         } else if (a == "--scene") {
             const std::string* v = value("--scene");
             if (!v) return std::nullopt;

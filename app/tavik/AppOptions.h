@@ -27,6 +27,7 @@ struct AppOptions {
         std::string language; // empty: the stored one
     };
     std::optional<NewRun> newRun;       // the developer start
+    bool developer = false;             // the cheat panel in play (F9)
     std::string renderer = "automatic"; // automatic, accelerated or software
     long bench = 0;                     // frames of the drawing benchmark (0: none)
     bool help = false;

@@ -11,6 +11,7 @@
 #include "AppOptions.h"
 #include "core/GameBoot.h"
 #include "core/GameController.h"
+#include "devtools/DeveloperMode.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStoreFactory.h"
 #include "platform/headless/HeadlessRuntime.h"
@@ -29,6 +30,7 @@ using namespace tavik;
 namespace {
 
 void requestDeveloperStart(const AppOptions& options) {
+    DeveloperMode::enable(options.developer);
     if (options.newRun)
         GameController::requestNewRun({options.newRun->name, options.newRun->gender, options.newRun->semester,
                                        options.newRun->language});

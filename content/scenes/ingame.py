@@ -4,6 +4,7 @@ from scenegen import *  # noqa: F401,F403
 import runend
 from tutorial import tutorial_panel
 from rate import rate_panel
+from devtools import cheat_panel
 
 R="UI_InGameMenu"; ST=R+"/Stage"; M=R+"/InGameMenu"; P=M+"/InGamePanel"; BOX=P+"/DialogBox"
 
@@ -152,5 +153,6 @@ menu=node("InGameMenu",[{"type":"Canvas","sortOrder":1},
     runend.menu_animator(),{"type":"AnimatorReference"}],
     [panel,tipBlocker,tipBox,alert,tutorial,rate_panel(M),runend.exam_sequence(),runend.result_panel()]
     +runend.advert_panels()+[runend.pause_panel(),runend.tap_effect()],r=stretch())
+menu["children"].insert(-1, cheat_panel(M))  # the developer's cheats, under the tap effect that stays on top
 root=node(R,None,[stage,menu],active=False)
 write("UI_InGameMenu", [root, runend.advert_services()])

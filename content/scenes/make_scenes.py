@@ -3,5 +3,5 @@ import os
 import runpy
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-for script in ("ingame.py", "menus.py"):
+for script in ("ingame.py", "menus.py", "devtools.py"):
     runpy.run_path(os.path.join(HERE, script), run_name="__main__")

@@ -213,7 +213,7 @@ void SceneRenderer::drawLabel(const Label& label) {
     if (label.color().a <= 0) return;
     TextBlock block{label.text(),
                     {TextRun{label.text(), false}},
-                    TextStyle{label.font(), label.fontSize(), 1, true},
+                    label.style(),
                     label.alignment(),
                     label.verticalAlignment()};
     text_->draw(&label, 0, block, label.node().canvasRect(), times(label.color(), buttonTint(label.node())),
