@@ -17,6 +17,7 @@
 #include "services/checkConnectionClass.h"
 #include "tests/sdl/LocalHttpServer.h"
 #include "tests/sdl/LocalTlsServer.h"
+#include "tests/sdl/LoopbackSocket.h"
 
 namespace tavik {
 namespace {
@@ -30,19 +31,6 @@ fs::path trustedCertificate() {
     return fs::path(::testing::TempDir()) /
            (std::string("tavik-connectivity-") +
             ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".pem");
-}
-
-// A port with nothing listening on it.
-int closedPort() {
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t len = sizeof a;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-    close(fd);
-    return ntohs(a.sin_port);
 }
 
 std::string page(int port) {
@@ -96,7 +84,7 @@ TEST_F(Connectivity, AFailedHttpRequestIsAskedAgainOverHttps) {
 }
 
 TEST_F(Connectivity, BothFailingMeansOffline) {
-    EXPECT_EQ(check(page(closedPort())), false);
+    EXPECT_EQ(check(page(test::closedLoopbackPort())), false);
 }
 
 TEST_F(Connectivity, AnUntrustedCertificateIsNoConnection) {

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "tests/sdl/LocalHttpServer.h"
+#include "tests/sdl/LoopbackSocket.h"
 
 namespace tavik {
 namespace {
@@ -61,16 +62,7 @@ TEST(CurlHttpClient, AnswersArriveInPollOnTheCallingThread) {
 
 TEST(CurlHttpClient, FailuresCompleteWithAnError) {
     LocalServer server;
-    // A port that nothing listens on.
-    int probe = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(probe, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t len = sizeof a;
-    getsockname(probe, reinterpret_cast<sockaddr*>(&a), &len);
-    const std::string deadUrl = "http://127.0.0.1:" + std::to_string(ntohs(a.sin_port)) + "/";
-    close(probe);
+    const std::string deadUrl = "http://127.0.0.1:" + std::to_string(test::closedLoopbackPort()) + "/";
 
     CurlHttpClient client;
     struct Case {

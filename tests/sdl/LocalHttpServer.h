@@ -14,6 +14,8 @@
 #include <string>
 #include <thread>
 
+#include "tests/sdl/LoopbackSocket.h"
+
 namespace tavik::test {
 
 class LocalHttpServer {
@@ -28,16 +30,7 @@ public:
     };
 
     explicit LocalHttpServer(std::map<std::string, Answer> answers) : answers_(std::move(answers)) {
-        fd_ = socket(AF_INET, SOCK_STREAM, 0);
-        int on = 1;
-        setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        socklen_t len = sizeof a;
-        getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
-        port_ = ntohs(a.sin_port);
+        fd_ = boundLoopbackSocket(port_);
         listen(fd_, 8);
         thread_ = std::thread([this] { serve(); });
     }

@@ -20,6 +20,8 @@
 #include <string>
 #include <thread>
 
+#include "tests/sdl/LoopbackSocket.h"
+
 namespace tavik::test {
 
 class LocalTlsServer {
@@ -30,16 +32,7 @@ public:
         ctx_ = SSL_CTX_new(TLS_server_method());
         SSL_CTX_use_certificate(ctx_, cert_);
         SSL_CTX_use_PrivateKey(ctx_, key_);
-        fd_ = socket(AF_INET, SOCK_STREAM, 0);
-        int on = 1;
-        setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        socklen_t len = sizeof a;
-        getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
-        port_ = ntohs(a.sin_port);
+        fd_ = boundLoopbackSocket(port_);
         listen(fd_, 8);
         thread_ = std::thread([this] { serve(); });
     }
