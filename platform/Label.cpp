@@ -20,4 +20,11 @@ void Label::setFontSize(float size) {
     }
 }
 
+void Label::setAlignment(TextAlign align, TextVAlign valign) {
+    if (align == align_ && valign == valign_) return;
+    align_ = align;
+    valign_ = valign;
+    markDirty();
+}
+
 } // namespace tavik

@@ -24,6 +24,7 @@ public:
     void setFontSize(float size);
     TextAlign alignment() const { return align_; }
     TextVAlign verticalAlignment() const { return valign_; }
+    void setAlignment(TextAlign align, TextVAlign valign);
 
 private:
     std::string text_;

@@ -2,8 +2,11 @@
 
 #include "platform/ComponentRegistry.h"
 #include "services/AchievementsOverlay.h"
+#include "services/ShareToast.h"
 #include "services/SocialManager.h"
 #include "services/mobileStoreSocialController.h"
+#include "services/nativeShare.h"
+#include "services/shotandshareController.h"
 
 namespace tavik {
 
@@ -11,6 +14,9 @@ void registerServicesComponents(ComponentRegistry& r) {
     r.add<mobileStoreSocialController>("mobileStoreSocialController");
     r.add<mobileStoreSocial::SocialManager>("SocialManager");
     r.add<AchievementsOverlay>("AchievementsOverlay");
+    r.add<shotandshareController>("shotandshareController");
+    r.add<nativeShare>("nativeShare");
+    r.add<ShareToast>("ShareToast");
 }
 
 } // namespace tavik

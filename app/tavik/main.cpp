@@ -14,6 +14,7 @@
 #include "platform/Log.h"
 #include "platform/PreferenceStoreFactory.h"
 #include "platform/headless/HeadlessRuntime.h"
+#include "services/DesktopShareSheet.h"
 #include "services/LocalGamesService.h"
 #if TAVIK_HAVE_SDL
 #include <sys/resource.h>
@@ -79,6 +80,8 @@ int runWindow(const AppOptions& options, const char* argv0, std::chrono::steady_
             : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     // A desktop has no phone games service: ours keeps its state in the data folder.
     auto games = LocalGamesService::openForGame(dataDir, ResourceLoader(assets));
+    // Nor a share sheet: ours puts the text on the clipboard and tells where the picture is.
+    DesktopShareSheet shareSheet;
     RendererKind renderer = options.renderer == "software"      ? RendererKind::Software
                             : options.renderer == "accelerated" ? RendererKind::Accelerated
                                                                 : RendererKind::Automatic;
@@ -93,7 +96,8 @@ int runWindow(const AppOptions& options, const char* argv0, std::chrono::steady_
                                     .windowHeight = options.windowHeight,
                                     .fullscreen = options.fullscreen,
                                     .renderer = renderer,
-                                    .games = games.get()},
+                                    .games = games.get(),
+                                    .share = &shareSheet},
                                    error);
         if (!rt) {
             std::fprintf(stderr, "tavik: %s\n", error.c_str());

@@ -153,4 +153,8 @@ menu=node("InGameMenu",[{"type":"Canvas","sortOrder":1},
     [panel,tipBlocker,tipBox,alert,tutorial,rate_panel(M),runend.exam_sequence(),runend.result_panel()]
     +runend.advert_panels()+[runend.pause_panel(),runend.tap_effect()],r=stretch())
 root=node(R,None,[stage,menu],active=False)
-write("UI_InGameMenu", [root])
+# The screenshot share's singleton, a root of its own: the first one registers and survives scene
+# changes (with its own subtree only); a later load's copy removes itself.
+sharer=node("shotandshareController",[{"type":"shotandshareController","ScreenshotName":"screenshot.png",
+    "storeLink":"https://tavik.example/download","gameTitle":"Tavik"}])
+write("UI_InGameMenu", [root,sharer])

@@ -61,6 +61,8 @@ struct InGameOptions {
     std::string gender = "COWOK";
     int semester = 1;
     std::uint64_t seed = 7;
+    ScreenCapture* capture = nullptr; // none: headless draws nothing
+    ShareSheet* share = nullptr;      // the recording stand-in when null
 };
 
 class InGame : public ::testing::Test {
@@ -124,8 +126,12 @@ protected:
     }
     void boot(const std::function<void()>& atMainMenu = {}) {
         rt.reset(); // one game at a time: the next one registers itself as the game
-        rt = std::make_unique<HeadlessRuntime>(HeadlessOptions{
-            .assetRoot = options_.assets, .dataDir = dataDir_, .seed = options_.seed, .prefs = &prefs});
+        rt = std::make_unique<HeadlessRuntime>(HeadlessOptions{.assetRoot = options_.assets,
+                                                               .dataDir = dataDir_,
+                                                               .seed = options_.seed,
+                                                               .prefs = &prefs,
+                                                               .capture = options_.capture,
+                                                               .share = options_.share});
         ASSERT_TRUE(bootGame(*rt));
         game = GameController::Instance();
         ASSERT_NE(game, nullptr);

@@ -1,0 +1,161 @@
+// The screenshot share in the real window: the game over the packaged assets, clicked through
+// its pause menu's share button; the window's own capture writes the PNG into the data folder,
+// the desktop share sheet puts the share text on the desktop's clipboard and shows its note.
+// A hand-run recorder saves the window with the note in each language:
+//   TAVIK_RECORD_DIR=/some/folder tests_sdl --gtest_also_run_disabled_tests
+//       --gtest_filter='*ShareWindow*DISABLED*'
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "core/GameBoot.h"
+#include "core/GameController.h"
+#include "platform/Label.h"
+#include "platform/Log.h"
+#include "platform/Node.h"
+#include "platform/PreferenceStore.h"
+#include "platform/sdl/SdlRuntime.h"
+#include "presentation/InGameMenuController.h"
+#include "record/GAME_OVER.h"
+#include "services/DesktopShareSheet.h"
+#include "services/ShareToast.h"
+#include "tests/sdl/SdlTestSupport.h"
+
+namespace tavik {
+namespace {
+
+using test::haveDisplay;
+using test::TempDir;
+namespace fs = std::filesystem;
+
+struct Language {
+    const char* name;
+    const char* shareText;
+};
+
+void PrintTo(const Language& l, std::ostream* os) {
+    *os << l.name;
+}
+
+class ShareWindow : public ::testing::TestWithParam<Language> {
+protected:
+    void SetUp() override {
+        if (!haveDisplay()) GTEST_SKIP() << "no display (scripts/test.sh starts Xvfb)";
+        if (!fs::exists(fs::path(TAVIK_BINARY_DIR) / "assets" / "Scenes" / "UI_InGameMenu.json"))
+            GTEST_SKIP() << "the packaged assets are not built";
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        log::setStderr(std::getenv("TAVIK_TEST_LOG") != nullptr);
+        GameController::requestNewRun({"Budi", "COWOK", 2, GetParam().name});
+        std::string error;
+        rt = SdlRuntime::open({.assetRoot = TAVIK_BINARY_DIR "/assets",
+                               .dataDir = data.path,
+                               .prefs = &prefs,
+                               .windowWidth = 540,
+                               .windowHeight = 960,
+                               .share = &sheet},
+                              error);
+        ASSERT_TRUE(rt) << error;
+        ASSERT_TRUE(bootGame(*rt));
+        game = GameController::Instance();
+        ASSERT_TRUE(until([&] {
+            Node* loading = game->loadingRoot();
+            return game->stateManager_currentState == GameController::STATE_GAMEPLAY &&
+                   game->stateGameplay_state == GameController::STATE_GAMEPLAY_READY &&
+                   (!loading || !loading->activeInHierarchy());
+        }));
+        frames(60); // the first line types itself out
+    }
+    void TearDown() override { log::setStderr(true); }
+
+    void frames(int n) {
+        for (int i = 0; i < n; ++i)
+            rt->step(1.0 / 60.0);
+    }
+    bool until(const std::function<bool()>& condition, int maxFrames = 3000) {
+        for (int i = 0; i < maxFrames; ++i) {
+            rt->step(1.0 / 60.0);
+            if (condition()) return true;
+        }
+        return false;
+    }
+    // A left click at the centre of a node, as the player's mouse gives it.
+    void click(const std::string& path) {
+        Node* node = rt->world().find(path);
+        ASSERT_NE(node, nullptr) << path;
+        RectF r = node->canvasRect();
+        Vec2 w = rt->canvasToWindow({r.x + r.width / 2, r.y + r.height / 2});
+        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event e{};
+            e.type = type;
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            e.button.clicks = 1;
+            e.button.x = static_cast<int>(std::lround(w.x));
+            e.button.y = static_cast<int>(std::lround(w.y));
+            ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+        }
+        frames(2);
+    }
+    void shareFromThePauseMenu() {
+        click("UI_InGameMenu/InGameMenu/InGamePanel/PauseButton");
+        frames(30);
+        click("UI_InGameMenu/InGameMenu/PanelPause/Panel/Content/Share");
+    }
+    ShareToast* toast() { return ShareToast::current(rt->world()); }
+
+    TempDir data{"share-window"};
+    MemoryPreferenceStore prefs;
+    DesktopShareSheet sheet;
+    std::unique_ptr<SdlRuntime> rt;
+    GameController* game = nullptr;
+};
+
+TEST_P(ShareWindow, TheShareButtonWritesThePngAndPutsTheTextOnTheClipboard) {
+    SDL_SetClipboardText("something else");
+    shareFromThePauseMenu();
+    ASSERT_TRUE(until([&] { return toast() != nullptr; }, 600));
+    const fs::path shot = data.path / "screenshot.png";
+    SDL_Surface* image = IMG_Load(shot.string().c_str());
+    ASSERT_NE(image, nullptr) << IMG_GetError();
+    EXPECT_EQ(image->w, 540) << "the canvas as the window shows it";
+    EXPECT_EQ(image->h, 960);
+    SDL_FreeSurface(image);
+    char* text = SDL_GetClipboardText();
+    EXPECT_STREQ(text, (std::string(GetParam().shareText) + "https://tavik.example/download").c_str());
+    SDL_free(text);
+    EXPECT_FALSE(rt->world().find("UI_InGameMenu/InGameMenu/PanelPause")->activeInHierarchy());
+}
+
+TEST_P(ShareWindow, DISABLED_RecordTheShareNote) {
+    shareFromThePauseMenu();
+    ASSERT_TRUE(until([&] { return toast() != nullptr; }, 600));
+    frames(5);
+    const char* dir = std::getenv("TAVIK_RECORD_DIR");
+    fs::path out = fs::path(dir ? dir : ".") / (std::string("share_note_") + GetParam().name + ".png");
+    EXPECT_TRUE(rt->saveWindowScreenshot(out)) << out;
+}
+
+// The result screen's row of buttons with its share button, then its note over the result.
+TEST_P(ShareWindow, DISABLED_RecordTheResultScreensShare) {
+    game->SaveData()->CurrentSaveData.GameOverState = gameOverValue(GAME_OVER::MIN_MON);
+    game->ui_controller.get()->GameOver();
+    frames(40);
+    const char* dir = std::getenv("TAVIK_RECORD_DIR");
+    const fs::path folder = dir ? dir : ".";
+    EXPECT_TRUE(
+        rt->saveWindowScreenshot(folder / (std::string("result_screen_") + GetParam().name + ".png")));
+    click("UI_InGameMenu/InGameMenu/GameOverPanel/Panel/Share");
+    ASSERT_TRUE(until([&] { return toast() != nullptr; }, 600));
+    frames(5);
+    EXPECT_TRUE(
+        rt->saveWindowScreenshot(folder / (std::string("result_share_note_") + GetParam().name + ".png")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ShareWindow,
+                         ::testing::Values(Language{"Indonesia", "Download Tavik disini: "},
+                                           Language{"English", "Download Tavik here: "},
+                                           Language{"Korea", "Tavik 다운로드 : "}));
+
+} // namespace
+} // namespace tavik
