@@ -3,7 +3,7 @@
 // the desktop share sheet puts the share text on the desktop's clipboard and shows its note.
 // A hand-run recorder saves the window with the note in each language:
 //   TAVIK_RECORD_DIR=/some/folder tests_sdl --gtest_also_run_disabled_tests
-//       --gtest_filter='*ShareWindow*DISABLED*'
+//       --gtest_filter='ShareWindow.DISABLED_*'
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -33,12 +33,13 @@ struct Language {
     const char* name;
     const char* shareText;
 };
+constexpr Language kLanguages[] = {{"Indonesia", "Download Tavik disini: "},
+                                   {"English", "Download Tavik here: "},
+                                   {"Korea", "Tavik 다운로드 : "}};
 
-void PrintTo(const Language& l, std::ostream* os) {
-    *os << l.name;
-}
-
-class ShareWindow : public ::testing::TestWithParam<Language> {
+// One window at a time: the desktop's clipboard is one for every test on the display, so this
+// suite writes it once (the other languages' texts are checked headless).
+class ShareWindow : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!haveDisplay()) GTEST_SKIP() << "no display (scripts/test.sh starts Xvfb)";
@@ -46,10 +47,17 @@ protected:
             GTEST_SKIP() << "the packaged assets are not built";
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         log::setStderr(std::getenv("TAVIK_TEST_LOG") != nullptr);
-        GameController::requestNewRun({"Budi", "COWOK", 2, GetParam().name});
+    }
+    void TearDown() override { log::setStderr(true); }
+
+    // The game in a 540 x 960 window, in play in semester 2 in `language`.
+    void open(const Language& language) {
+        rt.reset();
+        data = std::make_unique<TempDir>("share-window");
+        GameController::requestNewRun({"Budi", "COWOK", 2, language.name});
         std::string error;
         rt = SdlRuntime::open({.assetRoot = TAVIK_BINARY_DIR "/assets",
-                               .dataDir = data.path,
+                               .dataDir = data->path,
                                .prefs = &prefs,
                                .windowWidth = 540,
                                .windowHeight = 960,
@@ -66,8 +74,6 @@ protected:
         }));
         frames(60); // the first line types itself out
     }
-    void TearDown() override { log::setStderr(true); }
-
     void frames(int n) {
         for (int i = 0; i < n; ++i)
             rt->step(1.0 / 60.0);
@@ -103,59 +109,62 @@ protected:
         click("UI_InGameMenu/InGameMenu/PanelPause/Panel/Content/Share");
     }
     ShareToast* toast() { return ShareToast::current(rt->world()); }
+    static fs::path recordFolder() {
+        const char* dir = std::getenv("TAVIK_RECORD_DIR");
+        return dir ? dir : ".";
+    }
 
-    TempDir data{"share-window"};
+    std::unique_ptr<TempDir> data;
     MemoryPreferenceStore prefs;
     DesktopShareSheet sheet;
     std::unique_ptr<SdlRuntime> rt;
     GameController* game = nullptr;
 };
 
-TEST_P(ShareWindow, TheShareButtonWritesThePngAndPutsTheTextOnTheClipboard) {
-    SDL_SetClipboardText("something else");
+TEST_F(ShareWindow, TheShareButtonWritesThePngAndPutsTheTextOnTheClipboard) {
+    const Language& korean = kLanguages[2];
+    open(korean);
     shareFromThePauseMenu();
     ASSERT_TRUE(until([&] { return toast() != nullptr; }, 600));
-    const fs::path shot = data.path / "screenshot.png";
+    char* text = SDL_GetClipboardText();
+    EXPECT_STREQ(text, (std::string(korean.shareText) + "https://tavik.example/download").c_str());
+    SDL_free(text);
+    const fs::path shot = data->path / "screenshot.png";
     SDL_Surface* image = IMG_Load(shot.string().c_str());
     ASSERT_NE(image, nullptr) << IMG_GetError();
     EXPECT_EQ(image->w, 540) << "the canvas as the window shows it";
     EXPECT_EQ(image->h, 960);
     SDL_FreeSurface(image);
-    char* text = SDL_GetClipboardText();
-    EXPECT_STREQ(text, (std::string(GetParam().shareText) + "https://tavik.example/download").c_str());
-    SDL_free(text);
     EXPECT_FALSE(rt->world().find("UI_InGameMenu/InGameMenu/PanelPause")->activeInHierarchy());
 }
 
-TEST_P(ShareWindow, DISABLED_RecordTheShareNote) {
-    shareFromThePauseMenu();
-    ASSERT_TRUE(until([&] { return toast() != nullptr; }, 600));
-    frames(5);
-    const char* dir = std::getenv("TAVIK_RECORD_DIR");
-    fs::path out = fs::path(dir ? dir : ".") / (std::string("share_note_") + GetParam().name + ".png");
-    EXPECT_TRUE(rt->saveWindowScreenshot(out)) << out;
+TEST_F(ShareWindow, DISABLED_RecordTheShareNotes) {
+    for (const Language& language : kLanguages) {
+        open(language);
+        shareFromThePauseMenu();
+        ASSERT_TRUE(until([&] { return toast() != nullptr; }, 600));
+        frames(5);
+        EXPECT_TRUE(
+            rt->saveWindowScreenshot(recordFolder() / (std::string("share_note_") + language.name + ".png")));
+    }
 }
 
 // The result screen's row of buttons with its share button, then its note over the result.
-TEST_P(ShareWindow, DISABLED_RecordTheResultScreensShare) {
-    game->SaveData()->CurrentSaveData.GameOverState = gameOverValue(GAME_OVER::MIN_MON);
-    game->ui_controller.get()->GameOver();
-    frames(40);
-    const char* dir = std::getenv("TAVIK_RECORD_DIR");
-    const fs::path folder = dir ? dir : ".";
-    EXPECT_TRUE(
-        rt->saveWindowScreenshot(folder / (std::string("result_screen_") + GetParam().name + ".png")));
-    click("UI_InGameMenu/InGameMenu/GameOverPanel/Panel/Share");
-    ASSERT_TRUE(until([&] { return toast() != nullptr; }, 600));
-    frames(5);
-    EXPECT_TRUE(
-        rt->saveWindowScreenshot(folder / (std::string("result_share_note_") + GetParam().name + ".png")));
+TEST_F(ShareWindow, DISABLED_RecordTheResultScreensShare) {
+    for (const Language& language : kLanguages) {
+        open(language);
+        game->SaveData()->CurrentSaveData.GameOverState = gameOverValue(GAME_OVER::MIN_MON);
+        game->ui_controller.get()->GameOver();
+        frames(40);
+        EXPECT_TRUE(rt->saveWindowScreenshot(recordFolder() /
+                                             (std::string("result_screen_") + language.name + ".png")));
+        click("UI_InGameMenu/InGameMenu/GameOverPanel/Panel/Share");
+        ASSERT_TRUE(until([&] { return toast() != nullptr; }, 600));
+        frames(5);
+        EXPECT_TRUE(rt->saveWindowScreenshot(recordFolder() /
+                                             (std::string("result_share_note_") + language.name + ".png")));
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(Languages, ShareWindow,
-                         ::testing::Values(Language{"Indonesia", "Download Tavik disini: "},
-                                           Language{"English", "Download Tavik here: "},
-                                           Language{"Korea", "Tavik 다운로드 : "}));
 
 } // namespace
 } // namespace tavik
