@@ -132,6 +132,42 @@ TEST_F(Share, TwoQuickSharesFromTheResultScreenEachShareWhatIsAtTheFixedPathWhen
     EXPECT_TRUE(shown(RESULT)) << "sharing leaves the result screen as it is";
 }
 
+TEST_F(Share, TheSharerOfTheFirstPlaySurvivesTheMainMenuAndALaterLoadsCopyStandsAside) {
+    playing("English");
+    shotandshareController* sharer = shotandshareController::Instance();
+    ASSERT_NE(sharer, nullptr);
+    EXPECT_EQ(sharer->node().name(), "shotandshareController") << "the in-game scene's own";
+    EXPECT_EQ(sharer->storeLink, LINK) << "its settings come from the scene";
+
+    tap(PAUSE_BUTTON);
+    rt->runFrames(1);
+    tap("InGameMenu/PanelPause/Panel/Content/MainMenu");
+    ASSERT_TRUE(
+        rt->runUntil([&] { return game->stateManager_currentState == GameController::STATE_MAINMENU; }, 600));
+    EXPECT_EQ(shotandshareController::Instance(), sharer);
+
+    const std::string panels = "UI_MainMenu/Canvas/Panels/";
+    ASSERT_TRUE(
+        rt->runUntil([&] { return rt->world().find(panels + "panelMainMenu")->activeInHierarchy(); }, 700));
+    testing::tapCentre(*rt, *rt->world().find(panels + "panelMainMenu/Continue"));
+    rt->runSeconds(1.6);
+    testing::tapCentre(*rt, *rt->world().find(panels + "panelStatus/Card/Go"));
+    ASSERT_TRUE(rt->runUntil(
+        [&] { return game->stateManager_currentState == GameController::STATE_GAMEPLAY; }, 1200));
+    ASSERT_TRUE(rt->runUntil([&] { return !game->loadingRoot()->activeInHierarchy(); }, 600));
+    menu = game->ui_controller.get(); // the screen of the new load
+    box = game->dialogue();
+    stage = game->stage();
+    ASSERT_TRUE(untilPresented());
+    std::vector<shotandshareController*> all;
+    for (Node* root : rt->world().roots())
+        if (!root->destroyPending()) root->getComponentsInChildren(all);
+    EXPECT_EQ(all, std::vector<shotandshareController*>{sharer});
+
+    sharePaused();
+    ASSERT_TRUE(rt->runUntil([&] { return !shares().empty(); }, 60));
+}
+
 struct FailureCase {
     const char* language;
     const char* note;
