@@ -19,6 +19,7 @@ void panelInGameSettingController::describe(TypeBuilder<panelInGameSettingContro
         .field("btnSoundOff", &panelInGameSettingController::btnSoundOff);
     t.field("btnContinue", &panelInGameSettingController::btnContinue)
         .field("btnMenu", &panelInGameSettingController::btnMenu);
+    t.field("btnShare", &panelInGameSettingController::btnShare);
     t.field("btnZarvo", &panelInGameSettingController::btnZarvo);
     t.field("romanFont", &panelInGameSettingController::romanFont)
         .field("hangulFont", &panelInGameSettingController::hangulFont);
@@ -39,13 +40,14 @@ void panelInGameSettingController::activated() {
     ScreenLanguage::setText(btnSoundOff.get(), *lang, "Off", "Matikan", "끄기");
     ScreenLanguage::setText(btnContinue.get(), *lang, "Continue", "Lanjutkan", "계속하기");
     ScreenLanguage::setText(btnMenu.get(), *lang, "Main Menu", "Menu Utama", "메인 메뉴");
+    ScreenLanguage::setText(btnShare.get(), *lang, "Share", "Bagikan", "공유하기");
     if (Node* partner = world().get(btnZarvo)) partner->setActive(*lang == ScreenLanguage::Id::Indonesia);
 }
 
 void panelInGameSettingController::changeFont(const std::string& fontType) {
     setFace(fontType, romanFont, hangulFont,
             {titleText.get(), suaraText.get(), btnSoundOn.get(), btnSoundOff.get(), btnContinue.get(),
-             btnMenu.get()});
+             btnMenu.get(), btnShare.get()});
 }
 
 void panelInGameSettingController::tick() {

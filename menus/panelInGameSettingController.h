@@ -21,7 +21,8 @@ public:
     void changeFont(const std::string& fontType);
 
     CompRef<Label> titleText, suaraText, btnSoundOn, btnSoundOff, btnContinue, btnMenu;
-    NodeHandle btnZarvo; // the partner button, Indonesian only
+    CompRef<Label> btnShare; // the share button's caption, as the result screen's
+    NodeHandle btnZarvo;     // the partner button, Indonesian only
     FontPtr romanFont, hangulFont;
     MaterialPtr romanFontSDF, hangulFontSDF;
 

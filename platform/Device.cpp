@@ -1,5 +1,7 @@
 #include "platform/Device.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <ctime>
 
@@ -55,6 +57,49 @@ bool isWebAddress(std::string_view url) {
         auto u = static_cast<unsigned char>(c);
         if (u <= 0x20 || u == 0x7f) return false;
     }
+    return true;
+}
+
+std::string fileAddress(const std::filesystem::path& absolute) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string url = "file://";
+    for (char c : absolute.generic_string()) {
+        auto u = static_cast<unsigned char>(c);
+        if (std::isalnum(u) || c == '-' || c == '.' || c == '_' || c == '~' || c == '/') {
+            url += c;
+        } else {
+            url += '%';
+            url += kHex[u >> 4];
+            url += kHex[u & 15];
+        }
+    }
+    return url;
+}
+
+bool Device::openOwnFolder(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    if (!canOpenFolder()) {
+        log::info("this system has no file browser to show ", folder.string());
+        return false;
+    }
+    std::error_code ec;
+    // Both sides with their links resolved: a link inside the data folder that leads out of
+    // it is outside.
+    const fs::path own = fs::canonical(dataDir(), ec);
+    if (ec) {
+        log::warning("refused to open the folder ", folder.string(), ": the data folder cannot be read");
+        return false;
+    }
+    const fs::path asked = fs::canonical(folder, ec);
+    if (ec || !fs::is_directory(asked, ec)) {
+        log::warning("refused to open ", folder.string(), ": not a folder");
+        return false;
+    }
+    if (std::mismatch(own.begin(), own.end(), asked.begin(), asked.end()).first != own.end()) {
+        log::warning("refused to open ", folder.string(), ": only the game's own data folder opens");
+        return false;
+    }
+    openCheckedFolder(fileAddress(asked));
     return true;
 }
 

@@ -19,6 +19,8 @@ public:
     void setFillAmount(float amount); // clamped to 0..1
     bool filled() const { return filled_; }
     bool raycastTarget() const { return raycastTarget_; }
+    // False: presses go through the picture to what lies below.
+    void setRaycastTarget(bool target) { raycastTarget_ = target; }
 
 private:
     SpritePtr sprite_;

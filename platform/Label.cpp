@@ -21,11 +21,10 @@ void Label::setFontSize(float size) {
 }
 
 void Label::setAlignment(TextAlign align, TextVAlign valign) {
-    if (align != align_ || valign != valign_) {
-        align_ = align;
-        valign_ = valign;
-        markDirty();
-    }
+    if (align == align_ && valign == valign_) return;
+    align_ = align;
+    valign_ = valign;
+    markDirty();
 }
 
 } // namespace tavik

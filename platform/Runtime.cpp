@@ -37,6 +37,9 @@ Runtime::Runtime(const RuntimeParts& parts) : parts_(parts), previous_(services(
     s.http = parts.http;
     s.games = parts.games;
     s.adverts = parts.adverts;
+    s.capture = parts.capture;
+    s.share = parts.share;
+    s.clipboard = parts.clipboard;
     s.textMeasure = parts.textMeasure;
 }
 

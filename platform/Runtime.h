@@ -30,6 +30,9 @@ struct RuntimeParts {
     HttpClient* http = nullptr;
     GamesService* games = nullptr;
     AdvertService* adverts = nullptr;
+    ScreenCapture* capture = nullptr;
+    ShareSheet* share = nullptr;
+    Clipboard* clipboard = nullptr;
     const TextMeasure* textMeasure = nullptr;
     std::uint64_t seed = 1;
 };

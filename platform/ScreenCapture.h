@@ -23,6 +23,8 @@ public:
     virtual bool captureToFile(const std::filesystem::path& file) = 0;
     // Hands the next drawn frame's pixels to done, on the main thread.
     virtual void captureToImage(std::function<void(const CapturedImage&)> done) = 0;
+    // The picture as the bytes of a PNG file; empty when it cannot be encoded.
+    virtual std::vector<std::uint8_t> encodePng(const CapturedImage& image) = 0;
 };
 
 } // namespace tavik

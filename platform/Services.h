@@ -16,6 +16,9 @@ class Device;
 class HttpClient;
 class GamesService;
 class AdvertService;
+class ScreenCapture;
+class ShareSheet;
+class Clipboard;
 class TextMeasure;
 struct FrameClock;
 struct Input;
@@ -33,6 +36,9 @@ struct Services {
     HttpClient* http = nullptr;
     GamesService* games = nullptr;
     AdvertService* adverts = nullptr;
+    ScreenCapture* capture = nullptr; // null where nothing is drawn (headless)
+    ShareSheet* share = nullptr;
+    Clipboard* clipboard = nullptr;
     const TextMeasure* textMeasure = nullptr;
 };
 

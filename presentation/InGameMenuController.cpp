@@ -15,6 +15,7 @@
 #include "record/GAME_OVER.h"
 #include "services/adsController.h"
 #include "services/mobileStoreSocialController.h"
+#include "services/shotandshareController.h"
 
 namespace tavik {
 
@@ -51,6 +52,8 @@ void InGameMenuController::describe(TypeBuilder<InGameMenuController>& t) {
     t.operation("soundOn", &InGameMenuController::soundOn)
         .operation("soundOff", &InGameMenuController::soundOff);
     t.operation("openWeb", &InGameMenuController::openWeb);
+    t.operation("share", &InGameMenuController::share)
+        .operation("shareGameOver", &InGameMenuController::shareGameOver);
     t.operation("SetPanelAlertUjian", &InGameMenuController::SetPanelAlertUjian);
     t.operation("SetPanelRate", &InGameMenuController::SetPanelRate);
     t.operation("Retry", &InGameMenuController::Retry);
@@ -236,6 +239,17 @@ void InGameMenuController::soundOff() {
 
 void InGameMenuController::openWeb(const std::string& web) {
     if (Device* device = services().device) device->openUrl(web);
+}
+
+void InGameMenuController::share() {
+    // The pause menu goes first, so the capture shows the game and not the menu.
+    if (_animator) _animator->play(STATE_DEFAULT);
+    shareGameOver();
+}
+
+void InGameMenuController::shareGameOver() {
+    if (shotandshareController* sharer = shotandshareController::Instance())
+        sharer->ShareScreenshotWithText(strShare);
 }
 
 void InGameMenuController::changeFont(const std::string& fontType) {

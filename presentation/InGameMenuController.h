@@ -77,6 +77,10 @@ public:
     void soundOn();
     void soundOff();
     void openWeb(const std::string& web);
+    // The pause menu's share: back to the default state, then a screenshot shared with strShare.
+    void share();
+    // The result screen's share: a screenshot shared with strShare.
+    void shareGameOver();
     void changeFont(const std::string& fontType);
 
     // ---- the stat bars ----

@@ -2,11 +2,14 @@
 
 #include "platform/ComponentRegistry.h"
 #include "services/AchievementsOverlay.h"
+#include "services/ShareToast.h"
 #include "services/SocialManager.h"
 #include "services/SponsorCardAdverts.h"
 #include "services/adsController.h"
 #include "services/checkConnectionClass.h"
 #include "services/mobileStoreSocialController.h"
+#include "services/nativeShare.h"
+#include "services/shotandshareController.h"
 
 namespace tavik {
 
@@ -17,6 +20,9 @@ void registerServicesComponents(ComponentRegistry& r) {
     r.add<SponsorCardScreen>("SponsorCardScreen");
     r.add<adsController>("adsController");
     r.add<checkConnectionClass>("checkConnectionClass");
+    r.add<shotandshareController>("shotandshareController");
+    r.add<nativeShare>("nativeShare");
+    r.add<ShareToast>("ShareToast");
 }
 
 } // namespace tavik

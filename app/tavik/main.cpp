@@ -15,6 +15,7 @@
 #include "platform/Log.h"
 #include "platform/PreferenceStoreFactory.h"
 #include "platform/headless/HeadlessRuntime.h"
+#include "services/DesktopShareSheet.h"
 #include "services/LocalGamesService.h"
 #include "services/SponsorCardAdverts.h"
 #if TAVIK_HAVE_SDL
@@ -84,6 +85,8 @@ int runWindow(const AppOptions& options, const char* argv0, std::chrono::steady_
     auto games = LocalGamesService::openForGame(dataDir, ResourceLoader(assets));
     // Nor an advertising service: the second chance's "video" is our sponsor card.
     SponsorCardAdverts adverts;
+    // Nor a share sheet: ours puts the text on the clipboard and tells where the picture is.
+    DesktopShareSheet shareSheet;
     RendererKind renderer = options.renderer == "software"      ? RendererKind::Software
                             : options.renderer == "accelerated" ? RendererKind::Accelerated
                                                                 : RendererKind::Automatic;
@@ -99,7 +102,8 @@ int runWindow(const AppOptions& options, const char* argv0, std::chrono::steady_
                                     .fullscreen = options.fullscreen,
                                     .renderer = renderer,
                                     .games = games.get(),
-                                    .adverts = &adverts},
+                                    .adverts = &adverts,
+                                    .share = &shareSheet},
                                    error);
         if (!rt) {
             std::fprintf(stderr, "tavik: %s\n", error.c_str());

@@ -155,4 +155,8 @@ menu=node("InGameMenu",[{"type":"Canvas","sortOrder":1},
     +runend.advert_panels()+[runend.pause_panel(),runend.tap_effect()],r=stretch())
 menu["children"].insert(-1, cheat_panel(M))  # the developer's cheats, under the tap effect that stays on top
 root=node(R,None,[stage,menu],active=False)
-write("UI_InGameMenu", [root, runend.advert_services()])
+# The screenshot share's singleton, a root of its own: the first one registers and survives scene
+# changes (with its own subtree only); a later load's copy removes itself.
+sharer=node("shotandshareController",[{"type":"shotandshareController","ScreenshotName":"screenshot.png",
+    "storeLink":"https://tavik.example/download","gameTitle":"Tavik"}])
+write("UI_InGameMenu", [root, runend.advert_services(), sharer])

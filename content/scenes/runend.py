@@ -37,14 +37,17 @@ def pause_panel():
                                      "titleText": path + "/Title", "suaraText": path + "/SoundText",
                                      "btnSoundOn": path + "/SoundOn/Text", "btnSoundOff": path + "/SoundOff/Text",
                                      "btnContinue": path + "/Continue/Text", "btnMenu": path + "/MainMenu/Text",
+                                     "btnShare": path + "/Share/Text",
                                      "btnZarvo": ""}, **fonts())], [
         node("Title", [label("PENGATURAN", 56, font="Fonts/main-bold")], r=rect((0, 1), (1, 1), (0, -78), (-80, 110))),
         node("SoundText", [label("Suara", 44, font="Fonts/main-bold")], r=rect((0, 1), (1, 1), (0, -270), (-80, 80))),
         option("SoundOn", -170, "Nyalakan", "soundOn"),
         option("SoundOff", 190, "Matikan", "soundOff"),
-        text_button("Continue", 600, 140, rect((0.5, 1), (0.5, 1), (0, -640), (600, 140)), "Lanjutkan",
+        text_button("Continue", 600, 140, rect((0.5, 1), (0.5, 1), (0, -600), (600, 140)), "Lanjutkan",
                     play("Base.UI_InGameMenu_Default"), keys=["Enter"]),
-        text_button("MainMenu", 600, 140, rect((0.5, 1), (0.5, 1), (0, -820), (600, 140)), "Menu Utama",
+        text_button("Share", 600, 140, rect((0.5, 1), (0.5, 1), (0, -770), (600, 140)), "Bagikan",
+                    menu_op("share")),
+        text_button("MainMenu", 600, 140, rect((0.5, 1), (0.5, 1), (0, -940), (600, 140)), "Menu Utama",
                     menu_op("MainMenu"))], r=stretch())
     return node("PanelPause", None, [blocker(0.55),
                                      node("Panel", [{"type": "Image", "sprite": "IMG/UI/PANEL_TALL"}], [content],
@@ -135,9 +138,8 @@ def result_panel():
         text("ResultText"), text("WinText", active=False),
         small("Retry", -230, 200, "Ulang dari awal", bind(gp, "GameOverController", "RestartGame")),
         small("SecondChance", 230, 200, "Kesempatan kedua", menu_op("secondChance")),
-        small("MainMenu", 0, 50, "Menu Utama", menu_op("disableContinueToMainMenu")),
-        # sharing comes with the share sheet; until then its button stays hidden
-        small("Share", 230, 50, "Bagikan", None, active=False)], r=centre(960, 1560))
+        small("MainMenu", -230, 50, "Menu Utama", menu_op("disableContinueToMainMenu")),
+        small("Share", 230, 50, "Bagikan", menu_op("shareGameOver"))], r=centre(960, 1560))
     return node("GameOverPanel", [controller], [
         node("Fader", [{"type": "Image", "color": DIM}, {"type": "Button"}], r=stretch()), panel],
         r=stretch(), active=False)

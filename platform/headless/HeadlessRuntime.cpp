@@ -23,6 +23,9 @@ RuntimeParts HeadlessParts::parts(const HeadlessOptions& options) {
     p.http = options.http ? options.http : &http;
     p.games = &games;
     p.adverts = options.adverts ? options.adverts : &adverts;
+    p.capture = options.capture;
+    p.share = options.share ? options.share : &share;
+    p.clipboard = &clipboard;
     p.textMeasure = &textMeasure;
     p.seed = options.seed;
     return p;

@@ -13,9 +13,11 @@
 #include "platform/Runtime.h"
 #include "platform/headless/FixedAdvanceTextMeasure.h"
 #include "platform/headless/HeadlessAdvertService.h"
+#include "platform/headless/HeadlessClipboard.h"
 #include "platform/headless/HeadlessDevice.h"
 #include "platform/headless/HeadlessGamesService.h"
 #include "platform/headless/HeadlessHttpClient.h"
+#include "platform/headless/HeadlessShareSheet.h"
 
 namespace tavik {
 
@@ -27,6 +29,8 @@ struct HeadlessOptions {
     PreferenceStore* prefs = nullptr; // an in-memory store when null
     HttpClient* http = nullptr;       // the headless stand-in when null
     AdvertService* adverts = nullptr; // the headless stand-in when null
+    ScreenCapture* capture = nullptr; // none when null: nothing is drawn headless
+    ShareSheet* share = nullptr;      // the recording stand-in when null
 };
 
 namespace detail {
@@ -39,6 +43,8 @@ struct HeadlessParts {
     HeadlessHttpClient http;
     HeadlessGamesService games;
     HeadlessAdvertService adverts;
+    HeadlessShareSheet share;
+    HeadlessClipboard clipboard;
     FixedAdvanceTextMeasure textMeasure;
     RuntimeParts parts(const HeadlessOptions& options);
 };
@@ -66,6 +72,9 @@ public:
     HeadlessHttpClient& http() { return HeadlessParts::http; }
     HeadlessGamesService& games() { return HeadlessParts::games; }
     HeadlessAdvertService& adverts() { return HeadlessParts::adverts; }
+    // The recording share sheet (whether or not the options gave another one).
+    HeadlessShareSheet& shareSheet() { return HeadlessParts::share; }
+    HeadlessClipboard& clipboard() { return HeadlessParts::clipboard; }
     ResourceLoader& resources() { return HeadlessParts::resources; }
     MemoryPreferenceStore& memoryPrefs() { return HeadlessParts::memoryPrefs; }
 

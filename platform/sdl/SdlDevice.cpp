@@ -73,4 +73,9 @@ void SdlDevice::openCheckedUrl(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) != 0) log::warning("could not open the browser: ", SDL_GetError());
 }
 
+void SdlDevice::openCheckedFolder(const std::string& fileUrl) {
+    // The desktop's handler of file:// addresses is its file browser (xdg-open on Linux).
+    if (SDL_OpenURL(fileUrl.c_str()) != 0) log::warning("could not open the file browser: ", SDL_GetError());
+}
+
 } // namespace tavik

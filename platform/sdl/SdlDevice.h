@@ -1,8 +1,8 @@
 #pragma once
 // The device services of the window: screen saver off while asked, vibration through SDL
 // haptics or a game controller's rumble where a device offers one (otherwise a debug line),
-// the data folder, the system browser for http and https addresses, quit, the platform kind
-// and the local time.
+// the data folder, the system browser for http and https addresses (and the file browser for
+// the data folder, on a desktop), quit, the platform kind and the local time.
 #include <filesystem>
 
 #include "platform/Device.h"
@@ -25,6 +25,7 @@ public:
     std::filesystem::path dataDir() const override { return dataDir_; }
     PlatformKind platform() const override;
     LocalDateTime now() const override { return systemLocalTime(); }
+    bool canOpenFolder() const override { return platform() == PlatformKind::Desktop; }
     int vibrations() const { return vibrations_; }
 
     // SDL's per-user folder for the game ("Tavik", "Tavik"); empty when SDL has none.
@@ -32,6 +33,7 @@ public:
 
 protected:
     void openCheckedUrl(const std::string& url) override;
+    void openCheckedFolder(const std::string& fileUrl) override;
 
 private:
     std::filesystem::path dataDir_;

@@ -20,11 +20,13 @@
 #include "platform/TweenRunner.h"
 #include "platform/headless/HeadlessAdvertService.h"
 #include "platform/headless/HeadlessGamesService.h"
+#include "platform/headless/HeadlessShareSheet.h"
 #include "platform/sdl/CurlHttpClient.h"
 #include "platform/sdl/DropdownList.h"
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/MixerAudio.h"
 #include "platform/sdl/SceneRenderer.h"
+#include "platform/sdl/SdlClipboard.h"
 #include "platform/sdl/SdlDevice.h"
 #include "platform/sdl/SdlPointer.h"
 #include "platform/sdl/SdlTextureCache.h"
@@ -110,6 +112,8 @@ struct SdlPlatform {
     // A desktop has no games service or advert network: the in-process stand-ins answer.
     HeadlessGamesService games;
     HeadlessAdvertService adverts;
+    HeadlessShareSheet share; // only when the game gives none
+    SdlClipboard clipboard;
     std::unique_ptr<MixerAudio> audio;
     std::unique_ptr<SdlTextureCache> textures;
     std::unique_ptr<TextRenderer> text;
@@ -187,6 +191,8 @@ std::unique_ptr<SdlRuntime> SdlRuntime::open(SdlOptions o, std::string& error) {
     parts.http = p->http.get();
     parts.games = o.games ? o.games : &p->games;
     parts.adverts = o.adverts ? o.adverts : &p->adverts;
+    parts.share = o.share ? o.share : &p->share;
+    parts.clipboard = &p->clipboard;
     parts.textMeasure = p->measure.get();
     parts.seed = o.seed;
     log::info("window ", o.windowWidth, "x", o.windowHeight, ", renderer ", p->window->rendererName(),
@@ -215,6 +221,7 @@ int SDLCALL lifecycleFilter(void* user, SDL_Event* e) {
 SdlRuntime::SdlRuntime(std::unique_ptr<detail::SdlPlatform> p)
     : SdlPlatformHolder{std::move(p)}, Runtime(platform->parts), loop_(std::make_unique<Loop>()) {
     loop_->letterbox = platform->window->letterbox(world().canvasSize());
+    services().capture = this; // put back with the other services when the runtime goes
     SDL_SetEventFilter(lifecycleFilter, this);
 }
 
@@ -654,6 +661,20 @@ bool writePng(const CapturedImage& image, const fs::path& file) {
     return true;
 }
 
+// An SDL_RWops that appends what is written to a byte vector.
+struct ByteSink {
+    static size_t SDLCALL write(SDL_RWops* rw, const void* data, size_t size, size_t count) {
+        auto* bytes = static_cast<std::vector<std::uint8_t>*>(rw->hidden.unknown.data1);
+        const auto* from = static_cast<const std::uint8_t*>(data);
+        bytes->insert(bytes->end(), from, from + size * count);
+        return count;
+    }
+    static int SDLCALL close(SDL_RWops* rw) {
+        SDL_FreeRW(rw);
+        return 0;
+    }
+};
+
 SDL_Rect pixelRect(const RectF& r) {
     return SDL_Rect{static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)),
                     static_cast<int>(std::lround(r.width)), static_cast<int>(std::lround(r.height))};
@@ -703,6 +724,36 @@ bool SdlRuntime::captureToFile(const fs::path& file) {
 void SdlRuntime::captureToImage(std::function<void(const CapturedImage&)> done) {
     loop_->captures.push_back(Loop::Capture{{}, std::move(done)});
     loop_->redraw = true;
+}
+
+std::vector<std::uint8_t> SdlRuntime::encodePng(const CapturedImage& image) {
+    std::vector<std::uint8_t> bytes;
+    if (image.rgba.empty() || image.rgba.size() != static_cast<std::size_t>(image.width) *
+                                                       static_cast<std::size_t>(image.height) * 4)
+        return bytes;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()), image.width,
+                                           image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_RWops* sink = surface ? SDL_AllocRW() : nullptr;
+    if (!sink) {
+        if (surface) SDL_FreeSurface(surface);
+        log::warning("cannot encode the screenshot: ", SDL_GetError());
+        return bytes;
+    }
+    sink->type = SDL_RWOPS_UNKNOWN;
+    sink->size = [](SDL_RWops*) -> Sint64 { return -1; };
+    sink->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+    sink->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    sink->write = ByteSink::write;
+    sink->close = ByteSink::close;
+    sink->hidden.unknown.data1 = &bytes;
+    bool ok = IMG_SavePNG_RW(surface, sink, 1) == 0;
+    SDL_FreeSurface(surface);
+    if (!ok) {
+        log::warning("cannot encode the screenshot: ", IMG_GetError());
+        bytes.clear();
+    }
+    return bytes;
 }
 
 bool SdlRuntime::saveWindowScreenshot(const fs::path& file) {

@@ -3,7 +3,9 @@
 // asked, resizable, high-DPI aware, F11 or Alt+Enter for fullscreen) shows the 1080 x 1920
 // canvas letterboxed. Mouse and touch are the one pointer, Escape and the phone's back button
 // the back key; scene key shortcuts (KeyShortcut) tap their buttons. Text comes from TrueType
-// faces (Hangul falls back to the Hangul face), sound from SDL2_mixer, HTTP from libcurl.
+// faces (Hangul falls back to the Hangul face), sound from SDL2_mixer, HTTP from libcurl. The
+// runtime itself is the screen capture (services().capture); text goes to the desktop's
+// clipboard.
 //
 //   std::string error;
 //   auto rt = SdlRuntime::open({.assetRoot = "build/assets", .dataDir = dir}, error);
@@ -48,6 +50,7 @@ struct SdlOptions {
     std::vector<std::filesystem::path> fallbackFonts{}; // empty: Fonts/hangul.ttf of the assets
     GamesService* games = nullptr;                      // null: the in-process stand-in (a desktop has none)
     AdvertService* adverts = nullptr;                   // null: the in-process stand-in (a desktop has none)
+    ShareSheet* share = nullptr; // null: the recording stand-in (the game brings its own)
 };
 
 namespace detail {
@@ -76,6 +79,7 @@ public:
     // ScreenCapture: the canvas as shown, from the next drawn frame.
     bool captureToFile(const std::filesystem::path& file) override;
     void captureToImage(std::function<void(const CapturedImage&)> done) override;
+    std::vector<std::uint8_t> encodePng(const CapturedImage& image) override;
     // The whole window as the last frame showed it (bars included), written now.
     bool saveWindowScreenshot(const std::filesystem::path& file);
 

@@ -62,6 +62,8 @@ struct InGameOptions {
     int semester = 1;
     std::uint64_t seed = 7;
     AdvertService* adverts = nullptr; // the headless stand-in when null
+    ScreenCapture* capture = nullptr; // none: headless draws nothing
+    ShareSheet* share = nullptr;      // the recording stand-in when null
 };
 
 class InGame : public ::testing::Test {
@@ -129,7 +131,9 @@ protected:
                                                                .dataDir = dataDir_,
                                                                .seed = options_.seed,
                                                                .prefs = &prefs,
-                                                               .adverts = options_.adverts});
+                                                               .adverts = options_.adverts,
+                                                               .capture = options_.capture,
+                                                               .share = options_.share});
         ASSERT_TRUE(bootGame(*rt));
         game = GameController::Instance();
         ASSERT_NE(game, nullptr);
