@@ -13,6 +13,7 @@
 #include "platform/ResourceLoader.h"
 #include "platform/Services.h"
 #include "platform/World.h"
+#include "services/OverlayParts.h"
 
 namespace tavik {
 
@@ -30,15 +31,7 @@ constexpr Color kBox{0.12f, 0.09f, 0.10f, 0.92f};
 constexpr Color kText{1.0f, 0.96f, 0.89f, 1.0f};
 constexpr Color kButton{0.243f, 0.612f, 0.588f, 1.0f};
 
-RectTransform rectAt(Vec2 anchor, Vec2 position, Vec2 size, Vec2 pivot) {
-    RectTransform r;
-    r.anchorMin = anchor;
-    r.anchorMax = anchor;
-    r.pivot = pivot;
-    r.position = {position.x, position.y, 0};
-    r.sizeDelta = size;
-    return r;
-}
+using overlay::rectAt;
 
 // The face the game's screens use for the language (the font rule: Hangul for Korean),
 // when the packaged fonts are there; the backend's default otherwise.
