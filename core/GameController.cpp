@@ -569,14 +569,7 @@ void GameController::StateGameplay_Update() {
     case STATE_GAMEPLAY_LOAD_SEMESTER:
         gameplay_loadingHandle[0] = StateGameplay_LoadSemesterScript();
         if (!gameplay_loadingHandle[0]) {
-            // The step stops here with the record as it was; the player can only go back.
-            stateGameplay_state = STATE_GAMEPLAY_READY;
-            ContentErrorPanel::show(world(),
-                                    "This part of the story cannot be loaded (" + story_->scriptPath() +
-                                        ": " + story_->scriptLoadError() + "). Your run is kept as it was.",
-                                    "Main menu", [game = CompRef<GameController>::of(*this)] {
-                                        if (GameController* g = game.get()) g->StateGameplay_LoadMainMenu();
-                                    });
+            stopOnScriptError();
             break;
         }
         if (d.Semester == 1 && d.CurrentEventID.empty())
@@ -587,14 +580,23 @@ void GameController::StateGameplay_Update() {
     case STATE_GAMEPLAY_WAIT_SEMESTER:
         stateGameplay_state = STATE_GAMEPLAY_PARSE_SEMESTER;
         break;
-    case STATE_GAMEPLAY_PARSE_SEMESTER:
-        StateGameplay_ParseSemesterScript(gameplay_loadingHandle[0].value_or(std::string()));
+    case STATE_GAMEPLAY_PARSE_SEMESTER: {
+        const std::string text = gameplay_loadingHandle[0].value_or(std::string());
+        // An empty script is used up at once; text that is no script at all stops the step as a
+        // missing one does, rather than ending the semester that could not be read.
+        if (!StateGameplay_ParseSemesterScript(text) &&
+            text.find_first_not_of(" \t\r\n") != std::string::npos) {
+            StateGameplay_ClearLoadingHandle();
+            stopOnScriptError();
+            break;
+        }
         StateGameplay_ClearLoadingHandle();
         Gameplay_GetInitialEvent();
         log::info("gameplay: semester ", d.Semester, ", day ", d.Day, ", event ",
                   gameplay_activeEvent().EventID.value_or("(none)"));
         stateGameplay_state = STATE_GAMEPLAY_LOAD_SCENE;
         break;
+    }
     case STATE_GAMEPLAY_LOAD_SCENE:
         StateGameplay_StageEvent();
         stateGameplay_state = STATE_GAMEPLAY_WAIT_SCENE;
@@ -617,6 +619,17 @@ void GameController::StateGameplay_Update() {
     default:
         break; // 0 ready, 4 never entered, 22 waits for endTutorial
     }
+}
+
+void GameController::stopOnScriptError() {
+    // The step stops here with the record as it was; the player can only go back.
+    stateGameplay_state = STATE_GAMEPLAY_READY;
+    ContentErrorPanel::show(world(),
+                            "This part of the story cannot be loaded (" + story_->scriptPath() + ": " +
+                                story_->scriptLoadError() + "). Your run is kept as it was.",
+                            "Main menu", [game = CompRef<GameController>::of(*this)] {
+                                if (GameController* g = game.get()) g->StateGameplay_LoadMainMenu();
+                            });
 }
 
 void GameController::StateGameplay_ClearLoadingHandle() {

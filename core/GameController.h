@@ -271,6 +271,8 @@ protected:
     void destroyed() override;
 
 private:
+    // The error panel over a semester script that cannot be loaded or read; the record stays.
+    void stopOnScriptError();
     void StateEnter(int state);
     void StateExit(int state);
     SceneOp loadScene(std::string_view name);

@@ -100,6 +100,10 @@ bool StoryEngine::StateGameplay_ParseSemesterScript(std::string_view www) {
     auto script = SemesterReader::parse(www, scriptPath_, &problems);
     for (const auto& p : problems)
         log::contentError(p.path, p.row, p.message);
+    if (!script) {
+        // Why, for the panel that stops the step: the first problem the reader found.
+        scriptLoadError_ = problems.empty() ? std::string("it is not a script") : problems.front().message;
+    }
     gameplay_semesterData = script ? std::move(*script) : SemesterReader{};
     rowOfEvent_.clear();
     int row = 0;

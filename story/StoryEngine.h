@@ -67,7 +67,8 @@ public:
     // missing, unreadable or its path is unsafe. Remembers the path for the content errors that
     // follow. An empty text that loads is a script, used up at once.
     std::optional<std::string> StateGameplay_LoadSemesterScript(const ResourceLoader& resources);
-    // Why the last StateGameplay_LoadSemesterScript gave none ("no such file"); empty after a load.
+    // Why the last StateGameplay_LoadSemesterScript gave none ("no such file"), or why the last
+    // StateGameplay_ParseSemesterScript found no script in its text; empty after a load.
     const std::string& scriptLoadError() const { return scriptLoadError_; }
     // Parses www as the working list, replacing the previous one. Problems are logged with
     // the script's path; text that is no script at all leaves an empty working list (false).
