@@ -11,6 +11,7 @@ packages=(
   librsvg2-bin
   fonts-nanum fonts-dejavu-core fonts-open-sans fonts-comfortaa fonts-lato fonts-roboto-unhinted
   xvfb xauth
+  desktop-file-utils appstream
   clang clang-format libclang-rt-14-dev
 )
 
