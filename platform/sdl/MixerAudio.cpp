@@ -229,17 +229,10 @@ void MixerAudio::sync(const std::vector<AudioPlayer*>& players) {
         if (v.id == 0) v.id = nextVoice_++;
         v.node = p->nodeHandle();
         v.seen = pass_;
-        if (fresh || v.serial != p->commandSerial()) {
-            v.serial = p->commandSerial();
-            apply(*p, v);
-        }
-        int volume = static_cast<int>(std::lround(p->volume() * MIX_MAX_VOLUME));
-        if (volume != v.volume && owns(v)) {
-            setVolume(v, volume);
-            v.volume = volume;
-        }
     }
-    // A player that is gone takes its sound with it.
+    // A player that is gone takes its sound with it; so do players that stop or pause now,
+    // before any other starts: a new track that replaces the old one then finds the music
+    // stream free.
     for (auto it = voices_.begin(); it != voices_.end();) {
         if (it->second.seen != pass_) {
             halt(it->second);
@@ -248,6 +241,21 @@ void MixerAudio::sync(const std::vector<AudioPlayer*>& players) {
             ++it;
         }
     }
+    for (bool starting : {false, true})
+        for (AudioPlayer* p : players) {
+            Voice& v = voices_.at(p);
+            if (p->isPlaying() != starting) continue;
+            if (!v.applied || v.serial != p->commandSerial()) {
+                v.applied = true;
+                v.serial = p->commandSerial();
+                apply(*p, v);
+            }
+            int volume = static_cast<int>(std::lround(p->volume() * MIX_MAX_VOLUME));
+            if (volume != v.volume && owns(v)) {
+                setVolume(v, volume);
+                v.volume = volume;
+            }
+        }
 }
 
 void MixerAudio::hold(Voice& v) {

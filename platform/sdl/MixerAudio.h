@@ -42,6 +42,7 @@ private:
         std::uint64_t id = 0;
         bool streamed = false; // plays on the music stream, not a channel
         int channel = -1;
+        bool applied = false; // the player's commands reached the mixer once
         std::uint32_t serial = 0;
         const AudioClip* clip = nullptr;
         int volume = -1;

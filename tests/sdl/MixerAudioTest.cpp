@@ -302,6 +302,34 @@ TEST_F(MixerAudioTest, ANewTrackTakesTheStreamAndTheOldTracksStopLeavesIt) {
     EXPECT_EQ(liveMusic, 0);
 }
 
+TEST_F(MixerAudioTest, ATrackThatReplacesAnotherInOneFrameFindsTheStreamFree) {
+    MixerAudio audio;
+    ASSERT_TRUE(audio.available());
+    for (bool destroyed : {true, false}) {
+        SCOPED_TRACE(destroyed ? "the old track's node goes" : "the old track stops");
+        // The new track comes first among the players, as a new node may.
+        AudioPlayer& next = track("Next");
+        AudioPlayer& old = track("Old");
+        old.play();
+        audio.sync(all());
+        log::Capture capture;
+        next.play();
+        if (destroyed)
+            old.node().destroy();
+        else
+            old.stop();
+        rt.runFrames(1);
+        audio.sync(all());
+        EXPECT_FALSE(capture.contains("takes the music stream")) << capture.text();
+        EXPECT_EQ(Mix_PlayingMusic(), 1);
+        EXPECT_EQ(liveMusic, 1);
+        next.node().destroy();
+        if (!destroyed) old.node().destroy();
+        rt.runFrames(1);
+        audio.sync(all());
+    }
+}
+
 TEST_F(MixerAudioTest, TheBackgroundHoldsTheMusicAndKeepsTheGamesPause) {
     MixerAudio audio;
     ASSERT_TRUE(audio.available());
