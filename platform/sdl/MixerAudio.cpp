@@ -21,6 +21,11 @@ struct MixerAudio::Life {
 };
 
 namespace {
+// The rate every sound of the game is made at (tools/musicsynth renders at 32 kHz): mixed at
+// its own rate, nothing is resampled on the way, which would cost the mixer as much again as
+// decoding the music.
+constexpr int MIX_RATE = 32000;
+
 struct NativeChunk {
     std::weak_ptr<MixerAudio::Life> life;
     Mix_Chunk* chunk = nullptr;
@@ -80,7 +85,7 @@ MixerAudio::MixerAudio() : life_(std::make_shared<Life>()) {
         return;
     }
     Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 2048) != 0) {
+    if (Mix_OpenAudio(MIX_RATE, AUDIO_S16SYS, 2, 2048) != 0) {
         log::info("no audio device (", Mix_GetError(), "): the game runs silently");
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -366,12 +366,12 @@ TEST_F(MixerAudioTest, AStreamedLoopGoesRoundWithoutASeam) {
     setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
     setenv("SDL_DISKAUDIODELAY", "0", 1);
     const std::string file = TAVIK_TEST_DATA "/Sounds/BGM/loop.ogg";
-    const long start = 2048, length = 22050; // its LOOPSTART and LOOPLENGTH
+    const long start = 2048, length = 16000; // its LOOPSTART and LOOPLENGTH
     std::vector<Sint16> decoded;
     {
         MixerAudio audio;
         ASSERT_TRUE(audio.available());
-        // The mixer decodes a chunk through the same codec at its own rate (the track's 44.1 kHz):
+        // The mixer decodes a chunk through the same codec at its own rate (the track's 32 kHz):
         // every frame of the file as the music stream reads it.
         Mix_Chunk* whole = Mix_LoadWAV(file.c_str());
         ASSERT_TRUE(whole);
