@@ -40,6 +40,8 @@ SoundClip::SoundClip(std::string name, std::string_view path) : m_Name(std::move
     AudioClipPtr clip =
         services().assets ? services().assets->audioClip(std::string(path) + m_Name) : nullptr;
     player.setClip(std::move(clip));
+    // Music is long: it streams from its file, where an effect is decoded once and replayed.
+    player.setStreamed(path == SoundManager::BGM_PATH);
     // The player never starts on its own: it plays when the manager says so.
 }
 

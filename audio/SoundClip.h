@@ -1,8 +1,9 @@
 #pragma once
 // One audio player on its own node, with the name of the clip it plays. The node is created
 // under the sound manager's node (Parent), named after the clip, with an AudioPlayer whose
-// clip is PATH + NAME ("Sounds/SFX/" + "click"). A missing asset is no error: the clip then
-// plays nothing and every operation still succeeds quietly.
+// clip is PATH + NAME ("Sounds/SFX/" + "click"), streamed for music (PATH "Sounds/BGM/"). A
+// missing asset is no error: the clip then plays nothing and every operation still succeeds
+// quietly.
 //
 // The node and its player are reached through a node handle, so a clip whose node went away
 // (its manager's node destroyed, a scene torn down) is simply no longer IsExist().

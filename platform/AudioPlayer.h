@@ -1,7 +1,9 @@
 #pragma once
 // An audio player: a clip, volume (0..1), loop, play, pause, resume and stop, and whether it
 // plays. The model advances the play position by frame time (so headless "plays" silently);
-// the backend's mixer follows the commands, which commandSerial() counts.
+// the backend's mixer follows the commands, which commandSerial() counts. A streamed player
+// (music) is played by the backend from its file as it goes, not decoded whole first; the
+// backend streams one at a time.
 #include <cstdint>
 
 #include "platform/AudioClip.h"
@@ -15,6 +17,7 @@ public:
     static void describe(TypeBuilder<AudioPlayer>& t) {
         t.field("clip", &AudioPlayer::clip_).field("volume", &AudioPlayer::volume_);
         t.field("loop", &AudioPlayer::loop_).field("playOnActivate", &AudioPlayer::playOnActivate_);
+        t.field("streamed", &AudioPlayer::streamed_);
     }
     const AudioClipPtr& clip() const { return clip_; }
     void setClip(AudioClipPtr clip);
@@ -22,7 +25,9 @@ public:
     void setVolume(float volume); // clamped to 0..1
     bool loop() const { return loop_; }
     void setLoop(bool loop) { loop_ = loop; }
-    void play(); // from the start
+    bool streamed() const { return streamed_; }
+    void setStreamed(bool streamed) { streamed_ = streamed; } // takes effect at the next play
+    void play();                                              // from the start
     void pause();
     void resume();
     void stop();
@@ -41,6 +46,7 @@ private:
     float volume_ = 1;
     bool loop_ = false;
     bool playOnActivate_ = false;
+    bool streamed_ = false;
     bool playing_ = false;
     bool paused_ = false;
     double time_ = 0;

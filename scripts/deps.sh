@@ -7,10 +7,11 @@ packages=(
   build-essential cmake pkg-config ninja-build
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev libssl-dev
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libvorbis-dev
   librsvg2-bin
   fonts-nanum fonts-dejavu-core fonts-open-sans fonts-comfortaa fonts-lato fonts-roboto-unhinted
   xvfb xauth
+  desktop-file-utils appstream
   clang clang-format libclang-rt-14-dev
 )
 

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "SceneCheck.h"
+#include "app/AssetFolder.h"
 #include "devtools/ScreenPlay.h"
 #include "devtools/ScreenSim.h"
 #include "platform/Log.h"
@@ -108,12 +109,9 @@ int usageError(const std::string& message) {
     return EXIT_USAGE;
 }
 
-// The packaged asset folder of the build: assets/ beside the app/ folder of this program.
+// The packaged asset folder of the build, or the installed one.
 std::filesystem::path defaultAssets(const char* argv0) {
-    std::error_code ec;
-    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) self = std::filesystem::absolute(argv0, ec);
-    return self.parent_path().parent_path() / "assets";
+    return defaultAssetFolder(argv0);
 }
 
 std::optional<std::filesystem::path> assetsOption(const Options& o, const char* argv0) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "AppOptions.h"
+#include "app/AssetFolder.h"
 #include "core/GameBoot.h"
 #include "core/GameController.h"
 #include "devtools/DeveloperMode.h"
@@ -55,10 +56,9 @@ std::string fatalError() {
 
 fs::path defaultAssets(const char* argv0) {
     std::error_code ec;
-    fs::path exe = fs::weakly_canonical(fs::path(argv0), ec).parent_path();
-    for (const fs::path& candidate : {exe / "assets", exe.parent_path() / "assets", fs::path("assets")})
-        if (fs::is_directory(candidate, ec)) return candidate;
-    return exe / "assets";
+    fs::path found = defaultAssetFolder(argv0);
+    // A folder named assets where the game was started, as a last resort.
+    return fs::is_directory(found, ec) || !fs::is_directory("assets", ec) ? found : fs::path("assets");
 }
 
 #if TAVIK_HAVE_SDL

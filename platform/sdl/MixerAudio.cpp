@@ -15,9 +15,17 @@ namespace tavik {
 
 struct MixerAudio::Life {
     std::unordered_set<Mix_Chunk*> chunks;
+    // The one music stream: what plays on it and the voice it plays for.
+    Mix_Music* music = nullptr;
+    std::uint64_t musicVoice = 0;
 };
 
 namespace {
+// The rate every sound of the game is made at (tools/musicsynth renders at 32 kHz): mixed at
+// its own rate, nothing is resampled on the way, which would cost the mixer as much again as
+// decoding the music.
+constexpr int MIX_RATE = 32000;
+
 struct NativeChunk {
     std::weak_ptr<MixerAudio::Life> life;
     Mix_Chunk* chunk = nullptr;
@@ -61,6 +69,14 @@ Mix_Chunk* chunkOf(const AudioClip& clip, const std::shared_ptr<MixerAudio::Life
     clip.native = native;
     return native->chunk;
 }
+
+void freeMusic(MixerAudio::Life& life) {
+    if (!life.music) return;
+    Mix_HaltMusic();
+    Mix_FreeMusic(life.music);
+    life.music = nullptr;
+    life.musicVoice = 0;
+}
 } // namespace
 
 MixerAudio::MixerAudio() : life_(std::make_shared<Life>()) {
@@ -69,7 +85,7 @@ MixerAudio::MixerAudio() : life_(std::make_shared<Life>()) {
         return;
     }
     Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 2048) != 0) {
+    if (Mix_OpenAudio(MIX_RATE, AUDIO_S16SYS, 2, 2048) != 0) {
         log::info("no audio device (", Mix_GetError(), "): the game runs silently");
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -83,6 +99,7 @@ MixerAudio::MixerAudio() : life_(std::make_shared<Life>()) {
 
 MixerAudio::~MixerAudio() {
     if (!open_) return;
+    freeMusic(*life_);
     Mix_HaltChannel(-1);
     // Clips outlive the mixer (the asset library keeps them): their decoded sounds go now, and a
     // clip's native slot, which no longer belongs to a live mixer, is decoded again by the next.
@@ -95,15 +112,84 @@ MixerAudio::~MixerAudio() {
 }
 
 bool MixerAudio::owns(const Voice& v) const {
+    if (v.streamed) return v.id != 0 && life_->music && life_->musicVoice == v.id;
     return v.channel >= 0 && v.clip && v.clip->native &&
            Mix_GetChunk(v.channel) == std::static_pointer_cast<NativeChunk>(v.clip->native)->chunk;
 }
 
+bool MixerAudio::sounding(const Voice& v) const {
+    if (!owns(v)) return false;
+    return v.streamed ? Mix_PlayingMusic() != 0 : Mix_Playing(v.channel) != 0;
+}
+
 void MixerAudio::halt(Voice& v) {
-    if (owns(v)) Mix_HaltChannel(v.channel);
+    if (owns(v)) {
+        if (v.streamed)
+            freeMusic(*life_); // the file is closed with it: nothing of the track stays in memory
+        else
+            Mix_HaltChannel(v.channel);
+    }
     v.channel = -1;
     v.paused = false;
     v.suspended = false;
+}
+
+bool MixerAudio::pause(Voice& v) {
+    if (v.streamed) {
+        Mix_PauseMusic();
+        return true;
+    }
+    if (pauseChannel(v.channel)) return true;
+    v.channel = -1;
+    return false;
+}
+
+void MixerAudio::resume(Voice& v) {
+    if (v.streamed)
+        Mix_ResumeMusic();
+    else
+        Mix_Resume(v.channel);
+}
+
+void MixerAudio::setVolume(Voice& v, int volume) {
+    if (v.streamed)
+        Mix_VolumeMusic(volume);
+    else
+        Mix_Volume(v.channel, volume);
+}
+
+bool MixerAudio::start(AudioPlayer& player, Voice& v) {
+    const AudioClip& clip = *player.clip();
+    v.streamed = player.streamed();
+    v.volume = -1;
+    if (!v.streamed) {
+        Mix_Chunk* chunk = chunkOf(clip, life_);
+        if (!chunk) return false;
+        v.channel = Mix_PlayChannel(-1, chunk, player.loop() ? -1 : 0);
+        if (v.channel < 0) {
+            log::warning("no free sound channel for \"", clip.path, "\"");
+            return false;
+        }
+        return true;
+    }
+    if (life_->music) {
+        log::warning("\"", clip.path, "\" takes the music stream from another track, which stops");
+        freeMusic(*life_);
+    }
+    Mix_Music* music = Mix_LoadMUS(clip.file.string().c_str());
+    if (!music) {
+        log::error("cannot stream the sound \"", clip.path, "\": ", Mix_GetError());
+        return false;
+    }
+    // A track's loop marks (LOOPSTART, LOOPLENGTH) are the mixer's to follow.
+    if (Mix_PlayMusic(music, player.loop() ? -1 : 1) != 0) {
+        log::warning("cannot play \"", clip.path, "\": ", Mix_GetError());
+        Mix_FreeMusic(music);
+        return false;
+    }
+    life_->music = music;
+    life_->musicVoice = v.id;
+    return true;
 }
 
 void MixerAudio::apply(AudioPlayer& player, Voice& v) {
@@ -115,24 +201,17 @@ void MixerAudio::apply(AudioPlayer& player, Voice& v) {
             if (suspended_)
                 v.suspended = true; // goes on when the app comes back
             else
-                Mix_Resume(v.channel);
+                resume(v);
             return;
         }
         halt(v);
-        Mix_Chunk* chunk = clip ? chunkOf(*clip, life_) : nullptr;
         v.clip = clip;
-        if (!chunk) return;
-        v.channel = Mix_PlayChannel(-1, chunk, player.loop() ? -1 : 0);
-        v.volume = -1;
-        if (v.channel < 0) {
-            log::warning("no free sound channel for \"", clip->path, "\"");
-            return;
-        }
+        if (!clip || !start(player, v)) return;
         ++started_;
         if (suspended_) hold(v);
     } else if (player.paused()) {
         if (owns(v) && !v.paused) {
-            if (!v.suspended && !pauseChannel(v.channel)) v.channel = -1;
+            if (!v.suspended) pause(v);
             v.paused = true;
             v.suspended = false;
             v.pausedAt = player.time();
@@ -152,19 +231,13 @@ void MixerAudio::sync(const std::vector<AudioPlayer*>& players) {
             halt(v);
             v = Voice{};
         }
+        if (v.id == 0) v.id = nextVoice_++;
         v.node = p->nodeHandle();
         v.seen = pass_;
-        if (fresh || v.serial != p->commandSerial()) {
-            v.serial = p->commandSerial();
-            apply(*p, v);
-        }
-        int volume = static_cast<int>(std::lround(p->volume() * MIX_MAX_VOLUME));
-        if (v.channel >= 0 && volume != v.volume && owns(v)) {
-            Mix_Volume(v.channel, volume);
-            v.volume = volume;
-        }
     }
-    // A player that is gone takes its sound with it.
+    // A player that is gone takes its sound with it; so do players that stop or pause now,
+    // before any other starts: a new track that replaces the old one then finds the music
+    // stream free.
     for (auto it = voices_.begin(); it != voices_.end();) {
         if (it->second.seen != pass_) {
             halt(it->second);
@@ -173,30 +246,42 @@ void MixerAudio::sync(const std::vector<AudioPlayer*>& players) {
             ++it;
         }
     }
+    for (bool starting : {false, true})
+        for (AudioPlayer* p : players) {
+            Voice& v = voices_.at(p);
+            if (p->isPlaying() != starting) continue;
+            if (!v.applied || v.serial != p->commandSerial()) {
+                v.applied = true;
+                v.serial = p->commandSerial();
+                apply(*p, v);
+            }
+            int volume = static_cast<int>(std::lround(p->volume() * MIX_MAX_VOLUME));
+            if (volume != v.volume && owns(v)) {
+                setVolume(v, volume);
+                v.volume = volume;
+            }
+        }
 }
 
 void MixerAudio::hold(Voice& v) {
-    if (pauseChannel(v.channel))
-        v.suspended = true;
-    else
-        v.channel = -1;
+    if (pause(v)) v.suspended = true;
 }
 
 void MixerAudio::setSuspended(bool suspended) {
     if (!open_ || suspended == suspended_) return;
     suspended_ = suspended;
     for (auto& [player, v] : voices_) {
-        if (suspended && !v.paused && owns(v) && Mix_Playing(v.channel)) {
+        if (suspended && !v.paused && sounding(v)) {
             hold(v);
         } else if (!suspended && v.suspended) {
             v.suspended = false;
-            if (owns(v)) Mix_Resume(v.channel);
+            if (owns(v)) resume(v);
         }
     }
 }
 
 bool MixerAudio::anyPlaying() const {
-    return open_ && Mix_Playing(-1) > 0;
+    return open_ && (Mix_Playing(-1) > 0 || Mix_PlayingMusic() != 0);
 }
 
 } // namespace tavik

@@ -207,6 +207,15 @@ TEST_F(Sound, TheScenesMaximaCapTheVolumesAndALaterManagerTakesOver) {
     EXPECT_EQ(SoundManager::Instance(), quiet);
 }
 
+TEST_F(Sound, MusicStreamsFromItsFileAndEffectsDoNot) {
+    ASSERT_TRUE(SoundManager::PlayBackgroundMusic("6", true, false));
+    ASSERT_TRUE(player(music()));
+    EXPECT_TRUE(player(music())->streamed());
+    ASSERT_TRUE(SoundManager::PlaySoundEffectOneShot("click"));
+    ASSERT_TRUE(player(SoundManager::GetSoundEffectOneShot("click")));
+    EXPECT_FALSE(player(SoundManager::GetSoundEffectOneShot("click"))->streamed());
+}
+
 // ---- effects ----
 
 TEST_F(Sound, TheTwentySixthEffectAndTheEleventhCopyAreRefused) {

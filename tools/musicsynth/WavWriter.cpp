@@ -1,11 +1,9 @@
 #include "WavWriter.h"
 
+#include "FileOutput.h"
+
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <stdexcept>
 
 namespace tavik::musicsynth {
 
@@ -60,22 +58,7 @@ std::vector<uint8_t> WavWriter::encode(const StereoBuffer& buffer, int sampleRat
 }
 
 void WavWriter::write(const std::string& path, const StereoBuffer& buffer, int sampleRate) {
-    std::vector<uint8_t> bytes = encode(buffer, sampleRate);
-    std::filesystem::path target(path);
-    std::filesystem::path temp = target;
-    temp += ".part";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) throw std::runtime_error("cannot write " + temp.string());
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (!out) throw std::runtime_error("cannot write " + temp.string());
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, target, ec);
-    if (ec) {
-        std::filesystem::remove(temp, ec);
-        throw std::runtime_error("cannot move " + temp.string() + " to " + target.string());
-    }
+    writeFileAtomically(path, encode(buffer, sampleRate));
 }
 
 } // namespace tavik::musicsynth
