@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -207,6 +208,8 @@ TEST_F(PreferenceStoreFaultTest, AnIoErrorAtAnyOneWriteNeverTearsTheRecord) {
         expectOnDisk(n);
     }
     EXPECT_GT(failedCommits, 0);
+    std::printf("write fault test: an I/O error at each of %d writes, %d of them failed the commit\n",
+                most + 1, failedCommits);
     store_.reset();
     EXPECT_EQ(open().get("tavik"), record(100 + most + 1));
 }
