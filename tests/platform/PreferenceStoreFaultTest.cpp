@@ -275,6 +275,30 @@ TEST_F(PreferenceStoreFaultTest, AReadOnlyFolderWithAFullJournalIsNeverWrittenOv
     EXPECT_EQ(store_->get("tavik"), record(1));
 }
 
+// A disk that cannot even be read when the game starts: the file may well hold a good run, so
+// it is neither set aside nor ever written over by a session that never read it.
+TEST_F(PreferenceStoreFaultTest, AnUnreadableDiskAtTheStartNeverCostsTheStoredRecord) {
+    open();
+    save(1);
+    store_.reset();
+
+    vfs_.readsFail = true;
+    log::Capture capture;
+    open();
+    vfs_.readsFail = false;
+    EXPECT_EQ(store_->get("tavik"), std::nullopt);
+    EXPECT_TRUE(capture.contains("not available")) << capture.text();
+    store_->set("tavik", "a new run of this session");
+    store_->endFrame();
+    store_->flush();
+    EXPECT_TRUE(store_->writesFailing());
+    EXPECT_EQ(store_->get("tavik"), "a new run of this session");
+    expectOnDisk(1);
+    store_.reset();
+    EXPECT_TRUE(asideFiles("unreadable").empty()) << "a good file was set aside";
+    EXPECT_EQ(open().get("tavik"), record(1));
+}
+
 struct Replacement {
     const char* what;
     bool saveAfter; // false: nothing more is saved, the store notices on its own

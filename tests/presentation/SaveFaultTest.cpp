@@ -54,7 +54,7 @@ protected:
         store.reset();
     }
 
-    void playing(const std::string& language) {
+    void playing(const std::string& language, bool inTheWay = false) {
         rt.reset();
         store.reset();
         fs::path root = scriptedAssets("savefaults");
@@ -70,6 +70,7 @@ protected:
                     (testing::testFolderName() + "-store") / "prefs.db";
         fs::remove_all(storeFile.parent_path());
         fs::create_directories(storeFile.parent_path());
+        if (inTheWay) fs::create_directories(storeFile); // something that is no store takes its place
         store = std::make_unique<SqlitePreferenceStore>(storeFile);
         start(InGameOptions{.assets = root, .language = language, .semester = 2, .prefs = store.get()});
         ASSERT_TRUE(untilPresented());
@@ -157,6 +158,22 @@ TEST_F(SaveFaults, AFullDiskDuringPlayIsToldOnceTheRunGoesOnAndTheNextSaveLandsI
         EXPECT_EQ(note->cannotSaveCount(), 1);
         EXPECT_EQ(note->savedAgainCount(), 1);
     }
+}
+
+// A store that cannot be used from the start (a folder where its file should be): the first
+// save of the run tells the player, once, and play goes on in memory.
+TEST_F(SaveFaults, AStoreThatCannotBeUsedFromTheStartIsToldAtTheFirstSaveOnce) {
+    playing("Korea", /*inTheWay=*/true);
+    store->flush();
+    rt->runFrames(1);
+    EXPECT_EQ(note->shown(), Note::CannotSave);
+    EXPECT_EQ(noteText(), SaveFailureNote::cannotSaveText(ScreenLanguage::Id::Korea));
+    answer();
+    answer();
+    EXPECT_EQ(questionText(), "Event 3");
+    EXPECT_EQ(storedRecord().CurrentEventID, "3.000000");
+    EXPECT_EQ(note->cannotSaveCount(), 1);
+    EXPECT_TRUE(fs::is_directory(storeFile)) << "what was in the way was left as it is";
 }
 
 // The store file deleted while the player answers: nothing to tell, the next save (or the

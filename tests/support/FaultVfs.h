@@ -7,6 +7,7 @@
 //   ioErrors         every write fails with SQLITE_IOERR_WRITE (a dying disk)
 //   ioErrorAtWrite   the k-th write from now fails with SQLITE_IOERR_WRITE, once
 //   syncsFail        every sync fails with SQLITE_IOERR_FSYNC
+//   readsFail        every read fails with SQLITE_IOERR_READ (a bad sector)
 //   readOnly         a folder on a read-only disk (EROFS): no file (nor shared-memory index)
 //                    can be created or deleted, files open read-only, and writes to files
 //                    opened before fail
@@ -73,6 +74,7 @@ public:
             return rc;
         };
         methods_.xRead = [](sqlite3_file* s, void* buf, int n, sqlite3_int64 at) {
+            if (file(s).vfs->readsFail) return file(s).vfs->refuse(SQLITE_IOERR_READ);
             return real(s)->pMethods->xRead(real(s), buf, n, at);
         };
         methods_.xWrite = [](sqlite3_file* s, const void* buf, int n, sqlite3_int64 at) {
@@ -129,6 +131,7 @@ public:
     std::atomic<bool> ioErrors{false};
     std::atomic<bool> syncsFail{false};
     std::atomic<bool> readOnly{false};
+    std::atomic<bool> readsFail{false};
     // The k-th write from now fails (k >= 1); 0 turns it off.
     void ioErrorAtWrite(int k) { writesToFault_.store(k); }
     void clear() {
@@ -136,6 +139,7 @@ public:
         ioErrors = false;
         syncsFail = false;
         readOnly = false;
+        readsFail = false;
         writesToFault_ = 0;
     }
     // Writes asked of the disk since the start, and calls refused.
