@@ -6,6 +6,7 @@
 #include "platform/ComponentRegistry.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
+#include "services/SaveFailureNote.h"
 
 namespace tavik {
 
@@ -18,6 +19,8 @@ bool bootGame(Runtime& runtime, std::string_view scene) {
         return false;
     }
     log::info("scene loaded: ", scene);
+    // From the first frame on, the player hears of it when their progress cannot be saved.
+    SaveFailureNote::watch(runtime.world());
     return true;
 }
 

@@ -19,6 +19,9 @@ public:
     virtual void endFrame() {}
     // Blocks until every change made so far is on the disk (or has failed and been logged).
     virtual void flush() {}
+    // True while the last attempt to put changes on the disk failed: the values are kept in
+    // memory and written once the disk takes them again. Cheap enough to ask every frame.
+    virtual bool writesFailing() const { return false; }
 };
 
 // Keeps the values in memory only; for tests and tools.

@@ -1,6 +1,7 @@
 #include "platform/SqlitePreferenceStore.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <ctime>
@@ -23,6 +24,8 @@ constexpr const char* CREATE_SCHEMA =
     "COMMIT;";
 // A failing disk is retried at least this often even when the game changes nothing.
 constexpr auto RETRY_INTERVAL = std::chrono::seconds(1);
+// An idle writer looks this often whether the file is still the one it writes.
+constexpr auto WATCH_INTERVAL = std::chrono::seconds(2);
 // During a long outage only every so many failures are logged again.
 constexpr int LOG_EVERY_FAILURES = 50;
 
@@ -74,13 +77,13 @@ enum class OpenOutcome {
 
 OpenOutcome classify(int rc, bool fileExisted) {
     switch (rc & 0xff) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-    case SQLITE_NOMEM:
-    case SQLITE_FULL:
-        return OpenOutcome::Unavailable;
-    default:
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
         return fileExisted ? OpenOutcome::Unreadable : OpenOutcome::Failed;
+    default:
+        // The disk, not the file, said no (busy, locked, out of memory, full, an I/O error, a
+        // read-only folder): the file may hold a good record, so it is never set aside for this.
+        return fileExisted ? OpenOutcome::Unavailable : OpenOutcome::Failed;
     }
 }
 
@@ -166,6 +169,64 @@ OpenOutcome openStoreFile(const fs::path& file, sqlite3*& out,
     return OpenOutcome::Ok;
 }
 
+// Reads every stored value without writing anything, not even the journals: for a file on a
+// disk that takes no writes (a read-only folder). The file is opened as immutable, which is
+// sound here because it is read once, before this session writes to it.
+bool readWithoutWriting(const fs::path& file, std::map<std::string, std::string, std::less<>>& into,
+                        std::string& error) {
+    // Changes still in the journal would be missed, and the older values later written back.
+    std::error_code ec;
+    fs::path wal = file;
+    wal += "-wal";
+    if (auto size = fs::file_size(wal, ec); !ec && size > 0) {
+        error = "its journal holds changes that cannot be read without writing";
+        return false;
+    }
+    std::string uri = "file:";
+    for (unsigned char c : file.string()) {
+        if (c == '%' || c == '?' || c == '#' || c < 0x20 || c == 0x7f) {
+            static constexpr char hex[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += hex[c >> 4];
+            uri += hex[c & 0xf];
+        } else {
+            uri += char(c);
+        }
+    }
+    uri += "?mode=ro&immutable=1";
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+                             nullptr);
+    std::map<std::string, std::string, std::less<>> values;
+    std::string version, check;
+    if (rc == SQLITE_OK) rc = queryText(db, "PRAGMA user_version", version);
+    if (rc == SQLITE_OK && version != std::to_string(SCHEMA_VERSION)) {
+        error = log::concat("unknown layout (version ", version, ")");
+        sqlite3_close_v2(db);
+        return false;
+    }
+    if (rc == SQLITE_OK) rc = queryText(db, "PRAGMA quick_check", check);
+    if (rc == SQLITE_OK && check != "ok") {
+        error = "the integrity check failed";
+        sqlite3_close_v2(db);
+        return false;
+    }
+    if (rc == SQLITE_OK) {
+        Statement read(db, "SELECT key, value FROM prefs");
+        rc = read.prepareResult();
+        while (rc == SQLITE_OK && (rc = sqlite3_step(read.get())) == SQLITE_ROW) {
+            values.insert_or_assign(columnText(read.get(), 0), columnText(read.get(), 1));
+            rc = SQLITE_OK;
+        }
+        if (rc == SQLITE_DONE) rc = SQLITE_OK;
+    }
+    if (rc != SQLITE_OK) error = describe(db, rc);
+    sqlite3_close_v2(db);
+    if (rc != SQLITE_OK) return false;
+    into = std::move(values);
+    return true;
+}
+
 std::string timeStamp() {
     std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -181,10 +242,10 @@ fs::path withSuffix(const fs::path& path, std::string_view suffix) {
     return result;
 }
 
-// Renames the store file and its journals to FILE.unreadable-STAMP (a free name); false when
-// the file could not be moved.
-bool setAside(const fs::path& file, fs::path& aside, std::string& error) {
-    const std::string stamp = ".unreadable-" + timeStamp();
+// Renames the store file and its journals to FILE.WHY-STAMP (a free name); false when the file
+// could not be moved.
+bool setAside(const fs::path& file, std::string_view why, fs::path& aside, std::string& error) {
+    const std::string stamp = log::concat(".", why, "-", timeStamp());
     aside = withSuffix(file, stamp);
     for (int n = 2; fileExists(aside) || fileExists(withSuffix(aside, "-wal")); ++n) {
         aside = withSuffix(file, stamp + "-" + std::to_string(n));
@@ -226,6 +287,7 @@ std::string keyList(const std::map<std::string, std::string, std::less<>>& value
 
 SqlitePreferenceStore::SqlitePreferenceStore(fs::path file) : file_(std::move(file)) {
     open();
+    if (db_) stampFile();
     shadow_ = values_;
     writer_ = std::thread([this] { writerLoop(); });
 }
@@ -250,7 +312,7 @@ void SqlitePreferenceStore::open() {
     if (outcome == OpenOutcome::Unreadable) {
         fs::path aside;
         std::string moveError;
-        if (!setAside(file_, aside, moveError)) {
+        if (!setAside(file_, "unreadable", aside, moveError)) {
             log::error("preferences: ", file_.string(), " cannot be read (", error,
                        ") and could not be set aside (", moveError,
                        "); this session keeps its changes in memory");
@@ -265,12 +327,22 @@ void SqlitePreferenceStore::open() {
     case OpenOutcome::Ok:
         log::info("preferences: opened ", file_.string(), " (", values_.size(), " keys)");
         break;
-    case OpenOutcome::Unavailable:
+    case OpenOutcome::Unavailable: {
+        // A disk that takes no writes may still be read: the player goes on with the stored
+        // run, and the changes are written once the disk takes them.
+        std::string readError;
+        if (readWithoutWriting(file_, values_, readError)) {
+            log::error("preferences: ", file_.string(), " cannot be written (", error, "); its ",
+                       values_.size(),
+                       " keys were read, and changes are kept in memory and written once it can");
+            break;
+        }
         // The stored values could not be read, so writing now would overwrite them.
-        log::error("preferences: ", file_.string(), " is not available (", error,
+        log::error("preferences: ", file_.string(), " is not available (", error, "; reading it: ", readError,
                    "); this session keeps its changes in memory");
         diskDisabled_ = true;
         break;
+    }
     case OpenOutcome::Unreadable:
     case OpenOutcome::Failed:
         log::error("preferences: ", file_.string(), " cannot be created (", error,
@@ -356,26 +428,36 @@ void SqlitePreferenceStore::writerLoop() {
     std::unique_lock lock(mutex_);
     for (;;) {
         auto ready = [&] { return stop_ || requested_ > attempted_; };
-        if (failing_) {
-            if (!wake_.wait_for(lock, RETRY_INTERVAL, ready)) ++requested_; // retry on our own
-        } else {
-            wake_.wait(lock, ready);
+        if (!wake_.wait_for(lock, failing_ ? RETRY_INTERVAL : WATCH_INTERVAL, ready)) {
+            if (!failing_) {
+                // Idle: a file deleted or replaced behind our back is written anew at once,
+                // not only with the game's next save.
+                lock.unlock();
+                movedNoticed_ = fileMoved();
+                lock.lock();
+                if (!movedNoticed_) continue;
+            }
+            ++requested_; // retry on our own
         }
         if (requested_ == attempted_) return; // stop_ with nothing left to do
         const std::uint64_t target = requested_;
         Batch batch = std::move(pending_);
         pending_ = Batch{};
-        bool rewrite = failing_;
+        const bool failedBefore = failing_;
         lock.unlock();
 
         if (batch.deleteAll) shadow_.clear();
         for (auto& [key, value] : batch.upserts)
             shadow_.insert_or_assign(key, value);
+        // After a failure, or in a file that is not the one written before, any earlier batch
+        // may be missing: write everything.
+        const bool rewrite = failedBefore || std::exchange(movedNoticed_, false) || fileMoved();
         bool ok = true;
         if (rewrite || !batch.empty()) {
             std::string error;
-            // After a failure the file may have missed any earlier batch: write everything.
-            ok = rewrite ? commit(true, shadow_, error) : commit(batch.deleteAll, batch.upserts, error);
+            ok = commit(batch, rewrite, error);
+            // Whatever this attempt changed in the file is our own doing (a failed one too).
+            if (db_) stampFile();
             if (ok) {
                 if (failuresInARow_ > 0) {
                     log::info("preferences: written again after ", failuresInARow_, " failed attempts");
@@ -392,21 +474,105 @@ void SqlitePreferenceStore::writerLoop() {
         lock.lock();
         if (ok && (rewrite || !batch.empty())) ++commitCount_;
         failing_ = !ok;
+        writesFailing_.store(!ok, std::memory_order_relaxed);
         attempted_ = target;
         attemptDone_.notify_all();
     }
 }
 
-bool SqlitePreferenceStore::commit(bool deleteAll, const Values& upserts, std::string& error) {
+void SqlitePreferenceStore::stampFile() {
+    struct stat st {};
+    if (::stat(file_.c_str(), &st) != 0) {
+        stamp_ = {};
+        return;
+    }
+    stamp_ = {.device = static_cast<unsigned long long>(st.st_dev),
+              .inode = static_cast<unsigned long long>(st.st_ino),
+              .size = static_cast<unsigned long long>(st.st_size),
+              .modifiedNs = static_cast<long long>(st.st_mtim.tv_sec) * 1'000'000'000LL + st.st_mtim.tv_nsec};
+}
+
+bool SqlitePreferenceStore::fileMoved() {
+    if (!db_) return false;
+    // Deleted or renamed over: SQLite knows. Copied over in place: only the file's size and
+    // time tell, since nothing but our own commits writes it.
+    int moved = 0;
+    if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK) moved = 0;
+    if (!moved) {
+        const FileStamp before = stamp_;
+        stampFile();
+        if (stamp_ == before) return false;
+    }
+    // What the old file's journal holds is in memory too, and it must not reach whatever is at
+    // the path now: the connection closes without folding it back, and the journal goes.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+    std::error_code ec;
+    for (const char* journal : {"-wal", "-shm"})
+        fs::remove(withSuffix(file_, journal), ec);
+    if (!fileExists(file_)) {
+        log::error("preferences: ", file_.string(), " was deleted while the game ran; it is written anew");
+        return true;
+    }
+    // Whatever took its place is kept, never written over: the running session's values are
+    // the newest the game knows.
+    fs::path aside;
+    std::string moveError;
+    if (setAside(file_, "replaced", aside, moveError)) {
+        log::error("preferences: ", file_.string(),
+                   " was replaced while the game ran; the new file was set aside as ",
+                   aside.filename().string(), " and the store is written anew");
+    } else {
+        log::error("preferences: ", file_.string(),
+                   " was replaced while the game ran and the new file could not be ", "set aside (",
+                   moveError, "); changes are kept in memory");
+        replacementInTheWay_ = true;
+    }
+    return true;
+}
+
+// Opens the file again after it was closed (or never opened); false, with the reason, while it
+// cannot be. Nothing is written over a file that is not a store of ours.
+bool SqlitePreferenceStore::reopen(std::string& error) {
+    if (replacementInTheWay_) {
+        fs::path aside;
+        std::string moveError;
+        if (fileExists(file_) && !setAside(file_, "replaced", aside, moveError)) {
+            error = log::concat("a file that replaced the store is in the way and cannot be set aside: ",
+                                moveError);
+            return false;
+        }
+        replacementInTheWay_ = false;
+    }
+    OpenOutcome outcome = openStoreFile(file_, db_, nullptr, error);
+    if (outcome == OpenOutcome::Unreadable) {
+        fs::path aside;
+        std::string moveError;
+        if (!setAside(file_, "unreadable", aside, moveError)) {
+            error += log::concat("; it cannot be set aside: ", moveError);
+            return false;
+        }
+        log::error("preferences: ", file_.string(), " cannot be read (", error, "); it was set aside as ",
+                   aside.filename().string(), " and the store is written anew");
+        outcome = openStoreFile(file_, db_, nullptr, error);
+    }
+    if (outcome != OpenOutcome::Ok) return false;
+    log::info("preferences: opened ", file_.string(), " for writing");
+    return true;
+}
+
+bool SqlitePreferenceStore::commit(const Batch& batch, bool rewrite, std::string& error) {
     if (diskDisabled_) {
         error = "the store file is not available this session";
         return false;
     }
     if (!db_) {
-        OpenOutcome outcome = openStoreFile(file_, db_, nullptr, error);
-        if (outcome != OpenOutcome::Ok) return false;
-        log::info("preferences: created ", file_.string());
+        if (!reopen(error)) return false;
+        rewrite = true; // the file may have missed any change made while it was closed
     }
+    const bool deleteAll = rewrite || batch.deleteAll;
+    const Values& upserts = rewrite ? shadow_ : batch.upserts;
     auto failWith = [&](int rc) {
         error = describe(db_, rc);
         if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);

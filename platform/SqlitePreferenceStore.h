@@ -5,10 +5,17 @@
 // keys to a writer thread, which commits them in one transaction; the several saves one tap makes
 // therefore reach the disk together, and a kill at any moment leaves the last commit whole.
 //
-// Failures never stop play. A commit that fails (disk full, I/O error, locked file) keeps the
-// values in memory, is logged with the keys and SQLite's error (never the values: they may be
-// personal) and is retried with the next commit, which then rewrites the whole store. A file that
-// cannot be read is renamed aside with a time stamp, never deleted, and a fresh store is used.
+// Failures never stop play. A commit that fails (disk full, I/O error, locked file, read-only
+// folder) keeps the values in memory, is logged with the keys and SQLite's error (never the
+// values: they may be personal) and is retried with the next commit, or on its own within a
+// second, which then rewrites the whole store; writesFailing() says so meanwhile. A transaction
+// either lands whole or not at all, so the last good commit stays on the disk through any fault.
+// A file that is no database of ours is renamed aside with a time stamp, never deleted, and a
+// fresh store is used; a file that cannot be read because of the disk (an I/O error, a read-only
+// folder) is left as it is: it is read without writing where it can be, and nothing is written
+// over values that were never read. A store file deleted or replaced while the game runs is
+// noticed (at the next commit, or within a few seconds) and written anew from memory; a
+// replacement is set aside first.
 //
 // get, set, deleteAll, endFrame and flush belong to the main thread.
 #include <atomic>
@@ -49,6 +56,7 @@ public:
     int commitCount() const;
     // True while some change handed to the writer is known not to be on the disk.
     bool hasUncommittedChanges() const;
+    bool writesFailing() const override { return writesFailing_.load(std::memory_order_relaxed); }
 
     // For tests: while on, every commit fails as a disk I/O error would.
     void setCommitFaultForTest(bool on) { commitFault_.store(on); }
@@ -65,7 +73,9 @@ private:
 
     void open();
     void writerLoop();
-    bool commit(bool deleteAll, const Values& upserts, std::string& error);
+    bool commit(const Batch& batch, bool rewrite, std::string& error);
+    bool reopen(std::string& error);
+    bool fileMoved();
 
     const std::filesystem::path file_;
 
@@ -90,6 +100,17 @@ private:
     bool diskDisabled_ = false; // the file is there but not ours to write this session
     Values shadow_;             // what the file should hold once every hand-over is committed
     int failuresInARow_ = 0;
+    struct FileStamp {
+        unsigned long long device = 0, inode = 0, size = 0;
+        long long modifiedNs = 0;
+        bool operator==(const FileStamp&) const = default;
+    };
+    void stampFile();
+    FileStamp stamp_;                  // the file as our last commit left it
+    bool movedNoticed_ = false;        // the idle watch found the file gone or replaced
+    bool replacementInTheWay_ = false; // a file that replaced ours could not be set aside yet
+
+    std::atomic<bool> writesFailing_{false}; // failing_, for the main thread without the lock
 
     std::atomic<bool> commitFault_{false};
     std::mutex hookMutex_;

@@ -2,6 +2,7 @@
 
 #include "platform/ComponentRegistry.h"
 #include "services/AchievementsOverlay.h"
+#include "services/SaveFailureNote.h"
 #include "services/ShareToast.h"
 #include "services/SocialManager.h"
 #include "services/SponsorCardAdverts.h"
@@ -23,6 +24,7 @@ void registerServicesComponents(ComponentRegistry& r) {
     r.add<shotandshareController>("shotandshareController");
     r.add<nativeShare>("nativeShare");
     r.add<ShareToast>("ShareToast");
+    r.add<SaveFailureNote>("SaveFailureNote");
 }
 
 } // namespace tavik

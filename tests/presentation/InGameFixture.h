@@ -64,6 +64,7 @@ struct InGameOptions {
     AdvertService* adverts = nullptr; // the headless stand-in when null
     ScreenCapture* capture = nullptr; // none: headless draws nothing
     ShareSheet* share = nullptr;      // the recording stand-in when null
+    PreferenceStore* prefs = nullptr; // the fixture's memory store when null
 };
 
 class InGame : public ::testing::Test {
@@ -127,10 +128,11 @@ protected:
     }
     void boot(const std::function<void()>& atMainMenu = {}) {
         rt.reset(); // one game at a time: the next one registers itself as the game
+        PreferenceStore* store = options_.prefs ? options_.prefs : &prefs;
         rt = std::make_unique<HeadlessRuntime>(HeadlessOptions{.assetRoot = options_.assets,
                                                                .dataDir = dataDir_,
                                                                .seed = options_.seed,
-                                                               .prefs = &prefs,
+                                                               .prefs = store,
                                                                .adverts = options_.adverts,
                                                                .capture = options_.capture,
                                                                .share = options_.share});
