@@ -4,6 +4,7 @@
 #include <chrono>
 #include <functional>
 #include <ostream>
+#include <set>
 #include <unistd.h>
 
 #include "core/GameBoot.h"
@@ -21,6 +22,8 @@
 #include "presentation/DialogueBox.h"
 #include "presentation/InGameMenuController.h"
 #include "record/GAME_OVER.h"
+#include "record/RecordInvariants.h"
+#include "record/SaveDataHelper.h"
 #include "services/checkConnectionClass.h"
 #include "story/CarefulPolicy.h"
 
@@ -177,6 +180,7 @@ private:
         if (!ready || !presented()) return std::nullopt;
         if (game_->stagedEvent != reported_) {
             reported_ = game_->stagedEvent;
+            checkRecord();
             if (events_ == o_.maxEvents) return "limit";
             ++events_;
             result_.events = events_;
@@ -208,6 +212,7 @@ private:
             return;
         print(json::Ordered{{"answer", *pending_}});
         pending_.reset();
+        checkRecord();
     }
 
     bool presented() {
@@ -318,6 +323,7 @@ private:
 
     int finish(const std::string& end) {
         if (pending_) print(json::Ordered{{"answer", *pending_}});
+        checkRecord();
         print(json::Ordered{{"end", end}});
         const SaveData& d = record();
         result_.end = end;
@@ -334,6 +340,29 @@ private:
         result_.achievements =
             static_cast<int>(std::count(d.achievementList.begin(), d.achievementList.end(), '1'));
         return 0;
+    }
+
+    // The record's invariants, on the live record and on the stored one; each reason once a play.
+    void checkRecord() {
+        const SaveDataHelper* holder = game_->SaveData();
+        if (!holder) return;
+        auto note = [&](const std::string& which, const std::vector<std::string>& reasons) {
+            for (const std::string& reason : reasons) {
+                const std::string what = which + ": " + reason;
+                if (!violations_.insert(what).second) continue;
+                const std::string where = result_.eventIds.empty() ? "start" : result_.eventIds.back();
+                result_.invariantViolations.push_back(what + " (at " + where + ")");
+                print(json::Ordered{{"invariant", what}, {"at", where}});
+            }
+        };
+        note("live", recordInvariantViolations(holder->CurrentSaveData, holder->RequirementData));
+        if (!prefs_) return;
+        const auto stored = prefs_->get(SaveDataHelper::SaveDataName);
+        if (!stored) return note("stored", {"no record in the preference store"});
+        std::string why;
+        const auto read = SaveData::fromJson(*stored, &why);
+        if (!read) return note("stored", {"the record does not read back: " + why});
+        note("stored", recordInvariantViolations(*read, holder->RequirementData));
     }
 
     int stuck() {
@@ -405,6 +434,7 @@ private:
     int events_ = 0;
     std::size_t given_ = 0;
     int skipTaps_ = 0;
+    std::set<std::string> violations_;
     bool developerStart_ = false;
     bool alertShown_ = false, examReported_ = false, examFailed_ = false, resultReported_ = false;
 };

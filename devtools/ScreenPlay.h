@@ -9,6 +9,10 @@
 // It prints one compact JSON line per thing that happens (an event presented, an answer taken,
 // the alert, an exam's decision, a game over, a second chance, a win) and a last "end" line: the
 // trace that tests, bug reports and balance work share.
+//
+// After every answer, and when the play ends, it checks the record's invariants
+// (recordInvariantViolations) on the live record and on the one in the preference store; each
+// reason found is a "invariant" line of the trace, once per play.
 #include <cstdint>
 #include <filesystem>
 #include <iosfwd>
@@ -52,6 +56,9 @@ struct ScreenPlayResult {
     std::vector<int> cgs;        // the gallery CGs unlocked at the end, 0 to 15 (Mita, Rika, Agnes, Lena)
     int achievements = 0;        // achievement slots set in the record at the end
     std::string achievementList; // the record's slots at the end
+    // Each broken invariant of the record, once, as "live: reason" or "stored: reason", with
+    // where it first showed: "semester:event id" of the last event presented (or "start").
+    std::vector<std::string> invariantViolations;
 };
 
 class ScreenPlay {

@@ -14,6 +14,10 @@
 #include "platform/Json.h"
 #include "platform/Log.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace tavik {
 
 namespace fs = std::filesystem;
@@ -43,8 +47,8 @@ ScreenPlayResult playOne(const ScreenSimOptions& o, int run, std::ostream& err) 
     std::ostream trace(&nothing);
     ScreenPlayResult result;
     std::ostringstream why;
-    if (ScreenPlay::run(playOptions(o, run), trace, why, &result) != 0) {
-        result.end = "failed";
+    if (const int code = ScreenPlay::run(playOptions(o, run), trace, why, &result); code != 0) {
+        result.end = code == ScreenPlay::EXIT_STUCK ? "stuck" : "failed";
         err << "tavik-story sim: run " << run << ": " << why.str();
     }
     return result;
@@ -68,6 +72,11 @@ std::string dumped(const json::Ordered& value) {
         }
     }
     ::close(fd);
+#if defined(__SANITIZE_ADDRESS__)
+    // A worker leaves without running the exit handlers, so it looks for leaks itself, as a
+    // sanitizer build's normal exit would.
+    if (__lsan_do_recoverable_leak_check() != 0) ::_exit(1);
+#endif
     ::_exit(0);
 }
 
@@ -87,7 +96,8 @@ std::string ScreenSim::toLine(int run, const ScreenPlayResult& r) {
                        {"semester", r.semester},
                        {"day", r.day},
                        {"cgs", r.cgs},
-                       {"achievements", r.achievementList}};
+                       {"achievements", r.achievementList},
+                       {"invariants", r.invariantViolations}};
     return dumped(line);
 }
 
@@ -108,6 +118,7 @@ bool ScreenSim::fromLine(const std::string& text, int& run, ScreenPlayResult& r)
         r.day = v.at("day").get<int>();
         r.cgs = v.at("cgs").get<std::vector<int>>();
         r.achievementList = v.at("achievements").get<std::string>();
+        r.invariantViolations = v.at("invariants").get<std::vector<std::string>>();
         r.achievements =
             static_cast<int>(std::count(r.achievementList.begin(), r.achievementList.end(), '1'));
     } catch (const std::exception&) {
@@ -117,7 +128,13 @@ bool ScreenSim::fromLine(const std::string& text, int& run, ScreenPlayResult& r)
 }
 
 void ScreenSim::add(Report& report, const ScreenPlayResult& r) {
-    ++report.runs;
+    const int run = report.runs++;
+    if (!r.invariantViolations.empty()) ++report.runsBreakingInvariants;
+    for (const auto& reason : r.invariantViolations) {
+        ++report.invariantViolations;
+        if (report.invariantExamples.size() < Report::INVARIANT_EXAMPLES)
+            report.invariantExamples.push_back("run " + std::to_string(run) + ": " + reason);
+    }
     const std::string end = r.end == "win" ? r.win : r.end;
     ++report.ends[end.empty() ? std::string("failed") : end];
     report.secondChances += r.secondChances;
@@ -275,7 +292,10 @@ void ScreenSim::printJson(const ScreenSimOptions& o, const Report& r, std::ostre
                          {"ending_events_reached", r.endingEventsReached.size()},
                          {"cgs_reached", r.cgsReached.size()},
                          {"achievements_reached", r.achievementsReached.size()},
-                         {"achievement_slots", r.achievementSlots}};
+                         {"achievement_slots", r.achievementSlots},
+                         {"invariant_violations", r.invariantViolations},
+                         {"runs_breaking_invariants", r.runsBreakingInvariants},
+                         {"invariant_examples", r.invariantExamples}};
     out << dumped(report) << "\n";
 }
 
@@ -323,6 +343,10 @@ void ScreenSim::printTable(const ScreenSimOptions& o, const Report& r, std::ostr
     out << "gallery CGs reached: " << r.cgsReached.size()
         << " of 16; achievement slots reached: " << r.achievementsReached.size() << " of "
         << r.achievementSlots << "\n";
+    out << "record invariants broken: " << r.invariantViolations << " in " << r.runsBreakingInvariants
+        << " runs\n";
+    for (const auto& example : r.invariantExamples)
+        out << "  " << example << "\n";
 }
 
 std::string ScreenSim::chartSvg(const ScreenSimOptions& o, const Report& r) {
@@ -403,7 +427,9 @@ int ScreenSim::run(const ScreenSimOptions& o, std::ostream& out, std::ostream& e
         }
     }
     const auto failed = report.ends.find("failed");
-    return failed != report.ends.end() && failed->second == report.runs ? ScreenPlay::EXIT_FAILED : 0;
+    if (failed != report.ends.end() && failed->second == report.runs) return ScreenPlay::EXIT_FAILED;
+    // A run that got stuck or broke the record's invariants is a fault of the game.
+    return report.ends.count("stuck") || report.invariantViolations ? EXIT_FAULTS : 0;
 }
 
 } // namespace tavik

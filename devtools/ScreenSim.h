@@ -35,7 +35,7 @@ class ScreenSim {
 public:
     struct Report {
         int runs = 0;
-        std::map<std::string, int> ends; // a win's name, or "gameover", "answers", "limit", "failed"
+        std::map<std::string, int> ends; // a win's name, or "gameover", "answers", "limit", "stuck", "failed"
         std::map<int, std::map<std::string, int>> gameOvers; // semester -> cause -> runs that ended there
         std::map<int, std::map<std::string, int>>
             undone;                               // semester -> cause -> game overs a second chance undid
@@ -48,9 +48,14 @@ public:
         std::set<int> cgsReached;
         std::set<int> achievementsReached;
         int achievementSlots = 0;
+        int invariantViolations = 0; // broken record invariants, each counted once a run
+        int runsBreakingInvariants = 0;
+        static constexpr std::size_t INVARIANT_EXAMPLES = 20;
+        std::vector<std::string> invariantExamples; // the first ones, "run k: ..."
     };
 
     static constexpr int DAYS = 60;
+    static constexpr int EXIT_FAULTS = 1; // a run got stuck or broke the record's invariants
 
     // Plays the runs (in `jobs` worker processes) and adds each result to the report in run order.
     static Report simulate(const ScreenSimOptions& options, std::ostream& err);
@@ -61,7 +66,8 @@ public:
     static void printJson(const ScreenSimOptions& options, const Report& report, std::ostream& out);
     static void printTable(const ScreenSimOptions& options, const Report& report, std::ostream& out);
     static std::string chartSvg(const ScreenSimOptions& options, const Report& report);
-    // Plays, prints and writes the chart; 0, or 2 when the assets cannot be played at all.
+    // Plays, prints and writes the chart; 0, EXIT_FAULTS when a run got stuck or broke the
+    // record's invariants, or 2 when the assets cannot be played at all.
     static int run(const ScreenSimOptions& options, std::ostream& out, std::ostream& err);
 
     // One run's result as one line of JSON and back: what a worker sends its parent.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Tavik with its tests and runs every test with ctest, then builds the fuzz harnesses and
-# fuzzes them briefly (scripts/fuzz.sh). Under CI warnings are errors.
+# fuzzes them briefly (scripts/fuzz.sh), plays a short soak of whole runs under the sanitizers
+# (scripts/sanitizer-soak.sh). Under CI warnings are errors.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -24,8 +25,10 @@ if [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null; then
     echo "[test] no virtual display could be started: the window tests will skip" >&2
   fi
 fi
-# The fuzz harnesses first, so that ctest's summary is the last thing the command prints.
+# The fuzz harnesses and the sanitizer soak first, so that ctest's summary is the last thing the
+# command prints. The soak plays a few dozen whole runs under ASan and UBSan on the assets above.
 bash scripts/fuzz.sh
+SOAK_RUNS="${SOAK_RUNS:-36}" SOAK_ASSETS=build/assets TAVIK_WERROR="$werror" bash scripts/sanitizer-soak.sh
 echo "[test] running the tests"
 cd build
 ctest --output-on-failure --parallel "$(nproc)" --timeout 600

@@ -61,7 +61,8 @@ constexpr const char* USAGE =
     "      the cores by default) and reports how they end: each ending, each game-over cause\n"
     "      per semester, the survival curve by semester and day, the share of events, gallery\n"
     "      CGs and achievement slots reached, the second chances used; --chart writes the\n"
-    "      survival curve and the endings as SVG\n";
+    "      survival curve and the endings as SVG; exits 1 when a run got stuck or broke the\n"
+    "      record's invariants, which play and sim check after every answer\n";
 
 // The options after the command: --name value pairs, each name at most once.
 struct Options {

@@ -4,6 +4,7 @@
 // story tests reach their endings through the screens too; the same seed gives the same trace.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,6 +13,8 @@
 #include "devtools/ScreenSim.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
+#include "platform/PreferenceStoreFactory.h"
+#include "record/SaveDataHelper.h"
 #include "story/StoryWalk.h"
 #include "tests/presentation/InGameFixture.h"
 #include "tests/story/EndingRecording.h"
@@ -177,6 +180,44 @@ TEST_F(ScreenPlayTest, ARunInADataFolderIsContinuedFromTheMainMenu) {
     EXPECT_EQ(p.trace[2].rfind(R"({"event":"5.000000","semester":1,"day":5,)", 0), 0u) << p.trace[2];
 }
 
+// Every answer checks the record's invariants, live and stored: a stored run whose gallery mask
+// was cut short is continued, and the play names the broken invariant once for each copy.
+TEST_F(ScreenPlayTest, ARecordThatBreaksAnInvariantIsNamedInTheTrace) {
+    ScreenPlayOptions o;
+    o.assets = smallWorld();
+    o.language = "English";
+    o.dataDir = fs::path(TAVIK_BINARY_DIR) / "screenplay_data" / "broken_mask";
+    fs::remove_all(o.dataDir);
+    o.answers = std::vector<int>{0, 0, 0};
+    ScreenPlayResult result;
+    std::ostringstream out, err;
+    ASSERT_EQ(ScreenPlay::run(o, out, err, &result), 0) << err.str();
+    EXPECT_EQ(result.invariantViolations, std::vector<std::string>{}) << "a fresh run keeps them all";
+    {
+        auto prefs = openPreferenceStore(o.dataDir);
+        auto record = SaveData::fromJson(prefs->get(SaveDataHelper::SaveDataName).value_or(""));
+        ASSERT_TRUE(record);
+        record->mitaEvent = "01";
+        prefs->set(SaveDataHelper::SaveDataName, record->toJson());
+        prefs->flush();
+    }
+    o.answers = std::vector<int>{0, 0};
+    out.str("");
+    ASSERT_EQ(ScreenPlay::run(o, out, err, &result), 0) << err.str();
+    const std::string reason = "mitaEvent is not four characters 0 or 1";
+    EXPECT_EQ(result.invariantViolations, (std::vector<std::string>{"live: " + reason + " (at start)",
+                                                                    "stored: " + reason + " (at start)"}));
+    const std::vector<std::string> trace = lines(out.str());
+    ASSERT_GE(trace.size(), 3u);
+    EXPECT_EQ(trace[0], R"({"invariant":"live: )" + reason + R"(","at":"start"})");
+    EXPECT_EQ(trace[1], R"({"invariant":"stored: )" + reason + R"(","at":"start"})");
+    EXPECT_EQ(
+        std::count_if(trace.begin(), trace.end(),
+                      [](const std::string& line) { return line.find("invariant") != std::string::npos; }),
+        2)
+        << "each reason once a play";
+}
+
 // The recorded whole runs of the story tests (one per ending), through the screens: each
 // semester's recording lacks the day-60 event, whose answer the game never applies.
 TEST_F(ScreenPlayTest, EveryRecordedEndingIsReachedThroughTheScreens) {
@@ -238,6 +279,24 @@ TEST_F(ScreenPlayTest, TheSimulationAddsUpAndDoesNotDependOnItsWorkers) {
     EXPECT_EQ(one.survival.at(4).front(), wins);
     EXPECT_EQ(one.eventsInScripts, 53 + 1 + 2 + 1 + 1 + 1);
     EXPECT_EQ(one.secondChances, 0);
+
+    EXPECT_EQ(one.invariantViolations, 0);
+
+    // A run's broken invariants travel from its worker in its result line and are counted.
+    ScreenPlayResult broken;
+    broken.end = "gameover";
+    broken.invariantViolations = {"live: Day is 0, below 1 (at 2:7.000000)",
+                                  "stored: Day is 0, below 1 (at 2:7.000000)"};
+    int run = -1;
+    ScreenPlayResult back;
+    ASSERT_TRUE(ScreenSim::fromLine(ScreenSim::toLine(5, broken), run, back));
+    EXPECT_EQ(run, 5);
+    EXPECT_EQ(back.invariantViolations, broken.invariantViolations);
+    ScreenSim::Report counted = one;
+    ScreenSim::add(counted, back);
+    EXPECT_EQ(counted.invariantViolations, 2);
+    EXPECT_EQ(counted.runsBreakingInvariants, 1);
+    EXPECT_EQ(counted.invariantExamples.front(), "run 12: live: Day is 0, below 1 (at 2:7.000000)");
 
     const std::string svg = ScreenSim::chartSvg(o, one);
     EXPECT_EQ(svg.rfind("<svg", 0), 0u);
