@@ -160,7 +160,8 @@ private:
 class Worker {
 public:
     Worker(const Settings& s, Totals& totals, int index)
-        : s_(s), totals_(totals), folder_(s.work / ("w" + std::to_string(index))), index_(index) {}
+        : s_(s), totals_(totals), folder_(s.work / ("w" + std::to_string(index))),
+          freshFolder_(s.work / ("w" + std::to_string(index) + "-fresh")), index_(index) {}
 
     void run() {
         fs::remove_all(folder_);
@@ -220,6 +221,30 @@ private:
             std::lock_guard lock(totals_.mutex);
             ++totals_.armed[static_cast<int>(moment)];
         }
+
+        // A run in progress never shows the registration form: that kill lands on a fresh
+        // install of its own (the first-run language panel, the form, the first save), and the
+        // run's folder waits for the next kill.
+        const bool fresh =
+            moment == Moment::Registration && known_.record && MainMenuController::resumable(*known_.record);
+        if (fresh) {
+            std::swap(folder_, freshFolder_);
+            std::swap(known_, freshKnown_);
+            fs::remove_all(folder_);
+            fs::create_directories(folder_);
+            known_ = Known{hashOf(std::nullopt), {}, std::nullopt};
+            for (auto& a : args)
+                if (a == freshFolder_.string()) a = folder_.string();
+        }
+        struct SwapBack {
+            Worker& w;
+            bool on;
+            ~SwapBack() {
+                if (!on) return;
+                std::swap(w.folder_, w.freshFolder_);
+                std::swap(w.known_, w.freshKnown_);
+            }
+        } swapBack{*this, fresh};
 
         Child child;
         if (!child.start(args, s_.work / ("w" + std::to_string(index_) + ".stderr"))) {
@@ -413,9 +438,9 @@ private:
 
     const Settings& s_;
     Totals& totals_;
-    fs::path folder_;
+    fs::path folder_, freshFolder_;
     int index_;
-    Known known_;
+    Known known_, freshKnown_;
 };
 
 } // namespace
