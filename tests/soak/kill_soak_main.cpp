@@ -45,7 +45,7 @@
 #include "platform/SqlitePreferenceStore.h"
 #include "record/SaveData.h"
 #include "record/SaveDataHelper.h"
-#include "support/RecordInvariants.h"
+#include "tests/support/RecordInvariants.h"
 
 extern char** environ;
 
@@ -167,13 +167,12 @@ public:
         fs::remove_all(folder_);
         fs::create_directories(folder_);
         known_.saved = hashOf(std::nullopt);
+        // A play that ends by itself (a game over with no second chance, a win) is checked like
+        // a kill, and the kill is tried again on the next play (a bounded number of times).
         int attempts = 0;
-        for (int k = index_; k < s_.kills; k += s_.jobs) {
-            // A play that ends by itself (a game over with no second chance, a win) is checked
-            // like a kill, and the kill is tried again on the next play.
-            while (!once(s_.seed + static_cast<std::uint64_t>(k), attempts++)) {
+        for (int k = index_; k < s_.kills && attempts < 20 * s_.kills; k += s_.jobs)
+            while (!once(s_.seed + static_cast<std::uint64_t>(k), attempts++) && attempts < 20 * s_.kills) {
             }
-        }
     }
 
 private:
@@ -284,20 +283,14 @@ private:
                         ++totals_.exits;
                     }
                     check(trace, false);
-                    return attempt % 50 == 49; // never stuck on plays that all end early
+                    return false;
                 }
                 continue;
             }
             trace += *text + "\n";
             json::Value line = json::Value::parse(*text, nullptr, false);
             if (!line.is_object()) continue;
-            if (auto h = line.find("handing"); h != line.end() && h->is_string()) known_.handed.push_back(*h);
-            if (auto h = line.find("saved"); h != line.end() && h->is_string()) {
-                known_.saved = *h;
-                // Everything handed up to the saved one is behind it now.
-                auto at = std::find(known_.handed.begin(), known_.handed.end(), known_.saved);
-                if (at != known_.handed.end()) known_.handed.erase(known_.handed.begin(), at + 1);
-            }
+            noteSaves(line);
             if (auto m = line.find("menu"); m != line.end()) {
                 // Continuing shows the record's run; a record with none starts a new game.
                 const bool continued = *m == "continue";
@@ -344,13 +337,7 @@ private:
         while (auto text = child.line(std::chrono::seconds(5))) {
             trace += *text + "\n";
             json::Value line = json::Value::parse(*text, nullptr, false);
-            if (!line.is_object()) continue;
-            if (auto h = line.find("handing"); h != line.end() && h->is_string()) known_.handed.push_back(*h);
-            if (auto h = line.find("saved"); h != line.end() && h->is_string()) {
-                known_.saved = *h;
-                auto at = std::find(known_.handed.begin(), known_.handed.end(), known_.saved);
-                if (at != known_.handed.end()) known_.handed.erase(known_.handed.begin(), at + 1);
-            }
+            if (line.is_object()) noteSaves(line);
         }
         {
             std::lock_guard lock(totals_.mutex);
@@ -358,6 +345,15 @@ private:
         }
         check(trace, true);
         return true;
+    }
+
+    void noteSaves(const json::Value& line) {
+        if (auto h = line.find("handing"); h != line.end() && h->is_string()) known_.handed.push_back(*h);
+        if (auto h = line.find("saved"); h != line.end() && h->is_string()) {
+            // The saved record is the one handed last: nothing before it may come back.
+            known_.saved = *h;
+            known_.handed.clear();
+        }
     }
 
     static bool arms(Moment moment, const json::Value& line, int& seen, int nth) {
