@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <ostream>
 #include <set>
+#include <thread>
 #include <unistd.h>
 
 #include "core/GameBoot.h"
@@ -17,6 +19,7 @@
 #include "platform/Node.h"
 #include "platform/PreferenceStoreFactory.h"
 #include "platform/RandomSource.h"
+#include "platform/SqlitePreferenceStore.h"
 #include "platform/headless/HeadlessRuntime.h"
 #include "presentation/ContentErrorPanel.h"
 #include "presentation/DialogueBox.h"
@@ -69,6 +72,58 @@ private:
     fs::path path_;
 };
 
+// The kill soak's view of the disk: wraps the game's store and, at every frame's end, says which
+// record has reached the disk (once the store has no commit left in flight) and which one it is
+// about to hand over. Each line is flushed before the store moves on, so a soak that kills the
+// process knows every record the file may hold.
+class AnnouncingStore final : public PreferenceStore {
+public:
+    AnnouncingStore(std::unique_ptr<PreferenceStore> inner, std::ostream& out)
+        : inner_(std::move(inner)), out_(out), durable_(dynamic_cast<SqlitePreferenceStore*>(inner_.get())) {
+        handed_ = ScreenPlay::recordHash(inner_->get(SaveDataHelper::SaveDataName));
+        saved_ = handed_; // what the file held when it was opened
+    }
+    std::optional<std::string> get(std::string_view key) const override { return inner_->get(key); }
+    void set(std::string_view key, std::string_view value) override { inner_->set(key, value); }
+    void deleteAll() override { inner_->deleteAll(); }
+    void endFrame() override {
+        noteSaved();
+        noteHanding();
+        inner_->endFrame();
+    }
+    void flush() override {
+        noteHanding();
+        inner_->flush();
+        noteSaved();
+    }
+    // Waits, as a frame of the real game would, for the writer to commit what it was handed (a
+    // disk that does not take it within a few seconds is left to go on), then says so.
+    void settle() {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (durable_ && durable_->hasUncommittedChanges() && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        noteSaved();
+    }
+
+private:
+    void noteHanding() {
+        std::string now = ScreenPlay::recordHash(inner_->get(SaveDataHelper::SaveDataName));
+        if (now == handed_) return;
+        handed_ = now;
+        out_ << dumped(json::Ordered{{"handing", now}}) << std::endl;
+    }
+    void noteSaved() {
+        if (saved_ == handed_ || (durable_ && durable_->hasUncommittedChanges())) return;
+        saved_ = handed_;
+        out_ << dumped(json::Ordered{{"saved", saved_}}) << std::endl;
+    }
+
+    std::unique_ptr<PreferenceStore> inner_;
+    std::ostream& out_;
+    SqlitePreferenceStore* durable_;
+    std::string handed_, saved_;
+};
+
 class Player {
 public:
     Player(const ScreenPlayOptions& options, std::ostream& out, std::ostream& err, ScreenPlayResult& result)
@@ -76,6 +131,11 @@ public:
 
     int run(const fs::path& dataDir) {
         prefs_ = openPreferenceStore(dataDir);
+        if (o_.reportSaves) {
+            auto announcing = std::make_unique<AnnouncingStore>(std::move(prefs_), out_);
+            announcing_ = announcing.get();
+            prefs_ = std::move(announcing);
+        }
         rt_ = std::make_unique<HeadlessRuntime>(HeadlessOptions{
             .assetRoot = o_.assets, .dataDir = dataDir, .seed = o_.seed, .prefs = prefs_.get()});
         if (o_.storySeed) GameController::requestStorySeed(*o_.storySeed);
@@ -111,6 +171,9 @@ private:
         if (!loaded()) return false;
         if (MainMenuController::resumable(record())) {
             if (!until([&] { return shown(std::string(MENU) + "panelMainMenu"); }, true)) return false;
+            if (!switchLanguage()) return false;
+            if (o_.reportSaves)
+                print(json::Ordered{{"menu", "continue"}, {"event", record().CurrentEventID}});
             if (!tapWhenShown(std::string(MENU) + "panelMainMenu/Continue")) return false;
             if (!tapWhenShown(std::string(MENU) + "panelStatus/Card/Go")) return false;
         } else {
@@ -119,6 +182,8 @@ private:
                 return false;
             // The first menu of a start plays its scroll to the end; later ones skip it on a tap.
             if (!until([&] { return shown(std::string(MENU) + "panelMainMenu"); }, true)) return false;
+            if (!switchLanguage()) return false;
+            if (o_.reportSaves) print(json::Ordered{{"menu", "new"}});
             if (!tapWhenShown(std::string(MENU) + "panelMainMenu/NewGame")) return false;
             if (!until([&] { return state() == GameController::STATE_REGISTER; }) || !loaded()) return false;
             tap("Root/Form/NameInput");
@@ -127,6 +192,17 @@ private:
             tap("Root/Form/Submit");
         }
         return until([&] { return state() == GameController::STATE_GAMEPLAY; }) && loaded();
+    }
+
+    // The settings panel's language buttons, then its back button; the record saves at once.
+    bool switchLanguage() {
+        if (!o_.switchLanguage) return true;
+        const std::string panel = std::string(MENU) + "panelSetting/Panel/";
+        if (!tapWhenShown(std::string(MENU) + "panelMainMenu/Settings")) return false;
+        if (!tapWhenShown(panel + *o_.switchLanguage)) return false;
+        if (o_.reportSaves) print(json::Ordered{{"language", *o_.switchLanguage}});
+        return tapWhenShown(panel + "Back") &&
+               until([&] { return shown(std::string(MENU) + "panelMainMenu"); }, true);
     }
 
     // The loading screen is gone: taps reach the screen under it.
@@ -152,6 +228,13 @@ private:
                 continue;
             }
             watchSequence();
+            if (shown(std::string(PLAY) + "PanelRate")) {
+                // the rate prompt of every third start: closed without an answer, so the
+                // record (and the next play) stays as the story left it; it may open over the
+                // tutorial, whose buttons it covers
+                tap(std::string(PLAY) + "PanelRate/Panel/Close");
+                continue;
+            }
             if (shown(std::string(PLAY) + "PanelTutorial")) {
                 readTutorial();
                 continue;
@@ -163,12 +246,6 @@ private:
                 continue;
             }
             alertShown_ = false;
-            if (shown(std::string(PLAY) + "PanelRate")) {
-                // the rate prompt of every third start: closed without an answer, so the
-                // record (and the next play) stays as the story left it
-                tap(std::string(PLAY) + "PanelRate/Panel/Close");
-                continue;
-            }
             if (auto end = story()) return finish(*end);
         }
     }
@@ -212,6 +289,8 @@ private:
             return;
         print(json::Ordered{{"answer", *pending_}});
         pending_.reset();
+        // The soak's player waits for the answer's save, so the soak knows it must survive.
+        if (announcing_) announcing_->settle();
         checkRecord();
     }
 
@@ -254,6 +333,7 @@ private:
         line["speaker"] =
             SemesterItem::hasText(ev.DisplayName) ? textOrNull(ev.DisplayName) : json::Ordered(nullptr);
         line["answers"] = std::move(answers);
+        if (o_.reportSaves && SemesterItem::hasText(ev.CG)) line["cg"] = true;
         print(line);
     }
 
@@ -261,8 +341,10 @@ private:
         for (const char* button :
              {"BigPanel/StartButton", "BigPanel2/NextButton", "BigPanel/NextButton", "BigPanel/DoneButton"})
             if (shown(std::string(TUTORIAL) + button)) {
+                // A page that moves on is progress; one that ignores its button is a stuck play.
+                if (button != tutorialButton_) progress();
+                tutorialButton_ = button;
                 tap(std::string(TUTORIAL) + button);
-                progress();
                 return;
             }
     }
@@ -416,6 +498,7 @@ private:
 
     void print(const json::Ordered& line) {
         out_ << dumped(line) << "\n";
+        if (o_.reportSaves) out_.flush(); // a soak that kills the play still reads every line
         progress();
     }
 
@@ -425,6 +508,7 @@ private:
     ScreenPlayResult& result_;
     RandomSource random_;
     std::unique_ptr<PreferenceStore> prefs_;
+    AnnouncingStore* announcing_ = nullptr; // prefs_ when the saves are reported
     std::unique_ptr<HeadlessRuntime> rt_;
     GameController* game_ = nullptr;
     double lastProgress_ = 0;
@@ -435,11 +519,22 @@ private:
     std::size_t given_ = 0;
     int skipTaps_ = 0;
     std::set<std::string> violations_;
+    std::string_view tutorialButton_; // the tutorial button pressed last
     bool developerStart_ = false;
     bool alertShown_ = false, examReported_ = false, examFailed_ = false, resultReported_ = false;
 };
 
 } // namespace
+
+std::string ScreenPlay::recordHash(const std::optional<std::string>& text) {
+    if (!text) return "-";
+    std::uint64_t hash = 14695981039346656037ull; // FNV-1a
+    for (unsigned char c : *text)
+        hash = (hash ^ c) * 1099511628211ull;
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+    return hex;
+}
 
 std::optional<PlayPolicy> ScreenPlay::parsePolicy(std::string_view text) {
     if (text == "first") return PlayPolicy::First;

@@ -37,6 +37,12 @@ struct ScreenPlayOptions {
     bool secondChance = false;
     std::filesystem::path dataDir; // empty: a fresh folder of its own, removed after
     int maxEvents = 5000;
+    // For the kill soak: a flushed line for every record handed to the disk ({"handing": H}) and
+    // for every one the disk holds ({"saved": H}), H the record text's hash (recordHash), plus
+    // the main menu's choice ({"menu": "continue"} or "new") and a "cg" mark on events with a CG.
+    bool reportSaves = false;
+    // Before continuing or starting, the settings panel switches the interface language to this.
+    std::optional<std::string> switchLanguage;
 };
 
 // What one play did, for the simulation's report.
@@ -68,6 +74,9 @@ public:
     static constexpr double STUCK_SECONDS = 600;
 
     static std::optional<PlayPolicy> parsePolicy(std::string_view text);
+    // The hash the save lines name: FNV-1a of the stored record text as 16 hex digits, "-" for
+    // no stored record.
+    static std::string recordHash(const std::optional<std::string>& text);
     static int run(const ScreenPlayOptions& options, std::ostream& out, std::ostream& err,
                    ScreenPlayResult* result = nullptr);
 };

@@ -421,7 +421,8 @@ int SqlitePreferenceStore::commitCount() const {
 
 bool SqlitePreferenceStore::hasUncommittedChanges() const {
     std::lock_guard lock(mutex_);
-    return failing_ || !pending_.empty();
+    // A batch the writer has taken but not finished is not on the disk yet either.
+    return failing_ || !pending_.empty() || attempted_ < requested_;
 }
 
 void SqlitePreferenceStore::writerLoop() {

@@ -5,6 +5,7 @@
 //   tavik-story play --assets DIR --language L --gender G [--name NAME] [--seed N]
 //                    [--answers LIST | --policy first|random|careful] [--second-chance never|always]
 //                    [--data-dir DIR] [--max-events N] [--story-seed N]
+//                    [--report-saves on|off] [--switch-language L]
 //   tavik-story sim --assets DIR --language L --gender G --policy first|random|careful [--runs N]
 //                   [--jobs J] [--seed S] [--second-chance never|always] [--format json|table]
 //                   [--chart FILE.svg]
@@ -49,11 +50,13 @@ constexpr const char* USAGE =
     "  tavik-story play --assets DIR --language L --gender G [--name NAME] [--seed N]\n"
     "                   [--answers LIST | --policy first|random|careful]\n"
     "                   [--second-chance never|always] [--data-dir DIR] [--max-events N]\n"
-    "                   [--story-seed N]\n"
+    "                   [--story-seed N] [--report-saves on|off] [--switch-language L]\n"
     "      plays the whole game headless through its screens (taps and the back key, as a\n"
     "      player) and prints one JSON line per event, answer, alert, exam, game over, second\n"
     "      chance and win, then an end line; DIR a data folder with a run in progress continues it;\n"
-    "      --story-seed replays the story draws of a logged \"story seed N\"\n"
+    "      --story-seed replays the story draws of a logged \"story seed N\";\n"
+    "      --report-saves on adds flushed lines for every record handed to the disk and saved\n"
+    "      (the kill soak's); --switch-language L changes the language in the settings first\n"
     "  tavik-story sim --assets DIR --language L --gender G --policy first|random|careful\n"
     "                  [--runs N] [--jobs J] [--seed S] [--second-chance never|always]\n"
     "                  [--format json|table] [--chart FILE.svg]\n"
@@ -230,6 +233,15 @@ int play(const Options& o, const char* argv0) {
         p.secondChance = *v == "always";
     }
     if (auto v = o.get("--data-dir")) p.dataDir = *v;
+    if (auto v = o.get("--report-saves")) {
+        if (*v != "on" && *v != "off") return usageError("--report-saves is on or off");
+        p.reportSaves = *v == "on";
+    }
+    if (auto v = o.get("--switch-language")) {
+        if (*v != "Indonesia" && *v != "English" && *v != "Korea")
+            return usageError("--switch-language is Indonesia, English or Korea");
+        p.switchLanguage = *v;
+    }
     if (auto v = o.get("--max-events")) {
         auto n = parseNumber<int>(*v);
         if (!n || *n < 1) return usageError("--max-events takes a number from 1");
@@ -298,7 +310,7 @@ int main(int argc, char** argv) {
     if (command == "play") {
         auto o = Options::parse(args, {"--assets", "--language", "--gender", "--name", "--seed", "--answers",
                                        "--policy", "--second-chance", "--data-dir", "--max-events",
-                                       "--story-seed"});
+                                       "--story-seed", "--report-saves", "--switch-language"});
         return o.error.empty() ? play(o, argv[0]) : usageError(o.error);
     }
     if (command == "sim") {

@@ -14,6 +14,7 @@
 #include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStoreFactory.h"
+#include "platform/SqlitePreferenceStore.h"
 #include "record/SaveDataHelper.h"
 #include "story/StoryWalk.h"
 #include "tests/presentation/InGameFixture.h"
@@ -216,6 +217,77 @@ TEST_F(ScreenPlayTest, ARecordThatBreaksAnInvariantIsNamedInTheTrace) {
                       [](const std::string& line) { return line.find("invariant") != std::string::npos; }),
         2)
         << "each reason once a play";
+}
+
+// The kill soak's lines: every record handed to the disk is named before the hand-over, every
+// answer is followed by the record it saved, and the file holds the last one named.
+TEST_F(ScreenPlayTest, ReportedSavesNameWhatTheFileHolds) {
+    ScreenPlayOptions o;
+    o.assets = smallWorld();
+    o.language = "Korea"; // chosen on the first-run panel, then changed in the settings
+    o.reportSaves = true;
+    o.switchLanguage = "English";
+    o.dataDir = fs::path(TAVIK_BINARY_DIR) / "screenplay_data" / "reported";
+    fs::remove_all(o.dataDir);
+    o.answers = std::vector<int>{0, 0, 0};
+    const Played p = play(o);
+    ASSERT_EQ(p.code, 0) << p.err;
+    std::string handed, saved;
+    int answers = 0, savesAfterAnswers = 0;
+    bool languageLine = false, afterAnswer = false;
+    for (const std::string& text : p.trace) {
+        const json::Value line = json::Value::parse(text);
+        if (line.contains("handing")) handed = line["handing"];
+        if (line.contains("saved")) {
+            EXPECT_EQ(line["saved"], handed) << "a record was called saved before it was handed over";
+            saved = line["saved"];
+            savesAfterAnswers += afterAnswer;
+        }
+        afterAnswer = line.contains("answer");
+        answers += afterAnswer;
+        languageLine = languageLine || line.value("language", "") == "English";
+    }
+    EXPECT_TRUE(languageLine);
+    EXPECT_EQ(answers, 3);
+    EXPECT_EQ(savesAfterAnswers, 3) << "every answer's save is waited for and reported";
+    SqlitePreferenceStore store(o.dataDir / "prefs.db");
+    const auto text = store.get(SaveDataHelper::SaveDataName);
+    EXPECT_EQ(ScreenPlay::recordHash(text), handed);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(SaveData::fromJson(*text)->Language, "English") << "the settings panel changed the language";
+    EXPECT_EQ(store.get(SaveDataHelper::LANGUAGE_KEY), "English");
+}
+
+// The rate prompt of every third start can open over the tutorial of a semester's start and cover
+// its buttons: the play closes the prompt first, as a player would, instead of pressing a covered
+// button for ever.
+TEST_F(ScreenPlayTest, TheRatePromptOverTheTutorialIsClosedFirst) {
+    ScreenPlayOptions o;
+    o.assets = smallWorld();
+    o.language = "English";
+    o.dataDir = fs::path(TAVIK_BINARY_DIR) / "screenplay_data" / "rate-over-tutorial";
+    fs::remove_all(o.dataDir);
+    o.answers = std::vector<int>{0};
+    ASSERT_EQ(play(o).code, 0);
+    {
+        // The run stands at the start of its semester, one start before the prompt's.
+        SqlitePreferenceStore store(o.dataDir / "prefs.db");
+        auto record = SaveData::fromJson(store.get(SaveDataHelper::SaveDataName).value_or(""));
+        ASSERT_TRUE(record);
+        record->CurrentEventID.clear();
+        record->Day = 1;
+        record->ClearedEventIds.clear();
+        record->countOpen = 1;
+        record->rateDone = false;
+        record->lastOpenRate = "000";
+        store.set(SaveDataHelper::SaveDataName, record->toJson());
+        store.flush();
+    }
+    o.answers = std::vector<int>{0};
+    const Played p = play(o);
+    ASSERT_EQ(p.code, 0) << p.err;
+    ASSERT_FALSE(p.trace.empty());
+    EXPECT_EQ(p.trace[0].rfind(R"({"event":"1.000000","semester":1,"day":1,)", 0), 0u) << p.trace[0];
 }
 
 // The recorded whole runs of the story tests (one per ending), through the screens: each

@@ -295,6 +295,30 @@ TEST_F(SqlitePreferenceStoreTest, TheMainThreadGoesOnWhileTheWriterIsInsideAComm
     EXPECT_EQ(reopened->get("lang"), "English");
 }
 
+// A batch the writer has taken but not yet committed is not on the disk: the store must not say
+// otherwise, or a caller that waits for its saves to be safe (the kill soak's player) would call a
+// save done while a kill could still lose it.
+TEST_F(SqlitePreferenceStoreTest, ACommitInFlightCountsAsUncommitted) {
+    auto store = open();
+    std::promise<void> entered, release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<int> commits{0};
+    store->setCommitHookForTest([&] {
+        if (commits++ == 0) entered.set_value();
+        released.wait_for(std::chrono::seconds(10));
+    });
+    store->set("tavik", "record-1");
+    store->endFrame();
+    entered.get_future().wait(); // the writer holds the batch inside its commit
+    EXPECT_TRUE(store->hasUncommittedChanges());
+    EXPECT_EQ(store->commitCount(), 0);
+    release.set_value();
+    store->flush();
+    EXPECT_FALSE(store->hasUncommittedChanges());
+    EXPECT_EQ(store->commitCount(), 1);
+    store->setCommitHookForTest(nullptr);
+}
+
 TEST_F(SqlitePreferenceStoreTest, TheFactoryCreatesTheDataFolder) {
     const fs::path dataDir = dir_ / "data" / "tavik";
     openPreferenceStore(dataDir)->set("lang", "Indonesia");
