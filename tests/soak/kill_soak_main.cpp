@@ -43,13 +43,17 @@
 #include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/SqlitePreferenceStore.h"
+#include "record/RecordInvariants.h"
 #include "record/SaveData.h"
 #include "record/SaveDataHelper.h"
-#include "record/RecordInvariants.h"
 
 extern char** environ;
 
 namespace {
+
+namespace fs = std::filesystem;
+using namespace tavik;
+using Clock = std::chrono::steady_clock;
 
 // A record of a registered run meets the record's invariants; one saved before any run (a
 // fresh install, a kill during registration) only needs its shape.
@@ -59,11 +63,6 @@ std::optional<std::string> wholeRecordProblem(const SaveData& record) {
     if (violations.empty()) return std::nullopt;
     return violations.front();
 }
-
-
-namespace fs = std::filesystem;
-using namespace tavik;
-using Clock = std::chrono::steady_clock;
 
 // Where a kill lands: the line that arms it and the wait after it.
 enum class Moment { Typing, Answer, Cg, Commit, Exam, Registration, Language, AnyTime, COUNT };
