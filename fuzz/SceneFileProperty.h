@@ -9,8 +9,10 @@
 // - an accepted scene, loaded with its roots made inactive (so that no component hook runs,
 //   whatever the components would do when they start), is the tree the file describes: its
 //   roots in file order with their names, under them the children in order with their names
-//   and active flags, on every node the file's components by type, none of them created; and
-//   destroying it leaves the world as it was.
+//   and active flags, every rect finite (layout cannot place a node at infinity), on every node
+//   the file's components by type, none of them created; and destroying it leaves the world as
+//   it was.
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -84,6 +86,11 @@ inline std::string nodeProblem(const Node& node, const json::Value& def, bool fo
     if (forcedInactive) active = false;
     if (node.activeSelf() != active) return where + " has another active flag than the file";
     if (node.activeInHierarchy()) return where + " is active in a scene whose roots are inactive";
+    const RectTransform& r = node.rect();
+    for (float f : {r.position.x, r.position.y, r.position.z, r.anchorMin.x, r.anchorMin.y, r.anchorMax.x,
+                    r.anchorMax.y, r.sizeDelta.x, r.sizeDelta.y, r.pivot.x, r.pivot.y, r.scale.x, r.scale.y,
+                    r.scale.z, r.rotation.x, r.rotation.y, r.rotation.z})
+        if (!std::isfinite(f)) return where + " has a rect that is not finite";
     const json::Value empty = json::Value::array();
     auto components = def.find("components");
     const json::Value& componentDefs = components == def.end() ? empty : *components;
