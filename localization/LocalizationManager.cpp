@@ -45,23 +45,11 @@ void LocalizationManager::LoadDictionary() {
         log::contentError(RESOURCE_PATH, 0, "the text table cannot be read: " + error);
         return;
     }
-    int row = 0;
-    for (const LocalizationText& entry : table->Collection) {
-        ++row;
-        if (!entry.ID) {
-            log::contentError(RESOURCE_PATH, row,
-                              "a row without an ID; the rows from here on are not loaded");
-            return;
-        }
-        std::array<std::string, COLUMN_COUNT> texts{*entry.ID, entry.ENG.value_or(""),
-                                                    entry.KOR.value_or("")};
-        if (!localizedDictionary.emplace(*entry.ID, std::move(texts)).second) {
-            log::contentError(RESOURCE_PATH, row,
-                              "the key \"" + *entry.ID +
-                                  "\" is there twice; the rows from here on are not loaded");
-            return;
-        }
-    }
+    auto loaded = table->dictionary();
+    localizedDictionary = std::move(loaded.texts);
+    if (loaded.stoppedAt > 0)
+        log::contentError(RESOURCE_PATH, loaded.stoppedAt,
+                          loaded.problem + "; the rows from here on are not loaded");
 }
 
 std::string LocalizationManager::currentLanguage() const {

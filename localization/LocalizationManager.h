@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "localization/LocalizationManagerListener.h"
+#include "localization/LocalizationTextCollection.h"
 #include "platform/ComponentRegistry.h"
 
 namespace tavik {
@@ -40,7 +41,7 @@ public:
     void ChangeLanguage();
     void RemoveDictionary() { localizedDictionary.clear(); }
 
-    std::map<std::string, std::array<std::string, COLUMN_COUNT>, std::less<>> localizedDictionary;
+    LocalizationTextCollection::Dictionary localizedDictionary;
     std::map<std::string, int, std::less<>> languageIndex;
     std::vector<LocalizationManagerListener*> listenerList;
     RootController* controller = nullptr;

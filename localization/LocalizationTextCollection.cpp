@@ -30,4 +30,24 @@ std::optional<LocalizationTextCollection> LocalizationTextCollection::parse(std:
     return table;
 }
 
+LocalizationTextCollection::Loaded LocalizationTextCollection::dictionary() const {
+    Loaded loaded;
+    int row = 0;
+    for (const LocalizationText& entry : Collection) {
+        ++row;
+        if (!entry.ID) {
+            loaded.stoppedAt = row;
+            loaded.problem = "a row without an ID";
+            return loaded;
+        }
+        Texts texts{*entry.ID, entry.ENG.value_or(""), entry.KOR.value_or("")};
+        if (!loaded.texts.emplace(*entry.ID, std::move(texts)).second) {
+            loaded.stoppedAt = row;
+            loaded.problem = "the key \"" + *entry.ID + "\" is there twice";
+            return loaded;
+        }
+    }
+    return loaded;
+}
+
 } // namespace tavik

@@ -33,6 +33,28 @@ bool onlyKeys(const json::Value& v, std::initializer_list<const char*> keys, con
     return true;
 }
 
+// The text at key of an object, fallback when the key is absent; a value that is not a text fails.
+bool optionalText(const json::Value& v, const char* key, const char* fallback, std::string& out,
+                  const char* what, SceneContext& ctx) {
+    auto it = v.find(key);
+    if (it == v.end()) {
+        out = fallback;
+        return true;
+    }
+    if (!it->is_string()) return ctx.fail(std::string(what) + "'s \"" + key + "\" must be a text");
+    out = it->get<std::string>();
+    return true;
+}
+
+// The list at key of an object (none when absent: an empty list); a value that is not a list fails.
+bool optionalList(const json::Value& v, const char* key, const json::Value*& out, SceneContext& ctx) {
+    static const json::Value empty = json::Value::array();
+    auto it = v.find(key);
+    out = it == v.end() ? &empty : &*it;
+    if (!out->is_array()) return ctx.fail(std::string(key) + " must be an array");
+    return true;
+}
+
 bool readProperty(const json::Value& v, TrackProperty& out, int& count, SceneContext& ctx) {
     static const struct {
         const char* name;
@@ -53,8 +75,9 @@ bool readProperty(const json::Value& v, TrackProperty& out, int& count, SceneCon
 
 bool readKey(const json::Value& v, TrackProperty property, int count, AnimationKey& key, SceneContext& ctx) {
     if (!v.is_array() || v.size() < 2 || !v[0].is_number()) return ctx.fail("a key is [time, value...]");
-    key.time = v[0].get<float>();
-    if (!std::isfinite(key.time) || key.time < 0) return ctx.fail("a key's time must be 0 or more");
+    auto time = finiteFloat(v[0]);
+    if (!time || *time < 0) return ctx.fail("a key's time must be 0 or more");
+    key.time = *time;
     if (property == TrackProperty::Active) {
         if (v.size() != 2 || !v[1].is_boolean()) return ctx.fail("an active key is [time, true|false]");
         key.value[0] = v[1].get<bool>() ? 1.0f : 0.0f;
@@ -71,8 +94,9 @@ bool readKey(const json::Value& v, TrackProperty property, int count, AnimationK
         return ctx.fail("a key has the wrong number of values");
     key.count = static_cast<int>(given);
     for (std::size_t i = 0; i < given; ++i) {
-        if (!v[i + 1].is_number()) return ctx.fail("a key's values must be numbers");
-        key.value[i] = v[i + 1].get<float>();
+        auto value = finiteFloat(v[i + 1]);
+        if (!value) return ctx.fail("a key's values must be finite numbers");
+        key.value[i] = *value;
     }
     if (property == TrackProperty::Color && given == 3) key.value[3] = 1;
     return true;
@@ -91,7 +115,8 @@ bool readState(const json::Value& v, AnimatorState& state, SceneContext& ctx) {
         for (auto& t : v["tracks"]) {
             if (!onlyKeys(t, {"node", "property", "keys"}, "a track", ctx)) return false;
             AnimationTrack track;
-            std::string path = t.value("node", "");
+            std::string path;
+            if (!optionalText(t, "node", "", path, "a track", ctx)) return false;
             Node* target = ctx.currentNode().find(path);
             if (!target)
                 return ctx.fail("state \"" + state.name + "\": no node \"" + path + "\" below the animator");
@@ -154,7 +179,8 @@ bool readParameter(const json::Value& v, AnimatorParameter& p, SceneContext& ctx
     if (!onlyKeys(v, {"name", "type", "default"}, "a parameter", ctx)) return false;
     if (!v.contains("name") || !v["name"].is_string()) return ctx.fail("a parameter needs a name");
     p.name = v["name"].get<std::string>();
-    std::string type = v.value("type", "");
+    std::string type;
+    if (!optionalText(v, "type", "", type, "a parameter", ctx)) return false;
     if (type == "float")
         p.type = ParameterType::Float;
     else if (type == "int")
@@ -169,8 +195,8 @@ bool readParameter(const json::Value& v, AnimatorParameter& p, SceneContext& ctx
         const auto& d = v["default"];
         if (d.is_boolean())
             p.initial = d.get<bool>() ? 1.0f : 0.0f;
-        else if (d.is_number())
-            p.initial = d.get<float>();
+        else if (auto f = finiteFloat(d))
+            p.initial = *f;
         else
             return ctx.fail("parameter \"" + p.name + "\": bad default");
     }
@@ -180,7 +206,10 @@ bool readParameter(const json::Value& v, AnimatorParameter& p, SceneContext& ctx
 
 bool readTransition(const json::Value& v, AnimatorController& c, AnimatorTransition& t, SceneContext& ctx) {
     if (!onlyKeys(v, {"from", "to", "conditions", "exitTime"}, "a transition", ctx)) return false;
-    std::string from = v.value("from", "Any"), to = v.value("to", "");
+    std::string from, to;
+    if (!optionalText(v, "from", "Any", from, "a transition", ctx) ||
+        !optionalText(v, "to", "", to, "a transition", ctx))
+        return false;
     t.from = from == "Any" ? -1 : c.stateIndex(from);
     t.to = c.stateIndex(to);
     if (from != "Any" && t.from < 0)
@@ -196,11 +225,13 @@ bool readTransition(const json::Value& v, AnimatorController& c, AnimatorTransit
         for (auto& cv : v["conditions"]) {
             if (!onlyKeys(cv, {"parameter", "mode", "threshold"}, "a condition", ctx)) return false;
             AnimatorCondition cond;
-            std::string name = cv.value("parameter", "");
+            std::string name, mode;
+            if (!optionalText(cv, "parameter", "", name, "a condition", ctx) ||
+                !optionalText(cv, "mode", "if", mode, "a condition", ctx))
+                return false;
             cond.parameter = c.parameterIndex(name);
             if (cond.parameter < 0)
                 return ctx.fail("a condition names an unknown parameter \"" + name + "\"");
-            std::string mode = cv.value("mode", "if");
             static const std::pair<const char*, AnimatorCondition::Mode> modes[] = {
                 {"if", AnimatorCondition::Mode::If},
                 {"ifNot", AnimatorCondition::Mode::IfNot},
@@ -230,7 +261,11 @@ bool readField(const json::Value& v, AnimatorController& out, SceneContext& ctx)
         return false;
     AnimatorController c;
     if (v.contains("layer") && !readField(v["layer"], c.layer, ctx)) return false;
-    for (auto& p : v.value("parameters", json::Value::array())) {
+    const json::Value* parameters = nullptr;
+    const json::Value* transitions = nullptr;
+    if (!optionalList(v, "parameters", parameters, ctx) || !optionalList(v, "transitions", transitions, ctx))
+        return false;
+    for (auto& p : *parameters) {
         AnimatorParameter param;
         if (!readParameter(p, param, ctx)) return false;
         c.parameters.push_back(std::move(param));
@@ -248,7 +283,7 @@ bool readField(const json::Value& v, AnimatorController& out, SceneContext& ctx)
         c.defaultState = c.stateIndex(d);
         if (c.defaultState < 0) return ctx.fail("the default state \"" + d + "\" is not a state");
     }
-    for (auto& t : v.value("transitions", json::Value::array())) {
+    for (auto& t : *transitions) {
         AnimatorTransition transition;
         if (!readTransition(t, c, transition, ctx)) return false;
         c.transitions.push_back(std::move(transition));

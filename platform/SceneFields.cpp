@@ -1,6 +1,7 @@
 #include "platform/SceneFields.h"
 
 #include <cmath>
+#include <limits>
 
 #include "platform/ComponentRegistry.h"
 
@@ -12,9 +13,9 @@ bool floats(const json::Value& v, float* out, std::size_t minCount, std::size_t 
         return ctx.fail("expected an array of " + std::to_string(minCount) +
                         (minCount == maxCount ? "" : " to " + std::to_string(maxCount)) + " numbers");
     for (std::size_t i = 0; i < v.size(); ++i) {
-        if (!v[i].is_number() || !std::isfinite(v[i].get<double>()))
-            return ctx.fail("expected finite numbers");
-        out[i] = v[i].get<float>();
+        auto f = finiteFloat(v[i]);
+        if (!f) return ctx.fail("expected finite numbers");
+        out[i] = *f;
     }
     return true;
 }
@@ -37,19 +38,29 @@ bool assetField(const json::Value& v, P& out, SceneContext& ctx, Load load) {
 }
 } // namespace
 
+std::optional<float> finiteFloat(const json::Value& v) {
+    if (!v.is_number()) return std::nullopt;
+    const double d = v.get<double>();
+    if (!std::isfinite(d) || std::abs(d) > std::numeric_limits<float>::max()) return std::nullopt;
+    return static_cast<float>(d);
+}
+
 bool readField(const json::Value& v, double& out, SceneContext& ctx) {
     if (!v.is_number() || !std::isfinite(v.get<double>())) return ctx.fail("expected a number");
     out = v.get<double>();
     return true;
 }
 bool readField(const json::Value& v, float& out, SceneContext& ctx) {
-    double d = 0;
-    if (!readField(v, d, ctx)) return false;
-    out = static_cast<float>(d);
+    auto f = finiteFloat(v);
+    if (!f) return ctx.fail("expected a number");
+    out = *f;
     return true;
 }
 bool readField(const json::Value& v, int& out, SceneContext& ctx) {
     if (!v.is_number_integer()) return ctx.fail("expected an integer");
+    // An unsigned number above the signed range would read as a negative one.
+    if (v.is_number_unsigned() && v.get<unsigned long long>() > static_cast<unsigned long long>(INT32_MAX))
+        return ctx.fail("integer out of range");
     auto i = v.get<long long>();
     if (i < INT32_MIN || i > INT32_MAX) return ctx.fail("integer out of range");
     out = static_cast<int>(i);
@@ -130,14 +141,19 @@ bool readArgument(const json::Value& v, ArgKind kind, Argument& out, SceneContex
     switch (kind) {
     case ArgKind::None:
         return ctx.fail("the operation takes no argument");
-    case ArgKind::Int:
-        if (!v.is_number_integer()) return ctx.fail("the operation takes an integer argument");
-        out = v.get<int>();
+    case ArgKind::Int: {
+        int n = 0;
+        if (!v.is_number_integer() || !readField(v, n, ctx))
+            return ctx.fail("the operation takes an integer argument");
+        out = n;
         return true;
-    case ArgKind::Float:
-        if (!v.is_number()) return ctx.fail("the operation takes a number argument");
-        out = v.get<float>();
+    }
+    case ArgKind::Float: {
+        auto f = finiteFloat(v);
+        if (!f) return ctx.fail("the operation takes a number argument");
+        out = *f;
         return true;
+    }
     case ArgKind::Bool:
         if (!v.is_boolean()) return ctx.fail("the operation takes a bool argument");
         out = v.get<bool>();

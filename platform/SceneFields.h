@@ -3,6 +3,7 @@
 // bools, vectors and colours, nodes by path, component references, sprites, pictures, fonts,
 // font materials and sounds by asset path, bindings, and arrays of all of these. Each returns
 // false after ctx.fail(reason) when the JSON value does not fit.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,10 @@
 #include "platform/SceneContext.h"
 
 namespace tavik {
+
+// A JSON number that a float holds: none for anything else and for a number beyond a float's
+// range (1e300 would be infinite as a float, and a position at infinity breaks the layout).
+std::optional<float> finiteFloat(const json::Value& v);
 
 bool readField(const json::Value& v, double& out, SceneContext& ctx);
 bool readField(const json::Value& v, float& out, SceneContext& ctx);

@@ -50,9 +50,10 @@ namespace {
 
 bool readStatusType(const json::Value& v, EStatusType& out, SceneContext& ctx) {
     if (v.is_number_integer()) {
-        int i = v.get<int>();
-        if (i < 0 || i >= STATUS_TYPE_COUNT)
-            return ctx.fail("StatusType " + std::to_string(i) + " is not 0..4");
+        // Read in range first: 4294967298 must not wrap round to 2.
+        int i = -1;
+        if (!readField(v, i, ctx) || i < 0 || i >= STATUS_TYPE_COUNT)
+            return ctx.fail("StatusType " + v.dump() + " is not 0..4");
         out = static_cast<EStatusType>(i);
         return true;
     }
@@ -74,10 +75,11 @@ bool readRequirementRow(const json::Value& v, StatusRequirementData& row, SceneC
         if (key == "StatusType") {
             if (!readStatusType(value, row.StatusType, ctx)) return false;
         } else if (key == "MinMaxValue") {
-            if (!value.is_array() || value.size() != 2 || !value[0].is_number_integer() ||
-                !value[1].is_number_integer())
+            int min = 0, max = 0;
+            if (!value.is_array() || value.size() != 2 || !readField(value[0], min, ctx) ||
+                !readField(value[1], max, ctx))
                 return ctx.fail("MinMaxValue must be [min, max] in whole numbers");
-            row.MinMaxValue = {value[0].get<int>(), value[1].get<int>()};
+            row.MinMaxValue = {min, max};
             if (row.MinMaxValue.x > row.MinMaxValue.y)
                 return ctx.fail("MinMaxValue has its minimum above its maximum");
         } else if (key == "GameOverWhenOverMax") {

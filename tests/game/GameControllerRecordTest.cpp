@@ -181,23 +181,37 @@ TEST_F(GameFlow, GameplayTakesTheDevelopersSemester) {
 
 TEST(BandTableField, ABadRowStopsTheSceneWithTheFieldNamed) {
     namespace fs = std::filesystem;
+    struct Case {
+        const char* scene;
+        const char* rows;
+        const char* reason;
+    };
+    // Numbers beyond an int once wrapped round to a valid stat or band.
+    const Case cases[] = {
+        {"BadBand", R"([{"StatusType": "Luck", "MinMaxValue": [0, 100]}])", "StatusType must be one of"},
+        {"Upside", R"([{"StatusType": 2, "MinMaxValue": [90, 10]}])", "minimum above its maximum"},
+        {"WrappedType", R"([{"StatusType": 4294967298, "MinMaxValue": [0, 100]}])",
+         "StatusType 4294967298 is not 0..4"},
+        {"WrappedBand", R"([{"StatusType": 2, "MinMaxValue": [0, 4294967396]}])",
+         "MinMaxValue must be [min, max]"},
+    };
     fs::path root = fs::temp_directory_path() / "tavik-band-table";
     fs::create_directories(root / "Scenes");
-    std::ofstream(root / "Scenes" / "BadBand.json") << R"({"nodes": [{"name": "Holder", "components": [
-        {"type": "SaveDataHelper", "RequirementData": [{"StatusType": "Luck", "MinMaxValue": [0, 100]}]}]}]})";
-    std::ofstream(root / "Scenes" / "Upside.json") << R"({"nodes": [{"name": "Holder", "components": [
-        {"type": "SaveDataHelper", "RequirementData": [{"StatusType": 2, "MinMaxValue": [90, 10]}]}]}]})";
+    for (const Case& c : cases)
+        std::ofstream(root / "Scenes" / (std::string(c.scene) + ".json"))
+            << R"({"nodes": [{"name": "Holder", "components": [{"type": "SaveDataHelper", "RequirementData": )"
+            << c.rows << "}]}]}";
     log::setStderr(false);
     {
         HeadlessRuntime rt({.assetRoot = root});
         registerGameComponents(ComponentRegistry::global());
-        std::string error;
-        EXPECT_FALSE(rt.scenes().loadNow("BadBand", &error));
-        EXPECT_NE(error.find("SaveDataHelper.RequirementData"), std::string::npos) << error;
-        EXPECT_NE(error.find("StatusType must be one of"), std::string::npos) << error;
-        EXPECT_FALSE(rt.scenes().loadNow("Upside", &error));
-        EXPECT_NE(error.find("minimum above its maximum"), std::string::npos) << error;
-        EXPECT_EQ(rt.world().findByName("Holder", true), nullptr) << "nothing of a broken scene is built";
+        for (const Case& c : cases) {
+            std::string error;
+            EXPECT_FALSE(rt.scenes().loadNow(c.scene, &error)) << c.scene;
+            EXPECT_NE(error.find("SaveDataHelper.RequirementData"), std::string::npos) << error;
+            EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+            EXPECT_EQ(rt.world().findByName("Holder", true), nullptr) << "nothing of a broken scene is built";
+        }
     }
     log::setStderr(true);
     fs::remove_all(root);

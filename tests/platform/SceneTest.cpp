@@ -106,6 +106,16 @@ TEST_F(Scenes, ABrokenSceneFailsWithOneErrorNamingSceneNodeAndField) {
         {"Broken_MissingEventOperation", "Root", "Animator.controller", "operation \"Nope\""},
         {"Broken_WrongFieldType", "Root/Ctl", "Probe.count", "expected an integer"},
         {"Broken_BadJson", "-", "-", "syntax error"},
+        // Found by the scene file fuzzer: a value of the wrong kind where the loader took a default
+        // threw out of the loader, and numbers beyond a field's range were read wrapped or infinite.
+        {"Broken_AnimatorTrackNodeNumber", "Root", "Animator.controller",
+         "a track's \"node\" must be a text"},
+        {"Broken_AnimatorParametersNotList", "Root", "Animator.controller", "parameters must be an array"},
+        {"Broken_AnimatorKeyBeyondFloat", "Root", "Animator.controller",
+         "a key's values must be finite numbers"},
+        {"Broken_RectBeyondFloat", "Root", "rect.position", "expected finite numbers"},
+        {"Broken_ArgumentOutOfRange", "Root", "Button.onClick", "integer out of range"},
+        {"Broken_CountBeyondRange", "Root/Ctl", "Probe.count", "integer out of range"},
         {"Nowhere", "", "", "no file Scenes/Nowhere.json"},
     };
     for (const Case& c : cases) {
