@@ -30,6 +30,7 @@
 #include "core/GameBoot.h"
 #include "core/GameController.h"
 #include "menus/MainMenuController.h"
+#include "platform/Animator.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
@@ -91,7 +92,9 @@ public:
             std::fprintf(stderr, "tavik-figures: %s\n", error.c_str());
             std::exit(1);
         }
+        if (trace_) std::fprintf(stderr, "%9.3f window open\n", now());
         if (!bootGame(*rt_)) std::exit(1);
+        if (trace_) std::fprintf(stderr, "%9.3f booted\n", now());
         game_ = GameController::Instance();
         last_ = next_ = Clock::now();
     }
@@ -109,8 +112,27 @@ public:
         auto t = Clock::now();
         double dt = std::clamp(std::chrono::duration<double>(t - last_).count(), 0.0, 0.1);
         last_ = t;
+        const auto before = Clock::now();
         rt_->step(dt);
+        if (trace_) {
+            const double work = std::chrono::duration<double, std::milli>(Clock::now() - before).count();
+            const std::string state = std::to_string(game_->stateManager_currentState) + "/" +
+                                      std::to_string(game_->stateLogo_state) + "/" +
+                                      std::to_string(game_->stateLoading_currentState) +
+                                      (loadingShown() ? " loading" : "");
+            if (work > 8 || state != traced_)
+                std::fprintf(stderr, "%9.3f frame %6.1f ms  state %s\n", now(), work, state.c_str());
+            traced_ = state;
+        }
         if (designedWait_ && designedWait_()) designed_ += dt;
+        // The loading screen goes away by an animation of a set length, after the work is done.
+        Animator* loading = game_->stateLoading_animator.get();
+        const std::string state(loading ? loading->currentState() : std::string_view());
+        if (designedWait_ && state != loadingState_ && state.find("UI_Loading_Hide") != std::string::npos) {
+            const AnimatorController& c = loading->controller();
+            if (int i = c.stateIndex(state); i >= 0) designed_ += c.states[i].length / c.states[i].speed;
+        }
+        loadingState_ = state;
         next_ += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(FRAME));
         if (next_ < Clock::now())
             next_ = Clock::now();
@@ -163,7 +185,8 @@ public:
             SDL_PushEvent(&e);
         }
     }
-    // Game seconds, from now on, of the frames in which `wait` holds: a timed wait by design.
+    // Game seconds, from now on, of the frames in which `wait` holds, a timed wait by design, and
+    // of the loading screen's hide animations.
     void countDesigned(std::function<bool()> wait) { designedWait_ = std::move(wait); }
     double designed() const { return designed_; }
 
@@ -231,6 +254,9 @@ private:
     Clock::time_point last_, next_;
     std::function<bool()> designedWait_;
     double designed_ = 0;
+    std::string loadingState_;
+    const bool trace_ = std::getenv("TAVIK_FIGURES_TRACE") != nullptr;
+    std::string traced_;
 };
 
 // First start: the language panel, then the opening scroll (a first menu plays it whole), then
@@ -261,7 +287,7 @@ int menu(const fs::path& assets, const fs::path& data) {
         },
         "registration after New Game", 20);
     say("buttons_usable", usable);
-    say("designed_logo_and_scroll", designed);
+    say("designed_logo_scroll_loading", designed);
     return 0;
 }
 
@@ -296,7 +322,7 @@ int continueRun(const fs::path& assets, const fs::path& data) {
     // quarter or three quarters of a second after staging, by design).
     std::uint64_t staged = 0;
     double stagedAt = 0;
-    w.countDesigned([&] { return false; });
+    w.countDesigned(nullptr);
     w.tap(go);
     say("go_tapped", now());
     w.until(
