@@ -2,11 +2,13 @@
 // the tap to the next event staged (the answer's stats and flags, the selection, the saves it
 // causes into the SQLite store, the staging of music, character, face and CG), measured per
 // tap on the packaged first semester. The store's disk work runs on its writer thread.
-// Reports the median and the 99th percentile over every timed tap.
+// Reports the median and the 99th percentile over every timed tap, of the wall time and of the
+// main thread's own CPU time (its work, which another program taking the core cannot stretch).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <vector>
 
@@ -23,6 +25,12 @@ namespace {
 
 using namespace tavik;
 namespace fs = std::filesystem;
+
+double threadCpuMicros() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
 
 struct Session {
     explicit Session(const fs::path& dataDir)
@@ -56,7 +64,7 @@ struct Session {
 void BM_AnswerTapToStaged(benchmark::State& state) {
     log::setLevel(log::Level::Warning);
     const fs::path dataDir = fs::temp_directory_path() / "tavik-bench-answer";
-    std::vector<double> us;
+    std::vector<double> us, cpu;
     for (auto _ : state) {
         state.PauseTiming();
         fs::remove_all(dataDir);
@@ -73,7 +81,9 @@ void BM_AnswerTapToStaged(benchmark::State& state) {
             RectF r = n->canvasRect();
             session->rt.press({r.x + r.width / 2, r.y + r.height / 2});
             auto start = std::chrono::steady_clock::now();
+            const double cpuStart = threadCpuMicros();
             session->rt.frame(session->rt.frameTime());
+            cpu.push_back(threadCpuMicros() - cpuStart);
             us.push_back(
                 std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
             if (session->shown("InGameMenu/GameOverPanel")) break;
@@ -83,11 +93,17 @@ void BM_AnswerTapToStaged(benchmark::State& state) {
         state.ResumeTiming();
     }
     std::sort(us.begin(), us.end());
+    std::sort(cpu.begin(), cpu.end());
     if (!us.empty()) {
+        auto p99 = [](const std::vector<double>& v) {
+            return v[std::min(v.size() - 1, v.size() * 99 / 100)];
+        };
         state.counters["taps"] = static_cast<double>(us.size());
         state.counters["median_us"] = us[us.size() / 2];
-        state.counters["p99_us"] = us[std::min(us.size() - 1, us.size() * 99 / 100)];
+        state.counters["p99_us"] = p99(us);
         state.counters["max_us"] = us.back();
+        state.counters["cpu_median_us"] = cpu[cpu.size() / 2];
+        state.counters["cpu_p99_us"] = p99(cpu);
     }
 }
 BENCHMARK(BM_AnswerTapToStaged)->Iterations(5)->Unit(benchmark::kMillisecond);

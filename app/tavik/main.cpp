@@ -121,9 +121,12 @@ int runWindow(const AppOptions& options, const char* argv0, std::chrono::steady_
             rt->run(options.frames ? static_cast<std::uint64_t>(*options.frames) : 0);
         }
         if (!fatalError().empty()) code = 1;
+        // The steady clock's reading too, for bench/figures.py, which starts the game.
         if (auto first = rt->firstPresented())
-            log::info("first frame presented ",
-                      std::chrono::duration<double, std::milli>(*first - started).count(), " ms after start");
+            log::info(
+                "first frame presented ", std::chrono::duration<double, std::milli>(*first - started).count(),
+                " ms after start (steady clock ",
+                std::to_string(std::chrono::duration<double>(first->time_since_epoch()).count()), " s)");
         if (!options.screenshot.empty() && !rt->saveWindowScreenshot(options.screenshot)) code = 1;
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);

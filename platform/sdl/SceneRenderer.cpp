@@ -145,6 +145,7 @@ void SceneRenderer::draw(World& world, const Letterbox& box, bool caretVisible) 
     }
     caret_.reset();
     text_->beginFrame();
+    textures_->beginFrame();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_); // the bars
@@ -186,6 +187,7 @@ void SceneRenderer::draw(World& world, const Letterbox& box, bool caretVisible) 
     for (const Dropdown* d : open)
         drawDropdownList(*d);
     text_->endFrame();
+    textures_->endFrame();
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 

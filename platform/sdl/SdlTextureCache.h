@@ -6,15 +6,27 @@
 //
 // The software renderer scales every picture again each time it draws it, which is most of its
 // frame; so with a prescale below 1 (the letterbox's, set by the renderer) pictures are decoded
-// straight to that size, and the draws copy them without scaling.
+// straight to that size, and the draws copy them without scaling. The full-size picture is
+// scaled where it was decoded, never copied whole first.
+//
+// The model keeps pictures it may show again (every character of the story, every CG the
+// stage's animator knows), so their decoded pixels would stay for the whole run: once the
+// decoded pictures take more than the idle budget, those not drawn in the last RECENT_DRAWS
+// draws go, the longest undrawn first, and are decoded again when next drawn.
 #include <SDL.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/Texture.h"
 
 namespace tavik {
+
+namespace detail {
+struct NativeTexture;
+}
 
 class SdlTextureCache {
 public:
@@ -37,16 +49,31 @@ public:
     std::uint32_t generation() const { return life_->generation; }
     int decodes() const { return decodes_; }
 
+    static constexpr std::size_t IDLE_BUDGET_BYTES = std::size_t{16}
+                                                     << 20; // eight full-screen pictures at 540 x 960
+    static constexpr std::uint64_t RECENT_DRAWS = 30;
+    // Around every draw of the scene: the end lets idle pictures go while over the budget.
+    void beginFrame() { ++draw_; }
+    void endFrame();
+    void setIdleBudget(std::size_t bytes) { idleBudget_ = bytes; }
+    std::size_t decodedBytes() const { return life_->bytes; }
+    int evictions() const { return evictions_; }
+
     // Alive as long as the renderer; textures outliving it do not touch it.
     struct Life {
         SDL_Renderer* renderer = nullptr;
         std::uint32_t generation = 1;
+        std::size_t bytes = 0; // of the textures made here and still held
     };
 
 private:
     std::shared_ptr<Life> life_;
     float prescale_ = 1;
     int decodes_ = 0;
+    std::uint64_t draw_ = 0;
+    std::size_t idleBudget_ = IDLE_BUDGET_BYTES;
+    int evictions_ = 0;
+    std::vector<std::weak_ptr<detail::NativeTexture>> resident_;
 };
 
 } // namespace tavik
