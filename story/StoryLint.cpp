@@ -1,6 +1,8 @@
 #include "story/StoryLint.h"
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -442,6 +444,385 @@ std::string StoryLint::fontProblem(std::string_view bytes) {
     return {};
 }
 
+// ---- warnings ----
+
+namespace {
+
+// What one answer brings: the five stats, its interest part, and the flag points of the event it
+// alone jumps to.
+struct AnswerGain {
+    std::array<int, STATUS_TYPE_COUNT> stats{};
+    int interest = 0;
+    int flags = 0;
+};
+
+int flagPoints(const SemesterItem::Text& flag) {
+    int points = 0;
+    if (!SemesterItem::hasText(flag)) return 0;
+    for (std::string_view entry : split(*flag, ',')) {
+        const auto underscore = entry.rfind('_');
+        const auto value = underscore == std::string_view::npos
+                               ? std::optional<int>(1)
+                               : SaveData::parseDecimal(entry.substr(underscore + 1));
+        points += value.value_or(1);
+    }
+    return points;
+}
+
+std::string_view partOf(std::string_view text, int answer) {
+    const auto parts = split(text, '|');
+    if (parts.size() == 1) return parts[0];
+    return static_cast<std::size_t>(answer) < parts.size() ? parts[static_cast<std::size_t>(answer)]
+                                                           : std::string_view{};
+}
+
+AnswerGain gainOf(const SemesterItem& row, int answer, const SemesterReader& script,
+                  const std::unordered_map<std::string, int>& rows) {
+    AnswerGain gain;
+    for (EStatusType type : ALL_STATUS_TYPES)
+        gain.stats[static_cast<std::size_t>(type)] = row.statChange(type, answer);
+    if (SemesterItem::hasText(row.Interest))
+        gain.interest = SaveData::parseDecimal(partOf(*row.Interest, answer)).value_or(0);
+    if (SemesterItem::hasText(row.NextEventID) && row.NextEventID->find('|') != std::string::npos) {
+        const std::string target = StoryEngine::Gameplay_GetEventID(partOf(*row.NextEventID, answer));
+        if (auto it = rows.find(target); it != rows.end()) {
+            const SemesterItem& next = script.data[static_cast<std::size_t>(it->second - 1)];
+            gain.flags = flagPoints(next.Flag);
+            if (next.CG || next.isNarration())
+                for (EStatusType type : ALL_STATUS_TYPES)
+                    gain.stats[static_cast<std::size_t>(type)] += next.statChange(type, 0);
+        }
+    }
+    return gain;
+}
+
+// Whether a gives at least what b gives everywhere and more somewhere.
+bool dominates(const AnswerGain& a, const AnswerGain& b) {
+    bool more = a.interest > b.interest || a.flags > b.flags;
+    if (a.interest < b.interest || a.flags < b.flags) return false;
+    for (std::size_t i = 0; i < a.stats.size(); ++i) {
+        if (a.stats[i] < b.stats[i]) return false;
+        more = more || a.stats[i] > b.stats[i];
+    }
+    return more;
+}
+
+} // namespace
+
+void StoryLint::checkDominatedAnswers(const std::string& path, const SemesterReader& script,
+                                      ContentProblems& out) {
+    const auto rows = rowsById(script);
+    int row = 0;
+    for (const auto& item : script.data) {
+        ++row;
+        if (item.isSeparator() || answerIndexes(item) != std::vector<int>{0, 1}) continue;
+        const AnswerGain first = gainOf(item, 0, script, rows), second = gainOf(item, 1, script, rows);
+        for (int better : {0, 1})
+            if (dominates(better == 0 ? first : second, better == 0 ? second : first))
+                add(out, path, row,
+                    "event " + *item.EventID + ": answer " + std::to_string(better + 1) +
+                        " gives at least as much of every stat, interest and flag as answer " +
+                        std::to_string(2 - better) + ", and more of one: give each answer a reason");
+    }
+}
+
+namespace {
+
+// A text split into lower-case words: runs of letters (any byte of a UTF-8 sequence counts as a
+// letter, so Hangul stays whole); everything else separates.
+std::vector<std::string> wordsOf(std::string_view text) {
+    std::vector<std::string> words;
+    std::string word;
+    for (char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (std::isalpha(u) || u >= 0x80) {
+            word += static_cast<char>(std::tolower(u));
+        } else if (!word.empty()) {
+            words.push_back(std::move(word));
+            word.clear();
+        }
+    }
+    if (!word.empty()) words.push_back(std::move(word));
+    return words;
+}
+
+using NumberTable = std::unordered_map<std::string_view, int>;
+
+// The words of a language that say numbers.
+struct NumberWords {
+    NumberTable values;      // "seven", "kedua", "dozen"
+    NumberTable multipliers; // "hundred", "ribu"
+    std::string_view teens;  // adds ten to the unit before it ("dua belas")
+    std::string_view tens;   // multiplies the unit before it by ten ("dua puluh")
+    std::string_view joiner; // may stand inside a number ("a hundred and eighty")
+};
+
+// Every number the words say, and every number a run of them builds as it goes ("a hundred
+// and eighty" says 1, 100, 80 and 180; "dua puluh lima" 2, 20, 5 and 25).
+void sayNumbers(const std::vector<std::string>& words, const NumberWords& table, std::set<int>& out) {
+    constexpr int NONE = -1;
+    int current = NONE, lastUnit = 0;
+    for (const std::string& w : words) {
+        if (auto it = table.values.find(w); it != table.values.end()) {
+            const int v = it->second;
+            out.insert(v);
+            const bool joins = current != NONE && ((current % 10 == 0 && v < 10 && current >= 20) ||
+                                                   (current % 100 == 0 && v < 100 && current >= 100));
+            current = joins ? current + v : v;
+            lastUnit = v < 10 ? v : 0;
+        } else if (auto m = table.multipliers.find(w); m != table.multipliers.end()) {
+            out.insert(m->second);
+            current = (current == NONE ? 1 : current) * m->second;
+            lastUnit = 0;
+        } else if (current != NONE && lastUnit && w == table.teens) {
+            current += 10;
+            lastUnit = 0;
+        } else if (current != NONE && lastUnit && w == table.tens) {
+            current += lastUnit * 9;
+            lastUnit = 0;
+        } else if (current != NONE && !table.joiner.empty() && w == table.joiner) {
+            continue;
+        } else {
+            current = NONE;
+            lastUnit = 0;
+            continue;
+        }
+        out.insert(current);
+    }
+}
+
+const NumberWords& englishWords() {
+    static const NumberWords words{
+        {{"zero", 0},        {"one", 1},         {"two", 2},        {"three", 3},      {"four", 4},
+         {"five", 5},        {"six", 6},         {"seven", 7},      {"eight", 8},      {"nine", 9},
+         {"ten", 10},        {"eleven", 11},     {"twelve", 12},    {"thirteen", 13},  {"fourteen", 14},
+         {"fifteen", 15},    {"sixteen", 16},    {"seventeen", 17}, {"eighteen", 18},  {"nineteen", 19},
+         {"twenty", 20},     {"thirty", 30},     {"forty", 40},     {"fifty", 50},     {"sixty", 60},
+         {"seventy", 70},    {"eighty", 80},     {"ninety", 90},    {"first", 1},      {"second", 2},
+         {"third", 3},       {"fourth", 4},      {"fifth", 5},      {"sixth", 6},      {"seventh", 7},
+         {"eighth", 8},      {"ninth", 9},       {"tenth", 10},     {"eleventh", 11},  {"twelfth", 12},
+         {"thirteenth", 13}, {"fourteenth", 14}, {"fifteenth", 15}, {"sixteenth", 16}, {"seventeenth", 17},
+         {"eighteenth", 18}, {"nineteenth", 19}, {"twentieth", 20}, {"thirtieth", 30}, {"once", 1},
+         {"twice", 2},       {"single", 1},      {"double", 2},     {"dozen", 12},     {"a", 1},
+         {"an", 1},          {"both", 2},        {"pair", 2},       {"half", 2},       {"january", 1},
+         {"february", 2},    {"march", 3},       {"april", 4},      {"may", 5},        {"june", 6},
+         {"july", 7},        {"august", 8},      {"september", 9},  {"october", 10},   {"november", 11},
+         {"december", 12}},
+        {{"hundred", 100}, {"thousand", 1000}, {"million", 1000000}},
+        {},
+        {},
+        "and"};
+    return words;
+}
+
+const NumberWords& indonesianWords() {
+    static const NumberWords words{
+        {{"nol", 0},        {"satu", 1},      {"dua", 2},       {"tiga", 3},       {"empat", 4},
+         {"lima", 5},       {"enam", 6},      {"tujuh", 7},     {"delapan", 8},    {"sembilan", 9},
+         {"sepuluh", 10},   {"sebelas", 11},  {"seratus", 100}, {"seribu", 1000},  {"sejuta", 1000000},
+         {"pertama", 1},    {"kesatu", 1},    {"kedua", 2},     {"ketiga", 3},     {"keempat", 4},
+         {"kelima", 5},     {"keenam", 6},    {"ketujuh", 7},   {"kedelapan", 8},  {"kesembilan", 9},
+         {"kesepuluh", 10}, {"berdua", 2},    {"bertiga", 3},   {"berempat", 4},   {"berlima", 5},
+         {"setengah", 2},   {"separuh", 2},   {"sepertiga", 3}, {"seperempat", 4}, {"selusin", 12},
+         {"pasang", 2},     {"januari", 1},   {"februari", 2},  {"maret", 3},      {"april", 4},
+         {"mei", 5},        {"juni", 6},      {"juli", 7},      {"agustus", 8},    {"september", 9},
+         {"oktober", 10},   {"november", 11}, {"desember", 12}},
+        {{"ratus", 100}, {"ribu", 1000}, {"juta", 1000000}},
+        "belas",
+        "puluh",
+        {}};
+    return words;
+}
+
+// "setahun", "sekali", "seorang": the prefix se- before a measure says one.
+bool indonesianOne(std::string_view w) {
+    static const std::set<std::string_view> measures = {
+        "tahun", "bulan", "minggu", "hari",    "jam",    "menit",   "detik", "kali",    "buah",   "orang",
+        "ekor",  "biji",  "potong", "gelas",   "piring", "mangkuk", "porsi", "lembar",  "kelas",  "malam",
+        "pagi",  "siang", "sore",   "bungkus", "botol",  "kotak",   "meja",  "langkah", "sendok", "bab"};
+    return w.starts_with("se") && (measures.count(w.substr(2)) || w.starts_with("seper") || w == "setengah");
+}
+
+// Korean numbers in words: native numerals at the start of a word (counters follow them: "세
+// 시", "열두 명", "스물다섯"), Sino-Korean numbers that carry a ten, hundred or thousand ("삼십",
+// "이십오", "백"), and 첫 (first).
+void koreanNumbers(const std::vector<std::string>& words, std::set<int>& out) {
+    using Table = std::vector<std::pair<std::string_view, int>>;
+    static const Table nativeTens = {{"열", 10}, {"스물", 20}, {"스무", 20}, {"서른", 30}, {"마흔", 40},
+                                     {"쉰", 50}, {"예순", 60}, {"일흔", 70}, {"여든", 80}, {"아흔", 90}};
+    static const Table nativeUnits = {{"하나", 1}, {"한", 1},   {"첫", 1},   {"둘", 2},  {"두", 2},
+                                      {"셋", 3},   {"세", 3},   {"석", 3},   {"서", 3},  {"넷", 4},
+                                      {"네", 4},   {"넉", 4},   {"다섯", 5}, {"닷", 5},  {"여섯", 6},
+                                      {"엿", 6},   {"일곱", 7}, {"여덟", 8}, {"아홉", 9}};
+    static const Table sinoDigits = {{"일", 1}, {"이", 2}, {"삼", 3}, {"사", 4}, {"오", 5},
+                                     {"육", 6}, {"칠", 7}, {"팔", 8}, {"구", 9}};
+    static const Table sinoPowers = {{"십", 10}, {"백", 100}, {"천", 1000}, {"만", 10000}};
+    auto take = [](std::string_view& w, const Table& table) -> int {
+        for (const auto& [word, value] : table)
+            if (w.starts_with(word)) {
+                w.remove_prefix(word.size());
+                return value;
+            }
+        return 0;
+    };
+    for (const std::string& word : words) {
+        std::string_view w = word;
+        const int tens = take(w, nativeTens);
+        const int units = take(w, nativeUnits);
+        if (tens) out.insert(tens);
+        if (units) out.insert(units);
+        if (tens && units) out.insert(tens + units);
+        std::string_view rest = word;
+        int total = 0;
+        bool power = false;
+        while (true) {
+            const std::string_view before = rest;
+            const int digit = take(rest, sinoDigits);
+            const int p = take(rest, sinoPowers);
+            if (!p) {
+                rest = before;
+                break;
+            }
+            power = true;
+            total += (digit ? digit : 1) * p;
+        }
+        if (power) out.insert(total + take(rest, sinoDigits));
+    }
+}
+
+// The school years as Roman numerals, the way the classes are named ("kelas X-3", "XII").
+void romanClassYears(std::string_view text, std::set<int>& out) {
+    static const NumberTable years = {{"IX", 9}, {"X", 10}, {"XI", 11}, {"XII", 12}};
+    std::string word;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        const char c = i < text.size() ? text[i] : ' ';
+        if (std::isalpha(static_cast<unsigned char>(c))) {
+            word += c;
+            continue;
+        }
+        if (auto it = years.find(word); it != years.end()) out.insert(it->second);
+        word.clear();
+    }
+}
+
+} // namespace
+
+std::set<int> StoryLint::wordNumbers(std::string_view language, std::string_view text) {
+    std::set<int> numbers;
+    std::vector<std::string> words = wordsOf(text);
+    if (language == "Korea") {
+        koreanNumbers(words, numbers);
+        return numbers;
+    }
+    romanClassYears(text, numbers);
+    const NumberWords& table = language == "English" ? englishWords() : indonesianWords();
+    for (std::string& w : words) {
+        if (language == "Indonesia" && indonesianOne(w)) numbers.insert(1);
+        // "year twelves", "the twenties": a number word in the plural says the number too.
+        if (language != "English") continue;
+        if (w.size() > 3 && w.ends_with("ies") && table.values.count(w.substr(0, w.size() - 3) + "y"))
+            w = w.substr(0, w.size() - 3) + "y";
+        else if (w.size() > 2 && w.ends_with('s') && table.values.count(w.substr(0, w.size() - 1)))
+            w.pop_back();
+    }
+    sayNumbers(words, table, numbers);
+    return numbers;
+}
+
+StoryLint::TextNumbers StoryLint::numbersIn(std::string_view language, std::string_view text) {
+    TextNumbers out;
+    const bool korean = language == "Korea";
+    static const std::vector<std::pair<std::string_view, int>> koreanUnits = {{"만", 10000}, {"천", 1000}};
+    static const std::vector<std::pair<std::string_view, int>> otherUnits = {
+        {" ribu", 1000}, {"rb", 1000},        {" juta", 1000000},
+        {"k", 1000},     {" thousand", 1000}, {" million", 1000000}};
+    for (std::size_t i = 0; i < text.size();) {
+        if (text[i] < '0' || text[i] > '9') {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        long long read = 0;
+        for (; end < text.size() && text[end] >= '0' && text[end] <= '9'; ++end)
+            read = std::min<long long>(read * 10 + (text[end] - '0'), 1'000'000);
+        int value = static_cast<int>(read);
+        const std::string_view before = text.substr(0, i), after = text.substr(end);
+        std::string unitAfter(after.substr(0, 9)); // the units compare in lower case ("50 RIBU")
+        for (char& c : unitAfter)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        const bool minutes = before.ends_with('.') || before.ends_with(':');
+        const bool hours =
+            after.size() > 1 && (after[0] == '.' || after[0] == ':') && after[1] >= '0' && after[1] <= '9';
+        i = end;
+        if (minutes && value == 0) continue; // "08.00": the minutes of a whole hour say nothing
+        // The 24-hour clock as the 12-hour one: 23.47 is 11시 47분.
+        if ((hours || (korean && after.starts_with("시"))) && value >= 13 && value <= 24) value -= 12;
+        // An amount with its unit: 5만, "50 ribu" and "50K" all say 50000.
+        for (const auto& [unit, times] : korean ? koreanUnits : otherUnits)
+            if ((korean ? after : std::string_view(unitAfter)).starts_with(unit)) {
+                value = static_cast<int>(std::min<long long>(read * times, 1'000'000'000));
+                break;
+            }
+        out.digits.insert(value);
+        if (!korean) continue;
+        // What Korean counts its own way: school years (1학년 and 고1 are year ten, 중학교 3학년
+        // year nine), floors (2층 is the British first floor) and the clock (11시 may be 23.00).
+        const bool schoolYear =
+            value >= 1 && value <= 3 &&
+            (after.starts_with("학년") || before.ends_with("고") || before.ends_with("중"));
+        if (schoolYear) out.alternatives[value].insert({value + 9, value + 6});
+        if (after.starts_with("층")) out.alternatives[value].insert(value - 1);
+        if (after.starts_with("시") && value >= 1 && value <= 12) out.alternatives[value].insert(value + 12);
+    }
+    out.said = wordNumbers(language, text);
+    out.said.insert(out.digits.begin(), out.digits.end());
+    for (const auto& [value, others] : out.alternatives)
+        out.said.insert(others.begin(), others.end());
+    return out;
+}
+
+void StoryLint::checkDigitsAcrossLanguages(const std::vector<LanguageScript>& scripts, ContentProblems& out) {
+    if (scripts.size() < 2) return;
+    std::size_t rows = scripts.front().script->data.size();
+    for (const auto& s : scripts)
+        rows = std::min(rows, s.script->data.size());
+    auto textOf = [](const SemesterItem& item) {
+        std::string text = item.Question.value_or("");
+        for (const auto* answer : {&item.Answer_1, &item.Answer_2})
+            if (*answer && **answer != SemesterItem::NO_ANSWER) text += "\n" + **answer;
+        return text;
+    };
+    auto listed = [](const std::set<int>& numbers) {
+        std::string text;
+        for (int n : numbers)
+            text += (text.empty() ? "" : " ") + std::to_string(n);
+        return "{" + text + "}";
+    };
+    for (std::size_t i = 0; i < rows; ++i) {
+        const SemesterItem& first = scripts.front().script->data[i];
+        if (first.isSeparator()) continue;
+        std::vector<TextNumbers> numbers;
+        for (const auto& s : scripts)
+            numbers.push_back(numbersIn(s.language, textOf(s.script->data[i])));
+        std::set<int> missing;
+        for (const TextNumbers& a : numbers)
+            for (int n : a.digits)
+                for (const TextNumbers& b : numbers) {
+                    bool found = b.said.count(n) > 0;
+                    if (auto alt = a.alternatives.find(n); alt != a.alternatives.end())
+                        for (int other : alt->second)
+                            found = found || b.said.count(other) > 0;
+                    if (!found) missing.insert(n);
+                }
+        if (missing.empty()) continue;
+        std::string message = "event " + *first.EventID + ": " + listed(missing) +
+                              " written as digits is not in every language (digits:";
+        for (std::size_t k = 0; k < scripts.size(); ++k)
+            message += " " + scripts[k].language + " " + listed(numbers[k].digits);
+        add(out, scripts.front().path, static_cast<int>(i + 1), message + ")");
+    }
+}
+
 // ---- the whole pass ----
 
 std::string StoryLint::Report::summary() const {
@@ -450,7 +831,9 @@ std::string StoryLint::Report::summary() const {
                     " characters, " + std::to_string(pictures) + " pictures, " + std::to_string(tracks) +
                     " tracks, " + std::to_string(texts) + " localized texts, " + std::to_string(scenes) +
                     " scenes, " + std::to_string(fonts) + " fonts: ";
-    return s + (problems.empty() ? "no problems" : std::to_string(problems.size()) + " problems");
+    s += problems.empty() ? "no problems" : std::to_string(problems.size()) + " problems";
+    if (!warnings.empty()) s += ", " + std::to_string(warnings.size()) + " warnings";
+    return s;
 }
 
 StoryLint::Report StoryLint::run(const ResourceLoader& resources, const SceneCheck& checkScene) {
@@ -509,11 +892,17 @@ StoryLint::Report StoryLint::run(const ResourceLoader& resources, const SceneChe
     report.backgrounds = loadList("TXT/BG_LIST", "IMG/BG/", backgrounds);
     report.characters = loadList("TXT/CHARA_LIST", "IMG/CHARA/", characters);
 
+    // Each script in every language it was read in, by its path without the language's folder.
+    std::map<std::string, std::vector<std::pair<ScriptRef, SemesterReader>>> byName;
     for (const auto& ref : packagedScripts()) {
         auto text = loadText(ref.path);
         if (!text) continue;
         auto script = SemesterReader::parse(*text, ref.path, &out);
         if (!script) continue;
+        const std::string name = ref.path.substr(ref.path.find('/', ref.path.find('/') + 1) + 1);
+        auto& languages = byName[name];
+        // The stats are the same in every language: one warning per script, not three.
+        if (languages.empty()) checkDominatedAnswers(ref.path, *script, report.warnings);
         ++report.scripts;
         report.rows += static_cast<int>(script->data.size());
         checkHasRows(ref.path, *script, out);
@@ -525,6 +914,13 @@ StoryLint::Report StoryLint::run(const ResourceLoader& resources, const SceneChe
         checkMultibranch(ref.path, *script, out);
         checkScriptPictures(ref, *script, backgrounds, characters, pictureExists, out);
         checkMusic(ref.path, *script, trackExists, out);
+        languages.emplace_back(ref, std::move(*script));
+    }
+    for (const auto& [name, languages] : byName) {
+        std::vector<LanguageScript> scripts;
+        for (const auto& [ref, script] : languages)
+            scripts.push_back({ref.language, ref.path, &script});
+        checkDigitsAcrossLanguages(scripts, report.warnings);
     }
 
     if (auto text = loadText(LOCALIZATION_PATH)) {

@@ -54,6 +54,40 @@ public:
     // Rows sharing an EventID are Multibranch alternatives with different Questions.
     static void checkMultibranch(const std::string& path, const SemesterReader& script, ContentProblems& out);
 
+    // ---- warnings: allowed, but most often a slip ----
+
+    // An answer pair where one answer gives at least as much of every stat, of interest and of
+    // flags as the other, and more of one: the other answer is never worth choosing. An answer
+    // that jumps to an event of its own counts that event's flags, and its stats when the event
+    // only continues (narration or a CG).
+    static void checkDominatedAnswers(const std::string& path, const SemesterReader& script,
+                                      ContentProblems& out);
+    // One script in its three languages (the same rows): an event whose question and answers
+    // hold a number written as digits in one language that another language has neither as
+    // digits nor in words.
+    struct LanguageScript {
+        std::string language;
+        std::string path;
+        const SemesterReader* script = nullptr;
+    };
+    static void checkDigitsAcrossLanguages(const std::vector<LanguageScript>& scripts, ContentProblems& out);
+    // The numbers in one language's text of an event. Digits are read as they are meant: the
+    // minutes of a whole hour ("08.00") say nothing, the 24-hour clock reads as the 12-hour one
+    // (23.47 is 11.47), an amount with its unit is the amount (5만, "50 ribu", "50K": 50000).
+    // Korean counts some things its own way, so a Korean number may be said by another: school
+    // years (1학년 and 고1 are year ten, 중학교 3학년 year nine), floors (2층 is the British first
+    // floor) and the clock (11시 may be 23.00).
+    struct TextNumbers {
+        std::set<int> digits;
+        std::map<int, std::set<int>> alternatives; // a digit number -> what else may say it
+        std::set<int> said;                        // the digits, their alternatives and the words
+    };
+    static TextNumbers numbersIn(std::string_view language, std::string_view text);
+    // The numbers a text of the language says in words, generously: each number word, and what
+    // the words next to each other build ("twenty-five" gives 20, 5 and 25; "dua belas" 2 and
+    // 12; "열두" 10, 2 and 12). Being generous only ever spares a warning.
+    static std::set<int> wordNumbers(std::string_view language, std::string_view text);
+
     // ---- checks against the lists and the files ----
 
     using Exists = std::function<bool(const std::string& resourcePath)>;
@@ -89,6 +123,7 @@ public:
 
     struct Report {
         ContentProblems problems;
+        ContentProblems warnings; // printed, but they do not fail the lint
         int scripts = 0;
         int rows = 0;
         int backgrounds = 0;

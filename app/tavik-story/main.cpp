@@ -42,7 +42,9 @@ constexpr const char* USAGE =
     "  tavik-story lint [--assets DIR]\n"
     "      checks every packaged script, both picture lists, the Localization table, every\n"
     "      scene under Scenes/ (built as the game builds it) and every font under Fonts/;\n"
-    "      prints PATH:ROW: message per problem and exits 1 when there is any\n"
+    "      prints PATH:ROW: message per problem and exits 1 when there is any; warns (without\n"
+    "      failing) of an answer worse than the other in everything and of numbers written\n"
+    "      as digits that differ between the languages of an event\n"
     "  tavik-story walk --assets DIR --language L --gender G --semester S [--seed N]\n"
     "                   [--answers LIST] [--record FILE] [--restart-after K]\n"
     "      plays one semester script and prints one JSON line per event and an end line;\n"
@@ -143,6 +145,8 @@ int lint(const Options& o, const char* argv0) {
     auto report = StoryLint::run(resources, [&](const std::string& scene) { return (*checkScene)(scene); });
     for (const auto& problem : report.problems)
         std::cout << problem.text() << "\n";
+    for (const auto& warning : report.warnings)
+        std::cout << warning.path << ":" << warning.row << ": warning: " << warning.message << "\n";
     std::cout << "tavik-story lint: " << report.summary() << "\n";
     return report.problems.empty() ? 0 : 1;
 }

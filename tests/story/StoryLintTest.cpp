@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "story/StoryLint.h"
+#include "tests/story/StoryTestScript.h"
 
 namespace tavik {
 namespace {
@@ -395,6 +396,103 @@ TEST_F(StoryLintRun, EverySceneGoesToTheSceneCheckAndEveryFontIsRead) {
     EXPECT_EQ(report.scenes, 2);
     EXPECT_EQ(report.fonts, 2);
     EXPECT_NE(report.summary().find("2 scenes, 2 fonts: 3 problems"), std::string::npos) << report.summary();
+}
+
+// ---- warnings ----
+
+SemesterReader scriptOf(std::initializer_list<json::Value> rows) {
+    auto script = SemesterReader::parse(storytest::script(rows), "test");
+    EXPECT_TRUE(script);
+    return script.value_or(SemesterReader{});
+}
+
+TEST(StoryLint, AnAnswerWorseInEverythingIsWarnedOf) {
+    using storytest::row;
+    struct Case {
+        const char* what;
+        json::Value fields; // of event 1.0 (answer 1 then answer 2)
+        int warned;         // the answer told to be the better one; 0: no warning
+    };
+    const Case cases[] = {
+        {"more of one stat, the same of the others", {{"MOD_1", 2}, {"MOD_2", 1}}, 1},
+        {"the second better in two stats", {{"AKA_2", 1}, {"SOC_2", 1}}, 2},
+        {"a trade: one gives mood, the other academics", {{"MOD_1", 2}, {"AKA_2", 2}}, 0},
+        {"the same everywhere: a choice of flavour", {{"MOD_1", 1}, {"MOD_2", 1}}, 0},
+        {"more interest, the same stats", {{"Interest", "1|0"}}, 1},
+        {"the cost of interest: less money", {{"Interest", "1|0"}, {"MON_1", -2}}, 0},
+        {"the first leads to the flag of its own event",
+         {{"NextEventID", "1.100000|1.200000"}, {"KES_1", -1}},
+         0},
+        {"the flag's event pays back what the answer costs",
+         {{"NextEventID", "1.100000|1.200000"}, {"KES_1", -1}, {"KES_2", -1}},
+         1},
+    };
+    for (const Case& c : cases) {
+        json::Value first = row(c.fields);
+        first["EventID"] = "1.000000";
+        const bool jumps = first.contains("NextEventID");
+        json::Value flagged = row({{"EventID", "1.100000"}, {"Flag", "Mita_1"}, {"NextEventID", "2.000000"}});
+        json::Value plain = row({{"EventID", "1.200000"}, {"NextEventID", "2.000000"}});
+        json::Value next = row({{"EventID", "2.000000"}, {"KES_1", 1}, {"MOD_2", 1}}); // a fair trade
+        ContentProblems warnings;
+        StoryLint::checkDominatedAnswers(
+            "S", jumps ? scriptOf({first, flagged, plain, next}) : scriptOf({first, next}), warnings);
+        if (c.warned == 0) {
+            EXPECT_TRUE(warnings.empty()) << c.what << ": " << (warnings.empty() ? "" : warnings[0].text());
+        } else {
+            ASSERT_EQ(warnings.size(), 1u) << c.what;
+            EXPECT_EQ(warnings[0].row, 1) << c.what;
+            EXPECT_NE(warnings[0].message.find("answer " + std::to_string(c.warned) + " gives at least"),
+                      std::string::npos)
+                << c.what << ": " << warnings[0].text();
+        }
+    }
+}
+
+TEST(StoryLint, NumbersInDigitsAreComparedWithWhatTheOtherLanguagesSay) {
+    struct Case {
+        const char* indonesian;
+        const char* english;
+        const char* korean;
+        const char* missing; // the numbers told of; "" for no warning
+    };
+    const Case cases[] = {
+        {"Tiga hari lagi.", "Three days to go.", "사흘 남았다.", ""},
+        {"Soal nomor 7.", "Question seven.", "7번 문제.", ""},
+        {"Soal nomor 7.", "Question 8.", "7번 문제.", "{7 8}"},
+        {"Seratus delapan puluh soal.", "A hundred and eighty questions.", "180문제.", ""},
+        {"Dua puluh lima menit.", "Twenty-five minutes.", "스물다섯 분.", ""},
+        {"Kelas dua belas.", "The year twelves.", "고3.", ""},
+        {"Kelas X-3.", "Class X-3.", "1학년 3반.", ""},
+        {"Sejak kelas sembilan.", "Since year nine.", "중학교 3학년 때부터.", ""},
+        {"Lantai dua.", "The first floor.", "2층.", ""},
+        {"Pukul 23.47.", "At 23.47.", "밤 11시 47분.", ""},
+        {"Jam 08.00.", "At eight.", "8시.", ""},
+        {"50 RIBU.", "50K.", "5만 루피아.", ""},
+        {"Tanggal empat belas, bulan Juni.", "The fourteenth of June.", "6월 14일.", ""},
+        {"Setengah tambah sepertiga.", "A half plus a third.", "2분의 1 더하기 3분의 1.", ""},
+        {"Tiga orang beli.", "Three people bought it.", "2명이 샀다.", "{2}"},
+    };
+    for (const Case& c : cases) {
+        SemesterReader scripts[3];
+        const char* texts[3] = {c.indonesian, c.english, c.korean};
+        std::vector<StoryLint::LanguageScript> languages;
+        for (int k = 0; k < 3; ++k) {
+            scripts[k] = scriptOf({storytest::row({{"EventID", "1.000000"}, {"Question", texts[k]}})});
+            languages.push_back({std::string(StoryLint::LANGUAGES[k]), "S", &scripts[k]});
+        }
+        ContentProblems warnings;
+        StoryLint::checkDigitsAcrossLanguages(languages, warnings);
+        if (std::string(c.missing).empty()) {
+            EXPECT_TRUE(warnings.empty())
+                << c.english << ": " << (warnings.empty() ? "" : warnings[0].text());
+        } else {
+            ASSERT_EQ(warnings.size(), 1u) << c.english;
+            EXPECT_NE(warnings[0].message.find(std::string(c.missing) + " written as digits"),
+                      std::string::npos)
+                << warnings[0].text();
+        }
+    }
 }
 
 } // namespace
