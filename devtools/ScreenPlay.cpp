@@ -1,6 +1,7 @@
 #include "devtools/ScreenPlay.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -29,6 +30,7 @@
 #include "record/SaveDataHelper.h"
 #include "services/checkConnectionClass.h"
 #include "story/CarefulPolicy.h"
+#include "story/RomancePolicy.h"
 
 namespace tavik {
 
@@ -127,7 +129,8 @@ private:
 class Player {
 public:
     Player(const ScreenPlayOptions& options, std::ostream& out, std::ostream& err, ScreenPlayResult& result)
-        : o_(options), out_(out), err_(err), result_(result), random_(options.seed) {}
+        : o_(options), out_(out), err_(err), result_(result), random_(options.seed),
+          romance_(options.romance) {}
 
     int run(const fs::path& dataDir) {
         prefs_ = openPreferenceStore(dataDir);
@@ -312,6 +315,8 @@ private:
             return random_.range(0, 2);
         case PlayPolicy::Careful:
             return CarefulPolicy::answer(record(), ev);
+        case PlayPolicy::Romance:
+            return romance_.answer(record(), ev, game_->story().gameplay_semesterData.data);
         }
         return 0;
     }
@@ -507,6 +512,7 @@ private:
     std::ostream& err_;
     ScreenPlayResult& result_;
     RandomSource random_;
+    RomancePolicy romance_;
     std::unique_ptr<PreferenceStore> prefs_;
     AnnouncingStore* announcing_ = nullptr; // prefs_ when the saves are reported
     std::unique_ptr<HeadlessRuntime> rt_;
@@ -536,11 +542,33 @@ std::string ScreenPlay::recordHash(const std::optional<std::string>& text) {
     return hex;
 }
 
-std::optional<PlayPolicy> ScreenPlay::parsePolicy(std::string_view text) {
-    if (text == "first") return PlayPolicy::First;
-    if (text == "random") return PlayPolicy::Random;
-    if (text == "careful") return PlayPolicy::Careful;
+std::optional<ScreenPlay::PolicyChoice> ScreenPlay::parsePolicy(std::string_view text) {
+    if (text == "first") return PolicyChoice{PlayPolicy::First, {}};
+    if (text == "random") return PolicyChoice{PlayPolicy::Random, {}};
+    if (text == "careful") return PolicyChoice{PlayPolicy::Careful, {}};
+    constexpr std::string_view ROMANCE = "romance:";
+    if (text.starts_with(ROMANCE) && text.size() > ROMANCE.size()) {
+        const std::string_view person = text.substr(ROMANCE.size());
+        // A flag's name: letters only, so that no name can reach into another field.
+        if (std::all_of(person.begin(), person.end(),
+                        [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }))
+            return PolicyChoice{PlayPolicy::Romance, std::string(person)};
+    }
     return std::nullopt;
+}
+
+std::string ScreenPlay::policyName(PlayPolicy policy, const std::string& person) {
+    switch (policy) {
+    case PlayPolicy::First:
+        return "first";
+    case PlayPolicy::Random:
+        return "random";
+    case PlayPolicy::Careful:
+        return "careful";
+    case PlayPolicy::Romance:
+        return "romance:" + person;
+    }
+    return "first";
 }
 
 int ScreenPlay::run(const ScreenPlayOptions& options, std::ostream& out, std::ostream& err,

@@ -22,7 +22,8 @@
 
 namespace tavik {
 
-enum class PlayPolicy { First, Random, Careful };
+// Romance: the player after one person (RomancePolicy), named in the options' `romance`.
+enum class PlayPolicy { First, Random, Careful, Romance };
 
 struct ScreenPlayOptions {
     std::filesystem::path assets;
@@ -34,6 +35,7 @@ struct ScreenPlayOptions {
         storySeed; // the story's own draws (a logged "story seed N"); none: from seed
     std::optional<std::vector<int>> answers; // one per presented event; the play stops when it runs out
     PlayPolicy policy = PlayPolicy::First;
+    std::string romance; // the person a Romance player is after: a flag's name, e.g. "Mita"
     bool secondChance = false;
     std::filesystem::path dataDir; // empty: a fresh folder of its own, removed after
     int maxEvents = 5000;
@@ -73,7 +75,13 @@ public:
     static constexpr int EXIT_STUCK = 3;  // no progress for STUCK_SECONDS of game time
     static constexpr double STUCK_SECONDS = 600;
 
-    static std::optional<PlayPolicy> parsePolicy(std::string_view text);
+    // "first", "random", "careful" or "romance:NAME"; the person is NAME for a romance.
+    struct PolicyChoice {
+        PlayPolicy policy = PlayPolicy::First;
+        std::string person;
+    };
+    static std::optional<PolicyChoice> parsePolicy(std::string_view text);
+    static std::string policyName(PlayPolicy policy, const std::string& person);
     // The hash the save lines name: FNV-1a of the stored record text as 16 hex digits, "-" for
     // no stored record.
     static std::string recordHash(const std::optional<std::string>& text);

@@ -38,6 +38,7 @@ ScreenPlayOptions playOptions(const ScreenSimOptions& o, int run) {
     p.gender = o.gender;
     p.seed = o.seed + static_cast<std::uint64_t>(run);
     p.policy = o.policy;
+    p.romance = o.romance;
     p.secondChance = o.secondChance;
     return p;
 }
@@ -274,9 +275,7 @@ void ScreenSim::printJson(const ScreenSimOptions& o, const Report& r, std::ostre
     for (const auto& [s, days] : r.survival)
         survival[std::to_string(s)] = days;
     json::Ordered report{{"runs", r.runs},
-                         {"policy", o.policy == PlayPolicy::Random    ? "random"
-                                    : o.policy == PlayPolicy::Careful ? "careful"
-                                                                      : "first"},
+                         {"policy", ScreenPlay::policyName(o.policy, o.romance)},
                          {"language", o.language},
                          {"gender", o.gender},
                          {"seed", o.seed},
@@ -305,10 +304,7 @@ void ScreenSim::printTable(const ScreenSimOptions& o, const Report& r, std::ostr
         std::snprintf(b, sizeof b, "%.1f%%", whole > 0 ? 100.0 * part / whole : 0.0);
         return std::string(b);
     };
-    out << r.runs << " runs through the screens, policy "
-        << (o.policy == PlayPolicy::Random    ? "random"
-            : o.policy == PlayPolicy::Careful ? "careful"
-                                              : "first")
+    out << r.runs << " runs through the screens, policy " << ScreenPlay::policyName(o.policy, o.romance)
         << ", " << o.language << ", " << o.gender << ", seed " << o.seed << ", second chance "
         << (o.secondChance ? "always" : "never") << "\n";
     out << "semester  started  failed  why\n";
@@ -359,10 +355,8 @@ std::string ScreenSim::chartSvg(const ScreenSimOptions& o, const Report& r) {
     s << R"(<rect width="100%" height="100%" fill="#FFF4E2"/>)"
       << "\n";
     s << R"(<text x=")" << left << R"(" y="24" font-size="16" fill="#4A302B">)" << r.runs << " runs, "
-      << (o.policy == PlayPolicy::Random    ? "random"
-          : o.policy == PlayPolicy::Careful ? "careful"
-                                            : "first")
-      << ", " << o.gender << ", " << o.language << R"(: runs alive by day</text>)"
+      << ScreenPlay::policyName(o.policy, o.romance) << ", " << o.gender << ", " << o.language
+      << R"(: runs alive by day</text>)"
       << "\n";
     s << R"(<rect x=")" << left << R"(" y=")" << top << R"(" width=")" << plotW << R"(" height=")" << plotH
       << R"(" fill="white" stroke="#4A302B"/>)"

@@ -23,6 +23,7 @@ struct ScreenSimOptions {
     int runs = 100;
     int jobs = 1;
     PlayPolicy policy = PlayPolicy::Random;
+    std::string romance; // the person of a romance policy
     std::string language = "English";
     std::string gender = "COWOK";
     std::uint64_t seed = 1;

@@ -3,7 +3,8 @@
 //   tavik-story walk --assets DIR --language L --gender G --semester S [--seed N]
 //                    [--answers LIST] [--record FILE] [--restart-after K]
 //   tavik-story play --assets DIR --language L --gender G [--name NAME] [--seed N]
-//                    [--answers LIST | --policy first|random|careful] [--second-chance never|always]
+//                    [--answers LIST | --policy first|random|careful|romance:NAME] [--second-chance
+//                    never|always]
 //                    [--data-dir DIR] [--max-events N] [--story-seed N]
 //                    [--report-saves on|off] [--switch-language L]
 //   tavik-story sim --assets DIR --language L --gender G --policy first|random|careful [--runs N]
@@ -50,7 +51,7 @@ constexpr const char* USAGE =
     "      plays one semester script and prints one JSON line per event and an end line;\n"
     "      LIST is comma-separated 0 or 1 (none: 0 every time); FILE a stored record to resume\n"
     "  tavik-story play --assets DIR --language L --gender G [--name NAME] [--seed N]\n"
-    "                   [--answers LIST | --policy first|random|careful]\n"
+    "                   [--answers LIST | --policy first|random|careful|romance:NAME]\n"
     "                   [--second-chance never|always] [--data-dir DIR] [--max-events N]\n"
     "                   [--story-seed N] [--report-saves on|off] [--switch-language L]\n"
     "      plays the whole game headless through its screens (taps and the back key, as a\n"
@@ -59,7 +60,7 @@ constexpr const char* USAGE =
     "      --story-seed replays the story draws of a logged \"story seed N\";\n"
     "      --report-saves on adds flushed lines for every record handed to the disk and saved\n"
     "      (the kill soak's); --switch-language L changes the language in the settings first\n"
-    "  tavik-story sim --assets DIR --language L --gender G --policy first|random|careful\n"
+    "  tavik-story sim --assets DIR --language L --gender G --policy first|random|careful|romance:NAME\n"
     "                  [--runs N] [--jobs J] [--seed S] [--second-chance never|always]\n"
     "                  [--format json|table] [--chart FILE.svg]\n"
     "      plays N whole runs through the screens (run k with seed S+k, J worker processes,\n"
@@ -229,8 +230,9 @@ int play(const Options& o, const char* argv0) {
     }
     if (auto v = o.get("--policy")) {
         auto policy = ScreenPlay::parsePolicy(*v);
-        if (!policy) return usageError("--policy is first, random or careful");
-        p.policy = *policy;
+        if (!policy) return usageError("--policy is first, random, careful or romance:NAME");
+        p.policy = policy->policy;
+        p.romance = policy->person;
     }
     if (auto v = o.get("--second-chance")) {
         if (*v != "never" && *v != "always") return usageError("--second-chance is never or always");
@@ -272,8 +274,9 @@ int sim(const Options& o, const char* argv0) {
         s.jobs = *jobs;
     }
     auto policy = ScreenPlay::parsePolicy(o.get("--policy").value_or(""));
-    if (!policy) return usageError("--policy is first, random or careful");
-    s.policy = *policy;
+    if (!policy) return usageError("--policy is first, random, careful or romance:NAME");
+    s.policy = policy->policy;
+    s.romance = policy->person;
     if (auto v = o.get("--seed")) {
         auto seed = parseNumber<std::uint64_t>(*v);
         if (!seed) return usageError("--seed takes a whole number");

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "devtools/ScreenPlay.h"
 #include "devtools/ScreenSim.h"
@@ -378,4 +379,45 @@ TEST_F(ScreenPlayTest, TheSimulationAddsUpAndDoesNotDependOnItsWorkers) {
 }
 
 } // namespace
+// The packaged story holds for every kind of player: each love interest is won by a player
+// after her in most runs, a careful player rarely fails, and for a random player no semester
+// ends more than half of the runs that enter it, on either route.
+TEST_F(ScreenPlayTest, ThePackagedStoryIsBalancedForEveryKindOfPlayer) {
+    if (!fs::exists(testing::PACKAGED_ASSETS / "TXT" / "English" / "COWOK_SEMESTER_6.json"))
+        GTEST_SKIP() << "the packaged story is built with the asset targets";
+    ScreenSimOptions o;
+    o.assets = testing::PACKAGED_ASSETS;
+    o.language = "English";
+    o.jobs = std::max(2, static_cast<int>(std::thread::hardware_concurrency()) / 2);
+    std::ostringstream err;
+    auto share = [](const ScreenSim::Report& r, const std::string& end) {
+        return r.ends.count(end) ? static_cast<double>(r.ends.at(end)) / r.runs : 0.0;
+    };
+    o.gender = "COWOK";
+    o.policy = PlayPolicy::Romance;
+    o.runs = 30;
+    for (const char* girl : {"Mita", "Rika", "Agnes", "Lena"}) {
+        o.romance = girl;
+        const ScreenSim::Report r = ScreenSim::simulate(o, err);
+        EXPECT_GE(share(r, girl), 0.6) << "romance:" << girl;
+    }
+    for (const char* gender : {"COWOK", "CEWEK"}) {
+        o.gender = gender;
+        o.policy = PlayPolicy::Careful;
+        o.runs = 30;
+        EXPECT_LE(share(ScreenSim::simulate(o, err), "gameover"), 0.15) << "careful, " << gender;
+        o.policy = PlayPolicy::Random;
+        o.runs = 150;
+        const ScreenSim::Report r = ScreenSim::simulate(o, err);
+        for (const auto& [semester, causes] : r.gameOvers) {
+            int failed = 0;
+            for (const auto& [cause, count] : causes)
+                failed += count;
+            const int entered = r.survival.at(semester).front();
+            EXPECT_LE(failed * 2, entered) << "random, " << gender << ", semester " << semester;
+        }
+    }
+    EXPECT_TRUE(err.str().empty()) << err.str();
+}
+
 } // namespace tavik

@@ -4,6 +4,7 @@
 
 #include "record/SaveData.h"
 #include "story/CarefulPolicy.h"
+#include "story/RomancePolicy.h"
 #include "story/SemesterItem.h"
 
 namespace tavik {
@@ -36,6 +37,45 @@ TEST(CarefulPolicy, OutOfTheWarningZonesThenStudy) {
         event.KES_2 = c.kes2;
         event.AKA_2 = c.aka2;
         EXPECT_EQ(CarefulPolicy::answer(record, event), c.expected) << c.why;
+    }
+}
+
+// The player after one person takes the answer that leads to that person's flag or gives
+// affection, unless a stat would stand in a warning zone after it; another person's flag and
+// lowering the person's own count against an answer.
+TEST(RomancePolicy, ThePersonsAnswerUnlessItWarns) {
+    struct Case {
+        const char* why;
+        const char* person;
+        const char* flagOfFirstJump; // the flag of the event answer 1 jumps to
+        const char* interest;
+        int kes1;
+        int expected;
+    };
+    const Case cases[] = {
+        {"answer 1 leads to her flag", "Mita", "Mita_1", "", 0, 0},
+        {"answer 1 leads to another girl's flag", "Rika", "Mita_1", "", 0, 1},
+        {"answer 1 lowers her own flag", "Mita", "Mita_-1", "", 0, 1},
+        {"answer 2 gives affection", "Mita", "", "0|1", 0, 1},
+        {"her flag would leave health at 20: the careful answer", "Mita", "Mita_1", "", -30, 1},
+        {"nothing between the answers: the careful answer", "Mita", "", "", -1, 1},
+    };
+    for (const Case& c : cases) {
+        SaveData record;
+        record.Stats = {50, 50, 60, 50, 50};
+        SemesterItem event;
+        event.EventID = "1.000000";
+        event.NextEventID = "1.100000|1.200000";
+        event.Answer_1 = "a";
+        event.Answer_2 = "b";
+        event.KES_1 = c.kes1;
+        if (*c.interest) event.Interest = c.interest;
+        SemesterItem first, second;
+        first.EventID = "1.100000";
+        if (*c.flagOfFirstJump) first.Flag = c.flagOfFirstJump;
+        second.EventID = "1.200000";
+        const std::vector<SemesterItem> script = {event, first, second};
+        EXPECT_EQ(RomancePolicy(c.person).answer(record, event, script), c.expected) << c.why;
     }
 }
 
