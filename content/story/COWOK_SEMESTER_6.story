@@ -162,7 +162,7 @@ ko: 야, 졸업하고 무슨 일이 있어도 우린 계속 친구지? "응"이�
   en: "Yes. Pals forever."
   ko: "응. 평생 친구."
 > mod+1 mon+1 soc-2
-  id: "Tergantung lo traktir mie ayam atau nggak."
+  id: "Tergantung kamu traktir mie ayam atau nggak."
   en: "Depends on whether you buy the noodles."
   ko: "닭국수 사 주는지 보고."
 
@@ -1043,7 +1043,7 @@ id: Bro! Gue peringkat 312 dari 500! Artinya gue lebih pintar dari 188 orang! Ti
 en: Bro! I ranked 312th out of 500! That means I'm smarter than 188 people! Three years ago I couldn't even find the noticeboard.
 ko: 야! 나 500명 중에 312등이야! 188명보다 똑똑하다는 뜻이라고! 3년 전엔 게시판도 못 찾던 내가!
 > soc+2 mod+2 mon-2
-  id: "Bangga sama lo. Ayo rayakan, gue traktir es teh."
+  id: "Bangga sama kamu. Ayo rayakan, aku yang traktir es teh."
   en: "Proud of you. Let's celebrate, iced tea's on me."
   ko: "네가 자랑스럽다. 축하하자, 아이스티는 내가 쏜다."
 > aka+1 mod-2 soc-2
