@@ -1442,9 +1442,9 @@ name: Bu Guru | Teacher | 선생님
 face: Normal
 bg: Classroom
 bgm: 9
-id: PR matematika: trigonometri, halaman 80 sampai 86. Sinus, cosinus, tangen. Yang bilang "tangen itu tangan dalam bahasa Jawa", Ibu hargai kreativitasnya, tapi tidak.
-en: Maths homework: trigonometry, pages 80 to 86. Sine, cosine, tangent. To whoever says "tangent is Javanese for hand": I appreciate the creativity, but no.
-ko: 수학 숙제. 삼각함수, 80쪽부터 86쪽까지. 사인, 코사인, 탄젠트. "탄젠트는 자바어로 손"이라고 하는 사람, 창의력은 인정하지만 아니다.
+id: PR matematika: trigonometri, halaman 80 sampai 86. Sinus, cosinus, tangen. Yang mau izin nggak mengerjakan karena "sinusnya kambuh", Ibu hargai kreativitasnya, tapi tidak.
+en: Maths homework: trigonometry, pages 80 to 86. Sine, cosine, tangent. To whoever plans to answer every question by going off on a tangent: I appreciate the creativity, but no.
+ko: 수학 숙제. 삼각함수, 80쪽부터 86쪽까지. 사인, 코사인, 탄젠트. 문제는 안 풀고 이름 옆에 "사인"만 해서 내려는 사람, 창의력은 인정하지만 아니다.
 > aka+3 kes-2 mod-3 soc-2
   id: Kerjakan sampai tuntas
   en: Work through all of it
