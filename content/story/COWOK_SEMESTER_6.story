@@ -407,7 +407,7 @@ en: A hundred downloads in an hour! Two of them are my mum. ...Player 2, thank y
 ko: 한 시간 만에 다운로드 백 개! 그중 두 개는 우리 엄마야. ...플레이어 2, 고마워. 속편에서는 고양이 이름을 네가 지어 줘.
 > mod+2 aka-1
   id: "Namanya... Cilok."
-  en: "Its name is... Cilok. My snack seller needs a regular."
+  en: "Its name is... Cilok, like the snack. My seller needs a regular customer."
   ko: "이름은... 떡꼬치."
 > kes-1 mod+1 aka+1 soc-1
   id: "Beri aku waktu. Nama ini harus legendaris."
