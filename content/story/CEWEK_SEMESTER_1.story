@@ -51,7 +51,7 @@ ko: 야! 너도 신입생이지? 난 정소희. 반 배정표 찾느라 한참 �
 > soc+1 aka+1
   id: Tunjuk papan di belakangnya
   en: Point at the board behind her
-  ko: 그의 뒤에 있는 게시판을 가리킨다
+  ko: 소희 뒤에 있는 게시판을 가리킨다
 
 [1.3]
 next: 1.4
@@ -461,7 +461,7 @@ bg: Computer_Lab
 bgm: 8
 cg: Lena_1
 id: Seminggu kemudian, di layar Lena muncul penjual cilok berpiksel dengan wajahmu. Dialognya: "Cilok adalah jalan ninja." Lena tertawa sampai kursinya berputar dua kali.
-en: A week later, a pixelated snack seller with your face appears on Lena's screen. His line: "The way of the snack is the way of the ninja." Lena laughs so hard her chair spins twice.
+en: A week later, a pixelated snack seller with your face appears on Lena's screen. Her line: "The way of the snack is the way of the ninja." Lena laughs so hard her chair spins twice.
 ko: 일주일 뒤, 수정이의 화면에 네 얼굴을 한 픽셀 떡꼬치 장수가 나타났다. 대사는 "떡꼬치가 곧 닌자의 길이니라." 수정이는 의자가 두 바퀴 돌 만큼 웃었다.
 > mod+2
 
