@@ -652,7 +652,7 @@ en: Pal! Park? Coconut ice is on me, to pay back that lunch. I'm a woman who rep
 ko: 친구! 공원 가자. 코코넛 빙수는 내가 쏜다. 저번 도시락 빚 갚는 거야. 난 은혜는 갚는 여자거든. 가끔.
 > soc+2 mod+2
   id: Ikut, ditraktir
-  en: Go, he's paying
+  en: Go, she's paying
   ko: 얻어먹으러 간다
 > kes+2 soc-2
   id: Lain kali saja
