@@ -51,7 +51,7 @@ ko: 야! 너도 신입생이지? 난 정소희. 반 배정표 찾느라 한참 �
 > soc+1 aka+1
   id: Tunjuk papan di belakangnya
   en: Point at the board behind her
-  ko: 그의 뒤에 있는 게시판을 가리킨다
+  ko: 소희 뒤에 있는 게시판을 가리킨다
 
 [1.3]
 next: 1.4
@@ -208,7 +208,7 @@ character: Sohib
 name: Sohib | Sohib | 소희
 bg: Schoolyard
 bgm: 11
-id: Sis! Anak kelas sebelah nantang futsal sepulang sekolah. Kita kurang satu. Lo jadi kiper aja, cukup berdiri dan jadi lebar.
+id: Sis! Anak kelas sebelah nantangin kita futsal pulang sekolah. Kita kurang satu orang. Lo jaga gawang aja, gampang kok: berdiri doang di tengah, rentangin tangan, jadi tembok.
 en: Sis! The class next door challenged us to futsal after school. We're one short. You can be goalie, just stand there and be wide.
 ko: 야! 옆 반이 방과 후에 풋살 붙재. 한 명이 모자라. 넌 골키퍼 해. 그냥 서서 최대한 넓어지기만 하면 돼.
 > kes+1 soc+2 mod+1 aka-2 mon-2
@@ -310,7 +310,7 @@ character: Sohib
 name: Sohib | Sohib | 소희
 bg: Canteen
 bgm: 7
-id: Sis... dompet gue ketinggalan. Perut gue bunyinya udah kayak motor mogok. Lo bawa bekal, kan? Kelihatannya enak. Kelihatannya banyak.
+id: Sis... dompet gue ketinggalan di rumah. Perut gue udah keroncongan, bunyinya kayak motor mogok. Lo bawa bekal, kan? Kayaknya enak, tuh. Banyak lagi.
 en: Sis... I left my wallet at home. My stomach sounds like a broken motorbike. You brought lunch, right? Looks tasty. Looks like a lot.
 ko: 야... 지갑을 집에 두고 왔어. 배에서 고장 난 오토바이 소리가 나. 너 도시락 싸 왔지? 맛있어 보인다. 양도 많아 보이고.
 > aka+2 soc-2 mod-1
@@ -461,7 +461,7 @@ bg: Computer_Lab
 bgm: 8
 cg: Lena_1
 id: Seminggu kemudian, di layar Lena muncul penjual cilok berpiksel dengan wajahmu. Dialognya: "Cilok adalah jalan ninja." Lena tertawa sampai kursinya berputar dua kali.
-en: A week later, a pixelated snack seller with your face appears on Lena's screen. His line: "The way of the snack is the way of the ninja." Lena laughs so hard her chair spins twice.
+en: A week later, a pixelated snack seller with your face appears on Lena's screen. Her line: "The way of the snack is the way of the ninja." Lena laughs so hard her chair spins twice.
 ko: 일주일 뒤, 수정이의 화면에 네 얼굴을 한 픽셀 떡꼬치 장수가 나타났다. 대사는 "떡꼬치가 곧 닌자의 길이니라." 수정이는 의자가 두 바퀴 돌 만큼 웃었다.
 > mod+2
 
@@ -652,7 +652,7 @@ en: Pal! Park? Coconut ice is on me, to pay back that lunch. I'm a woman who rep
 ko: 친구! 공원 가자. 코코넛 빙수는 내가 쏜다. 저번 도시락 빚 갚는 거야. 난 은혜는 갚는 여자거든. 가끔.
 > soc+2 mod+2
   id: Ikut, ditraktir
-  en: Go, he's paying
+  en: Go, she's paying
   ko: 얻어먹으러 간다
 > kes+2 soc-2
   id: Lain kali saja

@@ -220,7 +220,7 @@ character: Sohib
 name: Kanca
 bg: Schoolyard
 bgm: 11
-id: Bro! Anak kelas sebelah nantang futsal sepulang sekolah. Kita kurang satu. Lo jadi kiper aja, cukup berdiri dan jadi lebar.
+id: Bro! Anak kelas sebelah nantangin kita futsal pulang sekolah. Kita kurang satu orang. Lo jaga gawang aja, gampang kok: berdiri doang di tengah, rentangin tangan, jadi tembok.
 en: Bro! The class next door challenged us to futsal after school. We're one short. You can be goalie, just stand there and be wide.
 ko: 야! 옆 반이 방과 후에 풋살 붙재. 한 명이 모자라. 넌 골키퍼 해. 그냥 서서 최대한 넓어지기만 하면 돼.
 > kes+1 soc+2 mod+1 aka-2 mon-2
@@ -322,7 +322,7 @@ character: Sohib
 name: Kanca
 bg: Canteen
 bgm: 7
-id: Bro... dompet gue ketinggalan. Perut gue bunyinya udah kayak motor mogok. Lo bawa bekal, kan? Kelihatannya enak. Kelihatannya banyak.
+id: Bro... dompet gue ketinggalan di rumah. Perut gue udah keroncongan, bunyinya kayak motor mogok. Lo bawa bekal, kan? Kayaknya enak, tuh. Banyak lagi.
 en: Bro... I left my wallet at home. My stomach sounds like a broken motorbike. You brought lunch, right? Looks tasty. Looks like a lot.
 ko: 야... 지갑을 집에 두고 왔어. 배에서 고장 난 오토바이 소리가 나. 너 도시락 싸 왔지? 맛있어 보인다. 양도 많아 보이고.
 > aka+2 soc-2 mod-1

@@ -956,7 +956,7 @@ face: Sad
 bg: Cafe
 bgm: 10
 id: Senin sore, foto kalian di bioskop beredar di grup sekolah. Agnes menaruh es tehmu tanpa senyum. "Aku kerja Sabtu itu supaya kita bisa libur bareng bulan depan. Kamu nggak menunggu."
-en: Monday afternoon, a photo of you two at the cinema is all over the school chat. Agnes sets down your iced tea unsmiling. "I worked that Saturday so we could have a day off together. You didn't wait."
+en: Monday afternoon, a photo of you two at the cinema is all over the school chat. Agnes sets down your iced tea unsmiling. "I worked that Saturday so we could have a day off together next month. You didn't wait."
 ko: 월요일 오후, 영화관에서 찍힌 너희 사진이 학교 단톡방에 퍼졌다. 순덕이가 웃음기 없이 아이스티를 내려놓는다. "다음 달에 같이 쉬려고 그 토요일에 일한 거였어. 넌 안 기다렸네."
 > mod-4 soc-2
 
@@ -1442,9 +1442,9 @@ name: Bu Guru | Teacher | 선생님
 face: Normal
 bg: Classroom
 bgm: 9
-id: PR matematika: trigonometri, halaman 80 sampai 86. Sinus, cosinus, tangen. Yang bilang "tangen itu tangan dalam bahasa Jawa", Ibu hargai kreativitasnya, tapi tidak.
-en: Maths homework: trigonometry, pages 80 to 86. Sine, cosine, tangent. To whoever says "tangent is Javanese for hand": I appreciate the creativity, but no.
-ko: 수학 숙제. 삼각함수, 80쪽부터 86쪽까지. 사인, 코사인, 탄젠트. "탄젠트는 자바어로 손"이라고 하는 사람, 창의력은 인정하지만 아니다.
+id: PR matematika: trigonometri, halaman 80 sampai 86. Sinus, cosinus, tangen. Yang mau minta dispensasi karena "sinusnya kambuh", Ibu hargai kreativitasnya, tapi tidak.
+en: Maths homework: trigonometry, pages 80 to 86. Sine, cosine, tangent. To whoever plans to answer every question by going off on a tangent: I appreciate the creativity, but no.
+ko: 수학 숙제. 삼각함수, 80쪽부터 86쪽까지. 사인, 코사인, 탄젠트. 문제는 안 풀고 "사인"만 해서 내려는 사람, 창의력은 인정하지만 아니다.
 > aka+3 kes-2 mod-3 soc-2
   id: Kerjakan sampai tuntas
   en: Work through all of it
@@ -1652,7 +1652,7 @@ require:
 bg: Corridor
 bgm: 7
 id: Pekan Kasih Sayang OSIS: mawar untuk amal, lima ribu setangkai. Penjualnya bertanya dengan senyum lebar, "Buat pacarnya, Kak? Atau... buat gebetan?"
-en: Student council Kindness Week: roses for charity, five thousand a stem. The seller asks with a big smile, "For your girlfriend? Or... for a crush?"
+en: Student council Valentine's Week: roses for charity, five thousand a stem. The seller asks with a big smile, "For your girlfriend? Or... for a crush?"
 ko: 학생회 사랑 주간. 자선 장미 한 송이에 오천 루피아. 판매원이 활짝 웃으며 묻는다. "여자친구 주실 거예요? 아니면... 짝사랑?"
 > mod+2 soc-2 aka+1
   id: "Aku suka jadi jomblo, kok. Santai."
@@ -1671,7 +1671,7 @@ name: Kanca
 bg: Corridor
 bgm: 7
 id: Pekan Kasih Sayang. Kanca merangkulmu. "Bro, ngaku aja. Dulu waktu jomblo, hidup lo lebih santai, kan? Nggak ada jadwal kencan yang dicetak dan dilaminating." Mita lewat di belakang.
-en: Kindness Week. Kanca throws an arm round you. "Bro, admit it. When you were single, life was more relaxed, right? No printed, laminated date schedules." Mita walks past behind you.
+en: Valentine's Week. Kanca throws an arm round you. "Bro, admit it. When you were single, life was more relaxed, right? No printed, laminated date schedules." Mita walks past behind you.
 ko: 사랑 주간. 상도가 어깨동무를 한다. "야, 인정해. 솔로일 때가 더 편했지? 인쇄해서 코팅까지 한 데이트 일정표도 없고." 뒤로 채빈이가 지나간다.
 > mod+1 soc+1 aka+1
   id: "Jujur... jadi jomblo juga enak, kok."
@@ -1690,7 +1690,7 @@ name: Kanca
 bg: Corridor
 bgm: 7
 id: Pekan Kasih Sayang. Kanca merangkulmu. "Bro, ngaku aja. Dulu waktu jomblo, lo nggak perlu lari pagi jam lima, kan? Hidup lo lebih santai." Rika lewat sambil menggiring bola.
-en: Kindness Week. Kanca throws an arm round you. "Bro, admit it. When you were single, you didn't have to run at five in the morning. Life was more relaxed." Rika dribbles past.
+en: Valentine's Week. Kanca throws an arm round you. "Bro, admit it. When you were single, you didn't have to run at five in the morning. Life was more relaxed." Rika dribbles past.
 ko: 사랑 주간. 상도가 어깨동무를 한다. "야, 인정해. 솔로일 땐 새벽 다섯 시에 안 뛰어도 됐잖아. 인생이 더 편했지?" 윤숙이가 공을 튕기며 지나간다.
 > mod+1 soc+1 aka+1
   id: "Jujur... jadi jomblo juga enak, kok."
@@ -1709,7 +1709,7 @@ name: Kanca
 bg: Corridor
 bgm: 7
 id: Pekan Kasih Sayang. Kanca merangkulmu. "Bro, ngaku aja. Dulu waktu jomblo, lo nggak perlu nungguin kafe tutup, kan? Hidup lebih santai." Agnes lewat membawa kotak kue.
-en: Kindness Week. Kanca throws an arm round you. "Bro, admit it. When you were single, you didn't wait around the cafe till closing. Life was easier." Agnes walks past with a cake box.
+en: Valentine's Week. Kanca throws an arm round you. "Bro, admit it. When you were single, you didn't wait around the cafe till closing. Life was easier." Agnes walks past with a cake box.
 ko: 사랑 주간. 상도가 어깨동무를 한다. "야, 인정해. 솔로일 땐 카페 마감까지 안 기다려도 됐잖아. 인생이 더 편했지?" 순덕이가 케이크 상자를 들고 지나간다.
 > mod+1 soc+1 aka+1
   id: "Jujur... jadi jomblo juga enak, kok."
@@ -1728,7 +1728,7 @@ name: Kanca
 bg: Corridor
 bgm: 7
 id: Pekan Kasih Sayang. Kanca merangkulmu. "Bro, ngaku aja. Dulu waktu jomblo, lo bisa main game sampai subuh, kan? Sekarang jam sembilan udah disuruh tidur." Lena lewat sambil mengetik di ponsel.
-en: Kindness Week. Kanca throws an arm round you. "Bro, admit it. When you were single, you could game till dawn. Now you get sent to bed at nine." Lena walks past, typing on her phone.
+en: Valentine's Week. Kanca throws an arm round you. "Bro, admit it. When you were single, you could game till dawn. Now you get sent to bed at nine." Lena walks past, typing on her phone.
 ko: 사랑 주간. 상도가 어깨동무를 한다. "야, 인정해. 솔로일 땐 새벽까지 게임했잖아. 지금은 아홉 시면 자라는 소리 듣고." 수정이가 휴대폰을 두드리며 지나간다.
 > mod+1 soc+1 aka+1
   id: "Jujur... jadi jomblo juga enak, kok."

@@ -162,7 +162,7 @@ ko: 야, 졸업하고 무슨 일이 있어도 우린 계속 친구지? "응"이�
   en: "Yes. Pals forever."
   ko: "응. 평생 친구."
 > mod+1 mon+1 soc-2
-  id: "Tergantung lo traktir mie ayam atau nggak."
+  id: "Tergantung kamu traktir mie ayam atau nggak."
   en: "Depends on whether you buy the noodles."
   ko: "닭국수 사 주는지 보고."
 
@@ -407,7 +407,7 @@ en: A hundred downloads in an hour! Two of them are my mum. ...Player 2, thank y
 ko: 한 시간 만에 다운로드 백 개! 그중 두 개는 우리 엄마야. ...플레이어 2, 고마워. 속편에서는 고양이 이름을 네가 지어 줘.
 > mod+2 aka-1
   id: "Namanya... Cilok."
-  en: "Its name is... Snack."
+  en: "Its name is... Cilok, like the snack. My seller needs a regular customer."
   ko: "이름은... 떡꼬치."
 > kes-1 mod+1 aka+1 soc-1
   id: "Beri aku waktu. Nama ini harus legendaris."
@@ -1043,7 +1043,7 @@ id: Bro! Gue peringkat 312 dari 500! Artinya gue lebih pintar dari 188 orang! Ti
 en: Bro! I ranked 312th out of 500! That means I'm smarter than 188 people! Three years ago I couldn't even find the noticeboard.
 ko: 야! 나 500명 중에 312등이야! 188명보다 똑똑하다는 뜻이라고! 3년 전엔 게시판도 못 찾던 내가!
 > soc+2 mod+2 mon-2
-  id: "Bangga sama lo. Ayo rayakan, gue traktir es teh."
+  id: "Bangga sama kamu. Ayo rayakan, aku yang traktir es teh."
   en: "Proud of you. Let's celebrate, iced tea's on me."
   ko: "네가 자랑스럽다. 축하하자, 아이스티는 내가 쏜다."
 > aka+1 mod-2 soc-2
@@ -1685,8 +1685,8 @@ id: Sini, duduk. Sebelum ujian, anak minta restu orang tua. Ibu tidak punya kata
 en: Come, sit. Before an exam, a child asks for their parents' blessing. I don't have fine words. I only have prayers, and fried rice for the day after tomorrow.
 ko: 이리 와서 앉아. 시험 전에는 부모님께 축복을 받는 거야. 엄마는 멋진 말은 없어. 기도랑, 모레 먹을 볶음밥만 있지.
 > mod+3 soc+1 aka-1
-  id: Cium tangan Ibu dan minta restu
-  en: Kiss Mom's hand and ask her blessing
+  id: Salim pada Ibu dan minta restu
+  en: Press Mom's hand to your forehead and ask her blessing
   ko: 엄마 손등에 입 맞추고 축복을 구한다
 > aka+1 mod-2 soc-2
   id: Minta restu singkat, lalu kembali ke meja belajar
