@@ -238,7 +238,7 @@ bg: Cafe
 bgm: 6
 id: Kafe Senja kekurangan orang hari Sabtu. Cuci gelas, antar pesanan, gajinya lumayan. Kata bosku, "Yang penting senyum." Aku sudah senyum sejak jam enam pagi.
 en: Cafe Senja is short-staffed on Saturday. Washing glasses, carrying orders, decent pay. My boss says, "Just keep smiling." I've been smiling since six this morning.
-ko: 카페 스냐가 토요일에 일손이 부족해. 컵 닦고 서빙하는 일이고, 보수도 괜찮아. 사장님은 "웃기만 하면 돼"래. 난 아침 여섯 시부터 웃고 있어.
+ko: 카페 슨자가 토요일에 일손이 부족해. 컵 닦고 서빙하는 일이고, 보수도 괜찮아. 사장님은 "웃기만 하면 돼"래. 난 아침 여섯 시부터 웃고 있어.
 > mon+5 kes-3 aka-1
   id: Ambil shift Sabtu
   en: Take the Saturday shift

@@ -163,11 +163,11 @@ bg: Home
 bgm: 6
 id: Uang saku karyawisata sudah Ibu siapkan. Jangan dihabiskan di hari pertama. Dan bawakan Ibu bakpia.
 en: I've put aside your trip money. Don't spend it all on the first day. And bring me back some bakpia.
-ko: 수학여행 용돈 챙겨 놨다. 첫날에 다 쓰지 말고. 엄마한테 바크피아 사 와.
+ko: 수학여행 용돈 챙겨 놨다. 첫날에 다 쓰지 말고. 엄마한테 박피아 사 와.
 > mon+3
   id: "Siap, Bu. Bakpia dua kotak."
   en: "Sure, Mom. Two boxes of bakpia."
-  ko: "네, 바크피아 두 상자요."
+  ko: "네, 박피아 두 상자요."
 > mon+1 mod+1
   id: "Satu kotak, tapi yang besar."
   en: "One box, but a big one."
@@ -195,7 +195,7 @@ bg: Street
 bgm: 7
 id: Yogyakarta! Gudeg, andong, dan Malioboro yang ramai. Bu Guru memberi waktu bebas dua jam. "Dua jam, bukan dua jam lebih sedikit."
 en: Yogyakarta! Gudeg, horse carts and the bustle of Malioboro. The teacher gives you two hours of free time. "Two hours. Not two hours and a bit."
-ko: 족자카르타! 구득, 마차, 그리고 북적이는 말리오보로 거리. 선생님이 두 시간의 자유 시간을 주신다. "두 시간이다. 두 시간 '좀 넘게'가 아니라."
+ko: 족자카르타! 구득(잭프루트 조림), 마차, 그리고 북적이는 말리오보로 거리. 선생님이 두 시간의 자유 시간을 주신다. "두 시간이다. 두 시간 '좀 넘게'가 아니라."
 > aka-1 mod+3 mon-4 soc+1
   id: Jadi turis sejati: foto di mana-mana
   en: Be a true tourist: photos everywhere
@@ -231,7 +231,7 @@ bg: Street
 bgm: 7
 id: Bro, di angkringan ini kopinya dicemplungin arang yang masih membara. Namanya kopi joss. Gue nggak ngerti kenapa, tapi gue wajib coba.
 en: Bro, at this street stall they drop a red-hot lump of charcoal into the coffee. It's called kopi joss. I don't get why, but I have to try it.
-ko: 야, 이 포장마차는 커피에 벌겋게 달군 숯을 그대로 넣는대. 코피 조스래. 왜 그러는지 모르겠지만 꼭 마셔 봐야겠어.
+ko: 야, 이 앙끄링안(밤 길거리 노점)은 커피에 벌겋게 달군 숯을 그대로 넣는대. 코피 조스래. 왜 그러는지 모르겠지만 꼭 마셔 봐야겠어.
 > mod+2 soc+1 mon-2 kes-2
   id: Coba kopi joss bareng Kanca
   en: Try kopi joss with Kanca
@@ -347,7 +347,7 @@ bg: Street
 bgm: 6
 id: Hari ketiga: Keraton dan kelas membatik. Canting, lilin batik yang panas, dan kain putih menunggu karyamu. Kanca sudah menumpahkan lilin ke sepatunya.
 en: Day three: the Sultan's palace and a batik class. A canting pen, hot wax and a white cloth waiting for you. Kanca has already spilt wax on his shoes.
-ko: 셋째 날: 왕궁과 바틱 체험. 찬팅 펜, 뜨거운 밀랍, 그리고 너를 기다리는 하얀 천. 상도는 벌써 신발에 밀랍을 쏟았다.
+ko: 셋째 날: 끄라톤(술탄의 왕궁)과 바틱 체험. 짠띵 펜, 뜨거운 밀랍, 그리고 너를 기다리는 하얀 천. 상도는 벌써 신발에 밀랍을 쏟았다.
 > aka+1 kes-2 mod-1
   id: Membatik motif parang dengan sabar
   en: Patiently draw a parang pattern
@@ -379,7 +379,7 @@ bg: Street
 bgm: 6
 id: Pusat oleh-oleh bakpia. Rasa kacang hijau, keju, cokelat, durian. Pesanan Ibu terngiang-ngiang di kepala.
 en: The bakpia souvenir shop. Mung bean, cheese, chocolate, durian. Mom's order echoes in your head.
-ko: 바크피아 기념품 가게. 녹두 맛, 치즈 맛, 초콜릿 맛, 두리안 맛. 엄마의 부탁이 머릿속에 맴돈다.
+ko: 박피아 기념품 가게. 녹두 맛, 치즈 맛, 초콜릿 맛, 두리안 맛. 엄마의 부탁이 머릿속에 맴돈다.
 > mon-5 soc+2 mod+1
   id: Borong untuk Ibu, tetangga, dan wali kelas
   en: Stock up for Mom, the neighbours and your teacher
@@ -407,7 +407,7 @@ bg: Home
 bgm: 6
 id: Bakpianya enak! Ibu sudah habis tiga. Empat. Ayo cerita, di Jogja kamu ngapain saja?
 en: The bakpia is delicious! I've had three already. Four. Come on, tell me, what did you get up to in Jogja?
-ko: 바크피아 맛있다! 벌써 세 개 먹었어. 아니, 네 개. 어서 얘기해 봐, 족자에서 뭐 했니?
+ko: 박피아 맛있다! 벌써 세 개 먹었어. 아니, 네 개. 어서 얘기해 봐, 족자에서 뭐 했니?
 > aka-1 mod+2 soc+1
   id: Cerita sampai malam sambil membuka foto
   en: Talk late into the night over the photos
@@ -529,7 +529,7 @@ ko: 올림피아드가 일주일 남았다. 채빈이는 매일 새벽 두 시�
 > soc+2 mon-3
   id: Ajak dia istirahat makan bakso
   en: Take her for a meatball-soup break
-  ko: 잠깐 쉬자며 국밥을 먹으러 데려간다
+  ko: 잠깐 쉬자며 박소를 먹으러 데려간다
 > aka+1 kes-1 soc-1 mod-2
   id: Biarkan dia fokus, kamu belajar sendiri
   en: Let her focus and study on your own
@@ -563,7 +563,7 @@ bg: Cafe
 bgm: 10
 id: Kafe Senja sepi sekali. Dari jendela kamu melihat Agnes mengelap meja yang sudah bersih. Berkali-kali.
 en: Cafe Senja is very quiet. Through the window you see Agnes wiping a table that's already clean. Again and again.
-ko: 카페 세냐가 텅 비었다. 창 너머로 순덕이가 이미 깨끗한 테이블을 닦고 또 닦는 게 보인다.
+ko: 카페 슨자가 텅 비었다. 창 너머로 순덕이가 이미 깨끗한 테이블을 닦고 또 닦는 게 보인다.
 > soc+2 mon-3
   id: Mampir dan pesan es teh
   en: Drop in and order an iced tea
@@ -747,7 +747,7 @@ bg: Cafe
 bgm: 10
 id: Di pintu Kafe Senja tertempel kertas: "Tutup permanen akhir bulan ini. Terima kasih atas sepuluh tahun kebersamaan." Agnes sendiri yang menempelnya.
 en: A notice on the door of Cafe Senja: "Closing for good at the end of the month. Thank you for ten years together." Agnes put it up herself.
-ko: 카페 세냐 문에 종이가 붙었다. "이달 말 영업을 종료합니다. 10년 동안 감사했습니다." 순덕이가 직접 붙인 것이다.
+ko: 카페 슨자 문에 종이가 붙었다. "이달 말 영업을 종료합니다. 10년 동안 감사했습니다." 순덕이가 직접 붙인 것이다.
 > soc+2 mod-1
   id: Masuk dan duduk di meja biasa
   en: Go in and sit at your usual table
@@ -847,7 +847,7 @@ bg: Cafe
 bgm: 10
 id: Malam terakhir Kafe Senja. Kursi-kursi sudah ditumpuk. Agnes duduk sendirian di meja kosong, menghitung tabungannya. Lagi. Dan lagi.
 en: Cafe Senja's last night. The chairs are stacked. Agnes sits alone at an empty table, counting her savings. Again. And again.
-ko: 카페 세냐의 마지막 밤. 의자는 다 쌓여 있다. 순덕이가 빈 테이블에 혼자 앉아 모은 돈을 센다. 또. 그리고 또.
+ko: 카페 슨자의 마지막 밤. 의자는 다 쌓여 있다. 순덕이가 빈 테이블에 혼자 앉아 모은 돈을 센다. 또. 그리고 또.
 > aka-2 kes-2 soc+1
   id: Duduk di depannya dan buka laptop
   en: Sit down across from her and open your laptop
@@ -1237,7 +1237,7 @@ bg: Schoolyard
 bgm: 6
 id: Laporan karyawisata terbaik akan dipajang di mading utama dan dimuat di majalah sekolah! Hadiahnya piagam... dan bakpia satu kotak, dari Ibu pribadi.
 en: The best trip report will go up on the main noticeboard and in the school magazine! The prize is a certificate... and a box of bakpia, from me personally.
-ko: 최우수 여행 보고서는 중앙 게시판에 붙이고 교지에도 싣겠어요! 상품은 상장... 그리고 제가 직접 드리는 바크피아 한 상자랍니다.
+ko: 최우수 여행 보고서는 중앙 게시판에 붙이고 교지에도 싣겠어요! 상품은 상장... 그리고 제가 직접 드리는 박피아 한 상자랍니다.
 > aka+1 soc+1 kes-2 mod-1
   id: Sempurnakan laporan kelompok semalaman
   en: Polish the group report all night
@@ -1257,11 +1257,11 @@ bg: Home
 bgm: 7
 id: Ibu mau arisan. Kamu jaga Dimas, sepupumu yang tujuh tahun, ya. Energinya seperti tujuh anak tujuh tahun.
 en: I'm off to my savings-club meeting. You'll look after Dimas, your seven-year-old cousin. He has the energy of seven seven-year-olds.
-ko: 엄마 계모임 간다. 일곱 살 사촌 디마스 좀 봐 줘. 걔 에너지는 일곱 살짜리 일곱 명 몫이야.
+ko: 엄마 아리산(동네 계모임) 간다. 일곱 살 사촌 도현이 좀 봐 줘. 걔 에너지는 일곱 살짜리 일곱 명 몫이야.
 > mon+3 kes-2 mod-1
   id: Ajak Dimas main bola di taman
   en: Take Dimas to play football in the park
-  ko: 디마스를 데리고 공원에서 공을 찬다
+  ko: 도현이를 데리고 공원에서 공을 찬다
 > aka+1 soc-2 kes-1 mod-3
   id: Putarkan kartun, lalu kamu belajar
   en: Put cartoons on for him and study
@@ -1277,7 +1277,7 @@ bg: Schoolyard
 bgm: 11
 id: Olahraga: tes lari 2,4 kilometer. Yang berjalan dapat nilai berjalan. Yang naik ojek dapat nilai nol dan ceramah.
 en: PE: the 2.4-kilometre run test. Those who walk get a walking grade. Those who take a motorbike taxi get zero and a lecture.
-ko: 체육: 2.4킬로미터 달리기 시험. 걷는 사람은 걷는 점수를 받는다. 오토바이 택시 타는 사람은 0점에 잔소리까지.
+ko: 체육: 2.4킬로미터 달리기 시험. 걷는 사람은 걷는 점수를 받는다. 오젝(오토바이 택시) 타는 사람은 0점에 잔소리까지.
 > aka-2 soc+2 mod+1
   id: Jalan santai sambil mengobrol
   en: Stroll and chat
@@ -1754,7 +1754,7 @@ bg: Home
 bgm: 6
 id: Ibu menang arisan! Ini sebagian untukmu, "untuk semangat ujian". Dan vitamin. Dan jangan lupa makan. Orang pintar juga butuh nasi.
 en: I won the savings-club draw! Here's some for you, "for exam spirit". And vitamins. And don't forget to eat. Clever people need rice too.
-ko: 엄마 계 탔다! 이건 네 몫, "시험 힘내라고". 비타민도. 그리고 밥 꼭 챙겨 먹어. 똑똑한 사람도 밥은 먹어야 해.
+ko: 엄마 아리산에서 곗돈 탔다! 이건 네 몫, "시험 힘내라고". 비타민도. 그리고 밥 꼭 챙겨 먹어. 똑똑한 사람도 밥은 먹어야 해.
 > mon+3 kes+1
   id: "Terima kasih, Bu!"
   en: "Thanks, Mom!"
@@ -1994,7 +1994,7 @@ bg: Home
 bgm: 6
 id: Sarapan dulu. Nasi goreng telur dua, dan satu bakpia terakhir yang Ibu sembunyikan khusus untuk hari ini. Apa pun hasilnya, Ibu bangga sama kamu.
 en: Breakfast first. Fried rice with two eggs, and the last bakpia, which I hid especially for today. Whatever happens, I'm proud of you.
-ko: 아침부터 먹어. 계란 두 개 볶음밥이랑, 오늘을 위해 숨겨 둔 마지막 바크피아. 결과가 어떻든, 엄마는 네가 자랑스러워.
+ko: 아침부터 먹어. 계란 두 개 볶음밥이랑, 오늘을 위해 숨겨 둔 마지막 박피아. 결과가 어떻든, 엄마는 네가 자랑스러워.
 > mod+3
   id: Peluk Ibu
   en: Hug Mom

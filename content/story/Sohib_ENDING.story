@@ -96,7 +96,7 @@ bg: School_Gate
 bgm: 7
 id: Sohib tiba dengan toga kepanjangan, hak tujuh senti, dan kacamata hitam, pukul tujuh pagi. "Biar dramatis, sis. Dan karena maskaraku udah luntur di angkot."
 en: Sohib arrives in a gown too long for her, seven-centimetre heels and sunglasses, at seven in the morning. "For the drama, sis. And because my mascara already ran on the minibus."
-ko: 소희가 긴 가운에 7센티 굽, 선글라스까지 끼고 아침 7시에 나타난다. "극적인 연출이지. 그리고 버스에서 벌써 마스카라가 번졌거든."
+ko: 소희가 긴 가운에 7센티 굽, 선글라스까지 끼고 아침 7시에 나타난다. "극적인 연출이지. 그리고 앙꼿(마을 승합차)에서 벌써 마스카라가 번졌거든."
 >
 
 [2.02]
@@ -200,7 +200,7 @@ bg: Street
 bgm: 8
 id: Kamu memeluknya. Kacamata hitamnya jatuh ke mangkuk mie. Ia memungutnya, memakainya lagi, dan diam saja, karena suaranya mendadak hilang. Penjualnya memberi kalian dua kerupuk gratis.
 en: You hug her. Her sunglasses fall into the noodles. She fishes them out, puts them back on and says nothing, because her voice has stopped working. The seller gives you two free crackers.
-ko: 네가 소희를 안아 준다. 선글라스가 국수 그릇에 빠진다. 소희는 그걸 건져서 다시 쓰고 아무 말도 안 한다. 목소리가 안 나와서다. 사장님이 튀김 과자 두 개를 서비스로 준다.
+ko: 네가 소희를 안아 준다. 선글라스가 국수 그릇에 빠진다. 소희는 그걸 건져서 다시 쓰고 아무 말도 안 한다. 목소리가 안 나와서다. 사장님이 끄루뿍 두 장을 서비스로 준다.
 >
 
 [2.09]
