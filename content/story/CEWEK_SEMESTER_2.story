@@ -310,7 +310,7 @@ bg: Canteen
 bgm: 7
 id: Kantin punya menu baru: seblak level lima. Di menu ada tulisan kecil: "Tidak menerima keluhan." Sohib sudah pesan dua.
 en: The canteen has a new dish: level-five seblak. In small print on the menu: "No complaints accepted." Sohib has already ordered two.
-ko: 매점에 신메뉴가 나왔다. 5단계 스블락. 메뉴판 구석에 작은 글씨로 '불만 접수 안 받음'. 소희는 벌써 두 그릇을 시켰다.
+ko: 매점에 신메뉴가 나왔다. 5단계 스블락(매운 끄루뿍 볶음). 메뉴판 구석에 작은 글씨로 '불만 접수 안 받음'. 소희는 벌써 두 그릇을 시켰다.
 > mod+3 soc+1 kes-1 mon-3
   id: Tantang Sohib: yang menangis duluan kalah
   en: Challenge Sohib: first to cry loses

@@ -36,7 +36,7 @@ bg: Home
 bgm: 6
 id: Uang saku karyawisata sudah Ibu siapkan. Jangan habis di hari pertama. Dan bawakan Ibu bakpia. Yang isi kacang hijau, bukan yang aneh-aneh.
 en: I've put aside your trip money. Don't spend it all on day one. And bring me bakpia. Mung bean, not one of those strange new flavours.
-ko: 수학여행 용돈 챙겨 놨어. 첫날에 다 쓰지 말고. 엄마한테 박피아 사 와. 녹두 맛으로. 이상한 신상 맛 말고.
+ko: 수학여행 용돈 챙겨 놨어. 첫날에 다 쓰지 말고. 엄마한테 박피아(족자 명물 과자) 사 와. 녹두 맛으로. 이상한 신상 맛 말고.
 > mon+4 mod+3 aka-1
   id: "Ibu dulu karyawisata ke mana? Ceritain!"
   en: "Where did you go on your school trip, Mom? Tell me!"
@@ -71,7 +71,7 @@ bg: Street
 bgm: 7
 id: Dua belas jam di bus. Seseorang menyalakan karaoke. Lagu pertama: lagu dangdut tentang patah hati. Satu bus ikut bernyanyi, termasuk sopirnya.
 en: Twelve hours on the bus. Someone starts the karaoke. First song: a dangdut number about heartbreak. The whole bus sings along, driver included.
-ko: 버스로 열두 시간. 누가 노래방 기계를 켰다. 첫 곡은 실연에 관한 당둣 노래. 버스 기사님까지 온 버스가 따라 부른다.
+ko: 버스로 열두 시간. 누가 노래방 기계를 켰다. 첫 곡은 실연에 관한 당둣(인도네시아 대중가요). 버스 기사님까지 온 버스가 따라 부른다.
 > soc+2 mod+3 kes-1
   id: Ambil mikrofon dan nyanyi bersama Sohib
   en: Grab the mic and sing with Sohib
@@ -151,7 +151,7 @@ bg: Street
 bgm: 7
 id: Pusat oleh-oleh. Bakpia, kaus bertuliskan "Jogja", gantungan kunci candi, dan blangkon ukuran kucing. Dompetmu mulai berkeringat.
 en: The souvenir market. Bakpia, "Jogja" T-shirts, temple keyrings and a cat-sized blangkon. Your wallet is starting to sweat.
-ko: 기념품 시장. 박피아, 'Jogja' 티셔츠, 사원 모양 키링, 그리고 고양이용 블랑콘. 지갑이 땀을 흘리기 시작한다.
+ko: 기념품 시장. 박피아, 'Jogja' 티셔츠, 사원 모양 키링, 그리고 고양이용 블랑콘(자바 전통 두건). 지갑이 땀을 흘리기 시작한다.
 > mon-5 soc+2 mod+2
   id: Beli oleh-oleh untuk semua orang
   en: Buy presents for everyone

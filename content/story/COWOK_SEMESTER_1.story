@@ -63,7 +63,7 @@ ko: 야! 너도 신입생이지? 난 윤상도. 반 배정표 찾느라 한참 �
 > soc+1 aka+1
   id: Tunjuk papan di belakangnya
   en: Point at the board behind him
-  ko: 그의 뒤에 있는 게시판을 가리킨다
+  ko: 상도 뒤에 있는 게시판을 가리킨다
 
 [1.3]
 next: 1.4
@@ -716,7 +716,7 @@ bgm: 8
 cg: Agnes_1
 id: Tiga jam, dua ratus gelas, satu piring pecah ("bukan salahmu," katanya). Agnes menyodorkan kue sisa dengan senyum lelah. "Kamu orang pertama yang tahu aku nabung buat kuliah. Jangan ketawa, ya."
 en: Three hours, two hundred glasses, one broken plate ("not your fault," she says). Agnes hands you a leftover cake with a tired smile. "You're the first to know I'm saving for university. Don't laugh, okay?"
-ko: 세 시간, 컵 이백 개, 깨진 접시 하나("네 잘못 아니야"라고 그녀가 말했다). 순덕이가 지친 미소로 남은 케이크를 건넨다. "내가 대학 가려고 돈 모으는 거, 네가 처음 알게 된 거야. 웃지 마."
+ko: 세 시간, 컵 이백 개, 깨진 접시 하나("네 잘못 아니야"래). 순덕이가 지친 미소로 남은 케이크를 건넨다. "내가 대학 가려고 돈 모으는 거, 네가 처음 알게 된 거야. 웃지 마."
 > mod+2 soc+1
 
 [27.2]

@@ -310,7 +310,7 @@ bg: Canteen
 bgm: 6
 id: Bosku mau menu baru: bolu klepon. Ini percobaan ketujuh. Jujur, ya. Percobaan keenam dimakan kucing kafe, dan kucingnya pingsan. Mungkin karena kenyang.
 en: My boss wants a new menu item: klepon sponge cake. This is attempt seven. Be honest. Attempt six was eaten by the cafe cat, and the cat fainted. Probably from being full.
-ko: 사장님이 새 메뉴를 원하셔. 끌레뽄 카스텔라. 이게 일곱 번째 시도야. 솔직하게 말해 줘. 여섯 번째는 카페 고양이가 먹고 기절했어. 아마 배불러서겠지.
+ko: 사장님이 새 메뉴를 원하셔. 끌레뽄(판단 찹쌀 경단) 맛 카스텔라. 이게 일곱 번째 시도야. 솔직하게 말해 줘. 여섯 번째는 카페 고양이가 먹고 기절했어. 아마 배불러서겠지.
 > aka+1 mod-1 soc-1
   id: "Sempurna!" lalu lari ke kelas
   en: "Perfect!" and run to class
@@ -518,7 +518,7 @@ bg: Basketball_Court
 bgm: 11
 id: Sabtu kami tanding lawan sekolah tetangga. Datang, ya? Kalau menang, aku traktir es cendol. Kalau kalah, kamu yang traktir. Kalau seri... basket nggak ada seri.
 en: We play the school down the road on Saturday. Come, okay? If we win, the es cendol is on me. If we lose, it's on you. If it's a draw... basketball has no draws.
-ko: 토요일에 이웃 학교랑 시합해. 보러 올 거지? 이기면 쩬돌은 내가 쏘고, 지면 네가 쏘는 거야. 비기면... 농구엔 무승부가 없어.
+ko: 토요일에 이웃 학교랑 시합해. 보러 올 거지? 이기면 쩬돌(야자즙 빙수)은 내가 쏘고, 지면 네가 쏘는 거야. 비기면... 농구엔 무승부가 없어.
 > aka+2 mod-1 soc-3
   id: "Aku doakan dari rumah."
   en: "I'll cheer from home."

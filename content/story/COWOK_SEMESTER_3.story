@@ -979,7 +979,7 @@ bg: Park
 bgm: 8
 id: Kamu menceritakan pesan itu padanya. Dia diam sebentar, lalu menggenggam tanganmu erat. "Terima kasih sudah jujur. Sabtu ini... kita ke taman, yuk? Aku yang traktir es krim."
 en: You tell her about the message. She's quiet for a moment, then squeezes your hand. "Thank you for being honest. This Saturday... shall we go to the park? Ice cream's on me."
-ko: 그 문자에 대해 여자친구에게 털어놓았다. 그녀는 잠시 말이 없다가 네 손을 꼭 잡는다. "솔직하게 말해 줘서 고마워. 이번 토요일엔... 공원 갈까? 아이스크림은 내가 살게."
+ko: 그 문자 얘기를 여자친구에게 털어놓았다. 잠시 말이 없더니 네 손을 꼭 잡는다. "솔직하게 말해 줘서 고마워. 이번 토요일엔... 공원 갈까? 아이스크림은 내가 살게."
 > mod+3 soc+1
 
 [22.6]
@@ -1043,11 +1043,11 @@ bg: Park
 bgm: 11
 id: Minggu pagi, car free day. Jalan raya penuh pelari, sepeda, senam, dan penjual kue cubit. Kasurmu juga masih memanggil-manggil.
 en: Sunday morning, car-free day. The main road is full of runners, bikes, aerobics and little-pancake sellers. Your bed is still calling you too.
-ko: 일요일 아침, 차 없는 날. 큰길에 달리는 사람, 자전거, 에어로빅, 미니 팬케이크 장수가 가득하다. 침대도 아직 너를 부르고 있다.
+ko: 일요일 아침, 차 없는 날. 큰길에 달리는 사람, 자전거, 에어로빅, 꾸에 쭈빗(한입 팬케이크) 장수가 가득하다. 침대도 아직 너를 부르고 있다.
 > kes+3 mod+1 mon-4
   id: Lari pagi, lalu jajan kue cubit
   en: Go for a run, then buy pancakes
-  ko: 아침 달리기를 하고 팬케이크를 사 먹는다
+  ko: 아침 달리기를 하고 꾸에 쭈빗을 사 먹는다
 > kes+2 soc-4 aka-1
   id: Tidur lagi sampai siang
   en: Sleep in until noon
@@ -2046,7 +2046,7 @@ ko: 채빈이가 깎아 둔 연필 두 자루를 들고 교문에서 기다린�
 > aka+1 mod-1
   id: Ulang rumus sekali lagi bersamanya
   en: Go over the formulas once more with her
-  ko: 그녀와 공식을 한 번 더 훑는다
+  ko: 같이 공식을 한 번 더 훑는다
 
 [59.0]
 next: 60.0
@@ -2066,7 +2066,7 @@ ko: 윤숙이가 네 등을 세게 친다. "이건 응원이지 공격 아니야
 > aka+1 mod-1
   id: Ulang rumus sekali lagi bersamanya
   en: Go over the formulas once more with her
-  ko: 그녀와 공식을 한 번 더 훑는다
+  ko: 같이 공식을 한 번 더 훑는다
 
 [59.0]
 next: 60.0
@@ -2082,11 +2082,11 @@ ko: 순덕이가 작은 도시락을 내민다. "계란 샌드위치. 뇌 연료
 > mod+3 kes+1
   id: Makan roti isi bersamanya
   en: Eat the sandwiches with her
-  ko: 그녀와 샌드위치를 먹는다
+  ko: 같이 샌드위치를 먹는다
 > aka+1 mod-1
   id: Ulang rumus sekali lagi bersamanya
   en: Go over the formulas once more with her
-  ko: 그녀와 공식을 한 번 더 훑는다
+  ko: 같이 공식을 한 번 더 훑는다
 
 [59.0]
 next: 60.0
@@ -2106,7 +2106,7 @@ ko: 수정이가 휴대폰 화면을 보여 준다. 닌자 고양이가 "힘내,
 > aka+1 mod-1
   id: Ulang rumus sekali lagi bersamanya
   en: Go over the formulas once more with her
-  ko: 그녀와 공식을 한 번 더 훑는다
+  ko: 같이 공식을 한 번 더 훑는다
 
 [60.0]
 bg: Classroom

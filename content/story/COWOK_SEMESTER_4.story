@@ -64,7 +64,7 @@ bg: Corridor
 bgm: 7
 id: Bro, di bus karyawisata lo duduk sebelah gue, ya. Gue bawa keripik tiga bungkus dan playlist dangdut dua jam.
 en: Bro, on the trip bus you're sitting next to me. I'm bringing three bags of crisps and a two-hour dangdut playlist.
-ko: 야, 수학여행 버스에서 내 옆에 앉아. 과자 세 봉지랑 두 시간짜리 당둣 플레이리스트 챙겨 갈게.
+ko: 야, 수학여행 버스에서 내 옆에 앉아. 과자 세 봉지랑 두 시간짜리 당둣(인도네시아 대중가요) 플레이리스트 챙겨 갈게.
 > soc+2 mod+2 mon-2 kes-1
   id: "Deal, tapi playlist-nya gantian."
   en: "Deal, but we take turns on the music."
@@ -163,7 +163,7 @@ bg: Home
 bgm: 6
 id: Uang saku karyawisata sudah Ibu siapkan. Jangan dihabiskan di hari pertama. Dan bawakan Ibu bakpia.
 en: I've put aside your trip money. Don't spend it all on the first day. And bring me back some bakpia.
-ko: 수학여행 용돈 챙겨 놨다. 첫날에 다 쓰지 말고. 엄마한테 박피아 사 와.
+ko: 수학여행 용돈 챙겨 놨다. 첫날에 다 쓰지 말고. 엄마한테 박피아(족자 명물 과자) 사 와.
 > mon+3
   id: "Siap, Bu. Bakpia dua kotak."
   en: "Sure, Mom. Two boxes of bakpia."
@@ -514,7 +514,7 @@ ko: 상도가 사흘째 수업 중에 졸고 있다. 깨우면 "괜찮아, 그�
 > aka+1 kes-1 soc-1 mod-2
   id: Catatkan pelajaran untuknya
   en: Take notes for him
-  ko: 그를 위해 필기를 해 준다
+  ko: 상도 대신 필기를 해 준다
 
 [14.0]
 multibranch
@@ -533,7 +533,7 @@ ko: 올림피아드가 일주일 남았다. 채빈이는 매일 새벽 두 시�
 > aka+1 kes-1 soc-1 mod-2
   id: Biarkan dia fokus, kamu belajar sendiri
   en: Let her focus and study on your own
-  ko: 그녀가 집중하게 두고 혼자 공부한다
+  ko: 방해하지 않고 혼자 공부한다
 
 [14.0]
 multibranch
@@ -687,7 +687,7 @@ bg: Classroom
 bgm: 10
 id: Kanca tidak masuk dua hari dan pesanmu tidak dibalas. Hari ketiga ia datang. Seragamnya bau sabun mobil dan ia tertawa terlalu keras.
 en: Kanca is absent for two days and doesn't answer your messages. On the third day he turns up. His uniform smells of car soap and he laughs too loudly.
-ko: 상도가 이틀 동안 결석했고 메시지에도 답이 없다. 사흘째 나타난 그의 교복에서 세차 비누 냄새가 난다. 웃음소리가 너무 크다.
+ko: 상도가 이틀 동안 결석했고 메시지에도 답이 없다. 사흘째에야 나타났는데, 교복에서 세차 비누 냄새가 난다. 웃음소리가 너무 크다.
 > soc+2 mod-1
   id: Tanya langsung ada apa
   en: Ask him straight out what's going on
@@ -711,11 +711,11 @@ ko: 내일 올림피아드 결과가 발표된다. 채빈이는 발표 페이지
 > soc+2 mod-1
   id: Genggam tangannya
   en: Hold her hand
-  ko: 그녀의 손을 잡는다
+  ko: 손을 꼭 잡아 준다
 > aka+1 soc-1 kes-1 mod-1
   id: Alihkan perhatiannya dengan soal latihan
   en: Distract her with practice questions
-  ko: 연습 문제로 그녀의 주의를 돌린다
+  ko: 연습 문제로 생각을 돌려 준다
 
 [20.0]
 next: 21.0
@@ -727,7 +727,7 @@ bg: Basketball_Court
 bgm: 9
 id: Latihan terakhir sebelum turnamen. Rika melompat merebut bola, mendarat miring, lalu jatuh. Untuk pertama kalinya, ia tidak langsung bangun.
 en: The last practice before the tournament. Rika jumps for a rebound, lands awkwardly and falls. For the first time ever, she doesn't spring straight back up.
-ko: 대회 전 마지막 연습. 윤숙이가 리바운드를 잡으려 뛰었다가 비스듬히 착지하며 넘어진다. 처음으로, 그녀가 바로 일어나지 못한다.
+ko: 대회 전 마지막 연습. 윤숙이가 리바운드를 잡으려 뛰었다가 비스듬히 착지하며 넘어진다. 처음으로, 바로 일어나지 못한다.
 > soc+2 mod-1
   id: Lari ke tengah lapangan
   en: Run out onto the court
@@ -771,7 +771,7 @@ ko: 수정이 노트북이 완전히 꺼졌다. 검은 화면, 작은 불빛조�
 > soc+2 mod-1
   id: Duduk di sebelahnya
   en: Sit down beside her
-  ko: 그녀 옆에 앉는다
+  ko: 옆에 가만히 앉는다
 > aka+1 soc-1 kes-1 mod-1
   id: Bawa laptopnya ke tukang servis
   en: Take the laptop to a repair shop
@@ -807,11 +807,11 @@ bg: Library
 bgm: 10
 id: Pengumuman keluar. Nama Mita tidak ada. Ia tersenyum ke semua orang, bilang "selamat" ke yang menang, lalu menghilang. Kamu tahu ke mana dia pergi.
 en: The results are out. Mita's name isn't there. She smiles at everyone, congratulates the winners, then disappears. You know where she's gone.
-ko: 결과가 나왔다. 채빈이 이름이 없다. 그녀는 모두에게 웃으며 수상자들에게 축하한다고 말하고는 사라졌다. 너는 그녀가 어디 갔는지 안다.
+ko: 결과가 나왔다. 채빈이 이름은 없다. 채빈이는 모두에게 웃어 보이고 수상자들에게 축하한다고 말하더니 사라졌다. 어디로 갔는지 너는 안다.
 > aka-2 kes-2 soc+1
   id: Cari dia di perpustakaan
   en: Go and find her in the library
-  ko: 도서관으로 그녀를 찾으러 간다
+  ko: 도서관으로 채빈이를 찾으러 간다
 > aka+1 mod-2 soc-1
   id: Kirim pesan "tidak apa-apa", lalu belajar
   en: Text her "it's fine", then study
@@ -831,7 +831,7 @@ ko: 의사 말로는 발목 인대 파열, 6주 휴식. 대회는 다음 주다.
 > aka-2 kes-2 soc+1
   id: Temani dia setiap sore di pinggir lapangan
   en: Keep her company by the court every afternoon
-  ko: 매일 오후 코트 옆에서 그녀 곁을 지킨다
+  ko: 매일 오후 코트 옆에서 윤숙이 곁을 지킨다
 > aka+1 mod-2 soc-1
   id: Kirim stiker "cepat sembuh", lalu belajar
   en: Send a "get well soon" sticker, then study
@@ -909,7 +909,7 @@ bgm: 10
 cg: Mita_3
 id: Mita menangis di pojok perpustakaan. Kamu duduk di sebelahnya tanpa bicara. Setelah lama, ia berbisik, "Terima kasih tidak bilang 'tidak apa-apa'."
 en: Mita is crying in a corner of the library. You sit beside her without a word. After a long time she whispers, "Thank you for not saying 'it's fine'."
-ko: 채빈이가 도서관 구석에서 울고 있다. 너는 말없이 옆에 앉는다. 한참 뒤 그녀가 속삭인다. "'괜찮아'라고 말하지 않아 줘서 고마워."
+ko: 채빈이가 도서관 구석에서 울고 있다. 너는 말없이 옆에 앉는다. 한참 뒤에야 채빈이가 속삭인다. "'괜찮아'라고 말하지 않아 줘서 고마워."
 > mod+3 kes-1
 
 [21.22]
@@ -932,7 +932,7 @@ bgm: 10
 cg: Rika_3
 id: Setiap sore kamu duduk di sebelahnya di pinggir lapangan, kakinya dibebat di atas pangkuanmu. "Kalau aku nggak bisa main," katanya, "kamu tetap nonton, kan?"
 en: Every afternoon you sit beside her by the court, her strapped ankle resting on your lap. "If I can't play," she says, "you'll still come and watch, right?"
-ko: 매일 오후 코트 옆에서 그녀 곁에 앉는다. 붕대 감은 발목이 네 무릎 위에 있다. "내가 못 뛰게 돼도, 그래도 보러 올 거지?"
+ko: 매일 오후 코트 옆, 윤숙이 곁에 앉는다. 붕대 감은 발목이 네 무릎 위에 있다. "내가 못 뛰게 돼도, 그래도 보러 올 거지?"
 > mod+3 kes-1
 
 [21.32]
@@ -955,7 +955,7 @@ bgm: 10
 cg: Agnes_3
 id: Sampai lewat tengah malam kamu membantunya menulis lamaran kerja: toko roti, katering, rumah makan. Di lamaran ketujuh, Agnes akhirnya tertawa. "Kita jago, ya."
 en: Until past midnight you help her write job applications: a bakery, a caterer, a restaurant. At the seventh one, Agnes finally laughs. "We're good at this."
-ko: 자정이 넘도록 그녀의 입사 지원서 쓰는 걸 돕는다. 빵집, 케이터링, 식당. 일곱 번째 지원서에서 순덕이가 드디어 웃는다. "우리 좀 잘하는데?"
+ko: 자정이 넘도록 순덕이 곁에서 입사 지원서를 같이 쓴다. 빵집, 케이터링, 식당. 일곱 번째 지원서에서 순덕이가 드디어 웃는다. "우리 좀 잘하는데?"
 > mod+3 kes-1
 
 [21.42]
@@ -1116,7 +1116,7 @@ ko: 시장 옆 빵집에 붙었어! 월급은 적지만 남은 빵을 가져가�
 > mon-3 soc+2 mod+2
   id: Beli roti pertama di tokonya
   en: Buy the first loaf from her shop
-  ko: 그녀의 가게에서 첫 빵을 산다
+  ko: 순덕이네 빵집에서 첫 빵을 산다
 > aka+1 mod-2 kes-1
   id: Bantu dia menyusun rencana tabungan baru
   en: Help her draw up a new savings plan

@@ -1187,7 +1187,7 @@ ko: 법대 모의 법정에서 채빈이가 판사석에 앉는다. 그리고 �
 > aka+2 mod+1 kes-1
   id: Tulis targetmu di sebelah targetnya
   en: Write your goal next to hers
-  ko: 그녀의 목표 옆에 네 목표를 적는다
+  ko: 채빈이 목표 옆에 네 목표를 적는다
 > aka+1 mod-2
   id: "Nanti, kalau aku sudah yakin."
   en: "Later, when I'm sure."

@@ -296,7 +296,7 @@ bgm: 8
 cg: Agnes_4
 id: Di taman tempat kencan pertama kalian, di kotak bekal Agnes ada surat: "Suatu hari aku buka kafe sendiri. Kursi pertama untukmu." Kamu berjanji jadi pelanggan pertamanya.
 en: In the park of your first date, there's a note in Agnes's lunch box: "One day I'll open my own cafe. The first seat is yours." You promise to be her first customer.
-ko: 첫 데이트를 했던 공원, 순덕이의 도시락 안에 쪽지가 있다. "언젠가 내 카페를 열 거야. 첫 번째 자리는 네 거야." 너는 그녀의 첫 손님이 되겠다고 약속한다.
+ko: 첫 데이트를 했던 공원, 순덕이의 도시락 안에 쪽지가 있다. "언젠가 내 카페를 열 거야. 첫 번째 자리는 네 거야." 너는 그 카페의 첫 손님이 되겠다고 약속한다.
 > mod+2
 
 [7.1]
@@ -1652,7 +1652,7 @@ ko: 시험 날 먹으라고 른당 주먹밥을 만들었어. 세 개. 하나는
 > mod+2 kes+1 soc-1
   id: Simpan untuk nanti, seperti pesannya
   en: Save them for later, as she said
-  ko: 그녀 말대로 나중을 위해 아껴 둔다
+  ko: 말한 대로 나중을 위해 아껴 둔다
 
 [57.0]
 next: 58.0
