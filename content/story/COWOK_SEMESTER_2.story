@@ -584,7 +584,7 @@ bg: Park
 bgm: 6
 id: Car free day hari Minggu. Jalan raya penuh pelari, sepeda, dan penjual bubur ayam yang wanginya tidak adil.
 en: Car-free Sunday. The main road is full of joggers, bicycles, and chicken porridge sellers whose smell is simply unfair.
-ko: 일요일 차 없는 거리. 큰길이 달리는 사람, 자전거, 그리고 반칙 수준으로 냄새가 좋은 닭죽 장수들로 가득하다.
+ko: 일요일 차 없는 날. 큰길이 달리는 사람, 자전거, 그리고 반칙 수준으로 냄새가 좋은 닭죽 장수들로 가득하다.
 > kes+2 mod-1 mon-1
   id: Lari sampai bundaran
   en: Jog to the roundabout
