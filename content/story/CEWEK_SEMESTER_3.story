@@ -471,7 +471,7 @@ bg: Canteen
 bgm: 7
 id: Bakso langganan naik harga. Penjualnya bilang, "Harga cinta juga naik, Neng." Sohib tidak mengerti apa hubungannya, tapi ia mengangguk dalam-dalam.
 en: Your favourite meatball soup has gone up in price. The seller says, "The price of love went up too, miss." Sohib has no idea what that means, but nods deeply.
-ko: 단골 박소 국수 가격이 올랐다. 사장님 왈, "사랑의 값도 올랐어, 아가씨." 소희는 무슨 소린지 모르지만 깊이 고개를 끄덕인다.
+ko: 단골집 박소 국수 가격이 올랐다. 사장님 왈, "사랑의 값도 올랐어, 아가씨." 소희는 무슨 소린지 모르지만 깊이 고개를 끄덕인다.
 > mon-4 soc+2 mod+2
   id: Tetap traktir Sohib semangkuk
   en: Treat Sohib to a bowl anyway

@@ -1704,7 +1704,7 @@ bg: Library
 bgm: 6
 id: Perpustakaan penuh kakak kelas dua belas yang belajar untuk ujian nasional. Melihat mereka, kamu sadar: tahun depan, itu kamu.
 en: The library is full of year twelves studying for the national exam. Watching them, it hits you: next year, that's you.
-ko: 도서관이 수능 공부하는 3학년 선배들로 가득하다. 그들을 보다가 깨닫는다. 내년엔 저게 나다.
+ko: 도서관이 수능 공부하는 3학년 선배들로 가득하다. 그 모습을 보다가 깨닫는다. 내년엔 저게 나다.
 > mod+1 kes+1 mon-2
   id: Kabur ke kantin
   en: Escape to the canteen

@@ -1259,7 +1259,7 @@ bg: Classroom
 bgm: 8
 id: Tiga puluh tangan terangkat. Yang menyumbang paling banyak ternyata Kanca: seluruh isi celengan ayamnya, kebanyakan uang receh. "Buat konco, bro. Konco semua."
 en: Thirty hands go up. The biggest giver turns out to be Kanca: his whole piggy bank, mostly coins. "For the pals, bro. All of them."
-ko: 서른 개의 손이 올라간다. 제일 많이 낸 건 상도였다. 돼지 저금통을 통째로, 대부분 동전으로. "친구들을 위해서지. 전부 다."
+ko: 서른 개의 손이 올라간다. 제일 많이 낸 건 상도였다. 닭 모양 저금통을 통째로, 대부분 동전으로. "친구들을 위해서지. 전부 다."
 > mod+2 soc+1
 
 [45.2]

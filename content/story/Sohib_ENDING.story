@@ -65,7 +65,7 @@ bg: Chat_-_Chatroom
 bgm: 6
 id: Sohib: "Eh iya. Besok habis upacara, mie ayam. Gue traktir. Beneran. Celengan ayam gue udah gue pecahin. Dia berkorban demi lo."
 en: Sohib: "Oh, and. Tomorrow after the ceremony, chicken noodles. My treat. Really. I've broken open my piggy bank. It died for you."
-ko: 소희: "아 맞다. 내일 졸업식 끝나고 닭국수. 내가 쏜다. 진짜로. 돼지 저금통 깼어. 너를 위해 희생했다."
+ko: 소희: "아 맞다. 내일 졸업식 끝나고 닭국수. 내가 쏜다. 진짜로. 닭 모양 저금통 깼어. 너를 위해 희생했다."
 >
 
 # Day 2 is graduation day. Its ids carry two digits (2.00 ... 2.11) so that 2.1 and 2.10 are
@@ -147,7 +147,7 @@ bg: Street
 bgm: 6
 id: Warung mie ayam dekat gerbang. Sohib melepas hak tingginya di bawah meja dan memesan dua porsi jumbo. Ia membayar dengan uang receh dari celengan. Penjualnya menghitung selama lima menit.
 en: The noodle stall by the gate. Sohib kicks off her heels under the table and orders two jumbo portions. She pays in piggy-bank coins. The seller counts for five minutes.
-ko: 교문 옆 닭국수 집. 소희가 테이블 밑에서 구두를 벗어 던지고 곱빼기 두 그릇을 시킨다. 돼지 저금통에서 나온 동전으로 계산한다. 사장님이 5분 동안 센다.
+ko: 교문 옆 닭국수 집. 소희가 테이블 밑에서 구두를 벗어 던지고 곱빼기 두 그릇을 시킨다. 닭 저금통에서 나온 동전으로 계산한다. 사장님이 5분 동안 센다.
 >
 
 [2.06]
