@@ -767,7 +767,7 @@ bg: Computer_Lab
 bgm: 10
 id: Laptop Lena mati total. Layar hitam, lampu kecilnya pun padam. Lena menatapnya seperti menatap kucing yang tidak mau bangun.
 en: Lena's laptop is completely dead. Black screen, even the little light is out. Lena stares at it like a cat that won't wake up.
-ko: 수정이 노트북이 완전히 꺼졌다. 검은 화면, 작은 불빛조차 없다. 수정이는 깨어나지 않는 고양이를 보듯 그것을 바라본다.
+ko: 수정이 노트북이 완전히 꺼졌다. 검은 화면, 작은 불빛조차 없다. 수정이는 깨어나지 않는 고양이를 보듯 노트북을 내려다본다.
 > soc+2 mod-1
   id: Duduk di sebelahnya
   en: Sit down beside her
