@@ -171,7 +171,7 @@ bg: Cafe
 bgm: 7
 id: Belum kuputuskan. "Kafe Senja 2" kedengarannya seperti film lanjutan. "Dapur Agnes" seperti acara TV. Kamu bantu pilih, ya. Dari kursi pertama. (Ia mendudukkanmu di sana.)
 en: I haven't decided. "Cafe Senja 2" sounds like a sequel. "Agnes's Kitchen" sounds like a TV show. You help me choose. From the first seat. (She sits you down in it.)
-ko: 아직 못 정했어. "카페 세냐 2"는 무슨 속편 같고, "순덕이네 부엌"은 TV 프로그램 같아. 네가 골라 줘. 첫 번째 자리에서. (그녀가 너를 그 자리에 앉힌다.)
+ko: 아직 못 정했어. "카페 슨자 2"는 무슨 속편 같고, "순덕이네 부엌"은 TV 프로그램 같아. 네가 골라 줘. 첫 번째 자리에서. (순덕이가 너를 그 자리에 앉힌다.)
 >
 
 [2.09]

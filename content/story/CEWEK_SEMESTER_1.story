@@ -13,7 +13,7 @@ bgm: 6
 cg: Opening
 id: Hari pertama di [namasekolah]. Seragam baru, sepatu baru, dan perut mulas karena gugup. Kata orang, masa SMA itu masa paling indah. Semoga orang itu tidak bohong.
 en: First day at [namasekolah]. New uniform, new shoes, and a stomach doing somersaults. People say high school is the best time of your life. Hopefully people aren't lying.
-ko: [namasekolah]에서의 첫날. 새 교복, 새 신발, 그리고 긴장으로 꼬르륵거리는 배. 고등학교 시절이 인생에서 제일 빛나는 때라던데, 그 말이 거짓말이 아니길.
+ko: [namasekolah]에서의 첫날. 새 교복, 새 신발, 그리고 긴장으로 울렁거리는 속. 고등학교 시절이 인생에서 제일 빛나는 때라던데, 그 말이 거짓말이 아니길.
 >
 
 [1.1]
@@ -110,7 +110,7 @@ bg: Schoolyard
 bgm: 11
 id: Hei, kamu! Kita satu tim di lomba estafet MOS, kan? Aku Rika. Kita harus menang. Hadiahnya kupon bakso, dan aku serius soal bakso.
 en: Hey, you! We're on the same team for the orientation relay, right? I'm Rika. We have to win. The prize is meatball soup vouchers, and I am dead serious about meatball soup.
-ko: 야, 너! 신입생 계주에서 우리 같은 팀이지? 난 박윤숙. 무조건 이겨야 해. 상품이 국밥 쿠폰이거든. 나 국밥에는 진심이야.
+ko: 야, 너! 신입생 계주에서 우리 같은 팀이지? 난 박윤숙. 무조건 이겨야 해. 상품이 박소 국수 쿠폰이거든. 나 박소에는 진심이야.
 > kes-2 mod+2 soc+2
   id: Lari sekuat tenaga
   en: Run like the wind
@@ -180,7 +180,7 @@ bgm: 6
 cg: MOS
 id: Upacara penutupan MOS. Topi kerucut dilepas, kupon bakso dibagikan (tim Rika menang tipis), dan kamu resmi menjadi siswa [namasekolah].
 en: The orientation closing ceremony. Paper hats come off, meatball vouchers are handed out (Rika's team won by a hair), and you are officially a student of [namasekolah].
-ko: 신입생 오리엔테이션 폐회식. 고깔모자를 벗고, 국밥 쿠폰이 나눠진다(윤숙이네 팀이 간발의 차로 이겼다). 이제 너는 정식으로 [namasekolah]의 학생이다.
+ko: 신입생 오리엔테이션 폐회식. 고깔모자를 벗고, 박소 쿠폰이 나눠진다(윤숙이네 팀이 간발의 차로 이겼다). 이제 너는 정식으로 [namasekolah]의 학생이다.
 > mod+2 soc+2
 
 ---
@@ -228,7 +228,7 @@ bg: Home
 bgm: 6
 id: Ini uang jajan minggu ini. Jangan habis buat cilok semua, ya. Sisakan buat fotokopi dan ongkos.
 en: Here's your pocket money for the week. Don't spend it all on snacks. Keep some for photocopies and the bus.
-ko: 이번 주 용돈이야. 전부 군것질에 쓰지 말고, 복사비랑 차비는 남겨 둬.
+ko: 이번 주 용돈이야. 전부 찔록(쫀득한 전분 경단) 사 먹는 데 쓰지 말고, 복사비랑 차비는 남겨 둬.
 > mon+4 mod-1
   id: Tabung sebagian
   en: Save part of it
@@ -236,7 +236,7 @@ ko: 이번 주 용돈이야. 전부 군것질에 쓰지 말고, 복사비랑 차
 > mon+1 mod+2 kes-1
   id: Langsung beli pulsa dan cilok
   en: Spend it on phone credit and snacks
-  ko: 바로 휴대폰 요금이랑 간식에 쓴다
+  ko: 바로 휴대폰 요금이랑 찔록에 쓴다
 
 [9.0]
 bg: Bedroom
@@ -443,7 +443,7 @@ bg: Computer_Lab
 bgm: 7
 id: [namaplayer]! Aku butuh NPC untuk gameku: penjual cilok yang bijak dan misterius. Wajahmu... cocok sekali. Boleh kupakai?
 en: [namaplayer]! I need an NPC for my game: a wise and mysterious street-snack seller. Your face is... perfect. Can I use it?
-ko: [namaplayer]! 내 게임에 NPC가 필요해. 현명하고 신비로운 떡꼬치 장수. 네 얼굴이... 딱이야. 써도 돼?
+ko: [namaplayer]! 내 게임에 NPC가 필요해. 현명하고 신비로운 찔록 장수. 네 얼굴이... 딱이야. 써도 돼?
 > mod+2 soc+1 aka-1
   id: "Boleh! Jadikan aku legenda."
   en: "Sure! Make me a legend."
@@ -462,7 +462,7 @@ bgm: 8
 cg: Lena_1
 id: Seminggu kemudian, di layar Lena muncul penjual cilok berpiksel dengan wajahmu. Dialognya: "Cilok adalah jalan ninja." Lena tertawa sampai kursinya berputar dua kali.
 en: A week later, a pixelated snack seller with your face appears on Lena's screen. Her line: "The way of the snack is the way of the ninja." Lena laughs so hard her chair spins twice.
-ko: 일주일 뒤, 수정이의 화면에 네 얼굴을 한 픽셀 떡꼬치 장수가 나타났다. 대사는 "떡꼬치가 곧 닌자의 길이니라." 수정이는 의자가 두 바퀴 돌 만큼 웃었다.
+ko: 일주일 뒤, 수정이의 화면에 네 얼굴을 한 픽셀 찔록 장수가 나타났다. 대사는 "찔록이 곧 닌자의 길이니라." 수정이는 의자가 두 바퀴 돌 만큼 웃었다.
 > mod+2
 
 [18.2]
@@ -596,7 +596,7 @@ bg: Cafe
 bgm: 6
 id: Sepulang sekolah kamu lewat Kafe Senja. Di balik meja kasir, memakai celemek: Agnes. "Eh, [namaplayer]! Jangan bilang siapa-siapa aku kerja di sini, ya."
 en: On the way home you pass Cafe Senja. Behind the counter, in an apron: Agnes. "Oh, [namaplayer]! Please don't tell anyone I work here."
-ko: 하굣길에 카페 세냐 앞을 지나는데, 계산대 뒤에 앞치마를 두른 순덕이가 있다. "어, [namaplayer]! 나 여기서 일하는 거 아무한테도 말하지 마."
+ko: 하굣길에 카페 슨자 앞을 지나는데, 계산대 뒤에 앞치마를 두른 순덕이가 있다. "어, [namaplayer]! 나 여기서 일하는 거 아무한테도 말하지 마."
 > mon-2 mod+1
   id: Pesan es teh dan tersenyum
   en: Order an iced tea and smile
@@ -704,7 +704,7 @@ bgm: 8
 cg: Agnes_1
 id: Tiga jam, dua ratus gelas, satu piring pecah ("bukan salahmu," katanya). Agnes menyodorkan kue sisa dengan senyum lelah. "Kamu orang pertama yang tahu aku nabung buat kuliah. Jangan ketawa, ya."
 en: Three hours, two hundred glasses, one broken plate ("not your fault," she says). Agnes hands you a leftover cake with a tired smile. "You're the first to know I'm saving for university. Don't laugh, okay?"
-ko: 세 시간, 컵 이백 개, 깨진 접시 하나("네 잘못 아니야"라고 그녀가 말했다). 순덕이가 지친 미소로 남은 케이크를 건넨다. "내가 대학 가려고 돈 모으는 거, 네가 처음 알게 된 거야. 웃지 마."
+ko: 세 시간, 컵 이백 개, 깨진 접시 하나("네 잘못 아니야"래). 순덕이가 지친 미소로 남은 케이크를 건넨다. "내가 대학 가려고 돈 모으는 거, 네가 처음 알게 된 거야. 웃지 마."
 > mod+2 soc+1
 
 [27.2]
@@ -792,7 +792,7 @@ bg: Home
 bgm: 6
 id: Ibu masak rendang hari ini. Baunya sampai ke rumah tetangga; tetangga sampai mengirim pesan, "Masak apa, Bu?"
 en: Mom made rendang today. You can smell it next door; the neighbours even texted, "What are you cooking?"
-ko: 엄마가 오늘 른당을 만드셨다. 냄새가 옆집까지 퍼져서 옆집에서 "뭐 하세요?" 하고 문자가 왔다.
+ko: 엄마가 오늘 른당(향신료 소고기 조림)을 만드셨다. 냄새가 옆집까지 퍼져서 옆집에서 "뭐 하세요?" 하고 문자가 왔다.
 > kes+2 mod+2
   id: Makan dua piring
   en: Have two plates
@@ -867,7 +867,7 @@ bg: Computer_Lab
 bgm: 7
 id: Psst! Penjual cilok-mu jadi NPC favorit pemain! Ada yang bikin fan art. Ada yang bikin teori. Mau lihat komentar mereka?
 en: Psst! Your snack seller is the players' favourite NPC! Someone drew fan art. Someone wrote a theory. Want to see the comments?
-ko: 쉿! 네 떡꼬치 장수가 플레이어들이 제일 좋아하는 NPC가 됐어! 팬아트 그린 사람도 있고, 이론 세운 사람도 있어. 댓글 볼래?
+ko: 쉿! 네 찔록 장수가 플레이어들이 제일 좋아하는 NPC가 됐어! 팬아트 그린 사람도 있고, 이론 세운 사람도 있어. 댓글 볼래?
 > mod+3 aka-2
   id: "Mau lihat!"
   en: "Show me!"
@@ -953,7 +953,7 @@ bg: Street
 bgm: 6
 id: Tetangga menawarimu kerja sampingan: menjaga warungnya setiap hari Minggu. Upahnya lumayan, bonusnya kerupuk.
 en: A neighbour offers you a side job: minding his shop on Sundays. Decent pay, crackers as a bonus.
-ko: 옆집 아저씨가 일요일마다 가게를 봐 달라고 한다. 돈도 괜찮고, 보너스로 과자도 준다.
+ko: 옆집 아저씨가 일요일마다 가게를 봐 달라고 한다. 돈도 괜찮고, 보너스로 끄루뿍(새우 과자)도 준다.
 > mon+5 kes-2 soc-1
   id: Terima pekerjaannya
   en: Take the job

@@ -238,7 +238,7 @@ bg: Cafe
 bgm: 6
 id: Kafe Senja kekurangan orang hari Sabtu. Cuci gelas, antar pesanan, gajinya lumayan. Kata bosku, "Yang penting senyum." Aku sudah senyum sejak jam enam pagi.
 en: Cafe Senja is short-staffed on Saturday. Washing glasses, carrying orders, decent pay. My boss says, "Just keep smiling." I've been smiling since six this morning.
-ko: 카페 스냐가 토요일에 일손이 부족해. 컵 닦고 서빙하는 일이고, 보수도 괜찮아. 사장님은 "웃기만 하면 돼"래. 난 아침 여섯 시부터 웃고 있어.
+ko: 카페 슨자가 토요일에 일손이 부족해. 컵 닦고 서빙하는 일이고, 보수도 괜찮아. 사장님은 "웃기만 하면 돼"래. 난 아침 여섯 시부터 웃고 있어.
 > mon+5 kes-3 aka-1
   id: Ambil shift Sabtu
   en: Take the Saturday shift
@@ -310,7 +310,7 @@ bg: Canteen
 bgm: 7
 id: Kantin punya menu baru: seblak level lima. Di menu ada tulisan kecil: "Tidak menerima keluhan." Sohib sudah pesan dua.
 en: The canteen has a new dish: level-five seblak. In small print on the menu: "No complaints accepted." Sohib has already ordered two.
-ko: 매점에 신메뉴가 나왔다. 5단계 스블락. 메뉴판 구석에 작은 글씨로 '불만 접수 안 받음'. 소희는 벌써 두 그릇을 시켰다.
+ko: 매점에 신메뉴가 나왔다. 5단계 스블락(매운 끄루뿍 볶음). 메뉴판 구석에 작은 글씨로 '불만 접수 안 받음'. 소희는 벌써 두 그릇을 시켰다.
 > mod+3 soc+1 kes-1 mon-3
   id: Tantang Sohib: yang menangis duluan kalah
   en: Challenge Sohib: first to cry loses

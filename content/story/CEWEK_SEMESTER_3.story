@@ -260,7 +260,7 @@ bg: Chat_-_Chatroom
 bgm: 7
 id: Jam sebelas malam. Bayu dari kelas sebelah mengirim pesan lagi: "lagi apa?" Ini yang ketiga minggu ini. Pesan kedua isinya foto knalpot motornya.
 en: Eleven at night. Bayu from the next class texts again: "what u doing?" That's the third this week. The second was a photo of his motorbike exhaust.
-ko: 밤 열한 시. 옆 반 바유가 또 메시지를 보냈다. "뭐 해?" 이번 주에만 세 번째. 두 번째 메시지는 자기 오토바이 머플러 사진이었다.
+ko: 밤 열한 시. 옆 반 민재가 또 메시지를 보냈다. "뭐 해?" 이번 주에만 세 번째. 두 번째 메시지는 자기 오토바이 머플러 사진이었다.
 > mod+3 soc+2 kes-2 aka-1
   id: Balas dan mengobrol sampai tengah malam
   en: Reply and chat until midnight
@@ -281,11 +281,11 @@ bg: Corridor
 bgm: 10
 id: Bayu ngajak lo nonton hari Sabtu, ya? Satu sekolah udah tahu. Sabtu kan pasar malam kita... Ya udah, pergi aja, sis. Santai. (Gue nabung buat gulali tiga bulan, tapi santai.)
 en: Bayu asked you to the cinema on Saturday? The whole school knows. Saturday's our night market... Go ahead, sis. It's fine. (I've saved for candy floss for three months, but it's fine.)
-ko: 바유가 토요일에 영화 보자고 했다며? 온 학교가 다 알아. 토요일은 우리 야시장인데... 그럼 가, 괜찮아. (솜사탕 먹으려고 석 달 동안 돈 모았지만, 괜찮아.)
+ko: 민재가 토요일에 영화 보자고 했다며? 온 학교가 다 알아. 토요일은 우리 야시장인데... 그럼 가, 괜찮아. (솜사탕 먹으려고 석 달 동안 돈 모았지만, 괜찮아.)
 > mon-2 mod+3 soc+1 aka-1
   id: "Makasih, Sohib. Aku nonton sama Bayu."
   en: "Thanks, Sohib. I'll go to the film with Bayu."
-  ko: "고마워, 소희야. 난 바유랑 영화 볼게."
+  ko: "고마워, 소희야. 난 민재랑 영화 볼게."
 > mon-3 mod+2 soc+2
   id: "Janji ya janji. Pasar malam sama kamu."
   en: "A promise is a promise. Night market with you."
@@ -308,7 +308,7 @@ bg: Street
 bgm: 10
 id: Selama dua jam Bayu bercerita tentang knalpot motornya. Filmnya tidak seseram rencana modifikasinya. Di rumah ada foto dari Sohib: gulali berbentuk wajahmu.
 en: For two hours Bayu talks about his exhaust pipe. The film is less scary than his modification plans. At home there's a photo from Sohib: candy floss shaped like your face.
-ko: 두 시간 내내 바유는 머플러 얘기만 한다. 영화보다 그의 개조 계획이 더 무섭다. 집에 오니 소희가 보낸 사진이 있다. 네 얼굴 모양 솜사탕.
+ko: 두 시간 내내 민재는 머플러 얘기만 한다. 영화보다 오토바이 개조 계획이 더 무섭다. 집에 오니 소희가 보낸 사진이 있다. 네 얼굴 모양 솜사탕.
 > mod-2 soc+1
 
 [12.0]
@@ -390,7 +390,7 @@ ko: 반 단톡방: 커플들이 전부 커플 프로필 사진으로 바꿨다. 
 > soc+2 mod+3 aka-2
   id: Kembaran dengan Sohib: foto semangkuk bakso
   en: Match Sohib with a bowl of meatball soup
-  ko: 소희랑 맞춰서 미트볼 수프 사진으로 바꾼다
+  ko: 소희랑 맞춰서 박소 사진으로 바꾼다
 > aka+2 soc-3 mod-3
   id: Bisukan grupnya
   en: Mute the group
@@ -471,7 +471,7 @@ bg: Canteen
 bgm: 7
 id: Bakso langganan naik harga. Penjualnya bilang, "Harga cinta juga naik, Neng." Sohib tidak mengerti apa hubungannya, tapi ia mengangguk dalam-dalam.
 en: Your favourite meatball soup has gone up in price. The seller says, "The price of love went up too, miss." Sohib has no idea what that means, but nods deeply.
-ko: 단골 미트볼 수프 가격이 올랐다. 사장님 왈, "사랑의 값도 올랐어, 아가씨." 소희는 무슨 소린지 모르지만 깊이 고개를 끄덕인다.
+ko: 단골집 박소 국수 가격이 올랐다. 사장님 왈, "사랑의 값도 올랐어, 아가씨." 소희는 무슨 소린지 모르지만 깊이 고개를 끄덕인다.
 > mon-4 soc+2 mod+2
   id: Tetap traktir Sohib semangkuk
   en: Treat Sohib to a bowl anyway
@@ -528,7 +528,7 @@ bg: Corridor
 bgm: 10
 id: (di tangga belakang) Kak Dimas, yang gue taksir dari kelas sepuluh... ternyata udah punya pacar. Dari kelas sepuluh juga. Nggak apa-apa, sis. Gue cuma lagi ngitung anak tangga.
 en: (on the back stairs) Dimas from year twelve, the one I've liked since year ten... has a girlfriend. Since year ten, too. It's fine, sis. I'm just counting the stairs.
-ko: (뒤쪽 계단에서) 1학년 때부터 좋아하던 3학년 디마스 선배... 여자 친구가 있대. 그것도 1학년 때부터. 괜찮아. 그냥 계단 개수 세고 있는 거야.
+ko: (뒤쪽 계단에서) 1학년 때부터 좋아하던 3학년 도현 선배... 여자 친구가 있대. 그것도 1학년 때부터. 괜찮아. 그냥 계단 개수 세고 있는 거야.
 > mon-2 soc+2 mod-1
   id: Duduk di sebelahnya, dengan dua es teh
   en: Sit down next to her, with two iced teas

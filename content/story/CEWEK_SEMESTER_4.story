@@ -36,7 +36,7 @@ bg: Home
 bgm: 6
 id: Uang saku karyawisata sudah Ibu siapkan. Jangan habis di hari pertama. Dan bawakan Ibu bakpia. Yang isi kacang hijau, bukan yang aneh-aneh.
 en: I've put aside your trip money. Don't spend it all on day one. And bring me bakpia. Mung bean, not one of those strange new flavours.
-ko: 수학여행 용돈 챙겨 놨어. 첫날에 다 쓰지 말고. 엄마한테 바크피아 사 와. 녹두 맛으로. 이상한 신상 맛 말고.
+ko: 수학여행 용돈 챙겨 놨어. 첫날에 다 쓰지 말고. 엄마한테 박피아(족자 명물 과자) 사 와. 녹두 맛으로. 이상한 신상 맛 말고.
 > mon+4 mod+3 aka-1
   id: "Ibu dulu karyawisata ke mana? Ceritain!"
   en: "Where did you go on your school trip, Mom? Tell me!"
@@ -71,7 +71,7 @@ bg: Street
 bgm: 7
 id: Dua belas jam di bus. Seseorang menyalakan karaoke. Lagu pertama: lagu dangdut tentang patah hati. Satu bus ikut bernyanyi, termasuk sopirnya.
 en: Twelve hours on the bus. Someone starts the karaoke. First song: a dangdut number about heartbreak. The whole bus sings along, driver included.
-ko: 버스로 열두 시간. 누가 노래방 기계를 켰다. 첫 곡은 실연에 관한 당둣 노래. 버스 기사님까지 온 버스가 따라 부른다.
+ko: 버스로 열두 시간. 누가 노래방 기계를 켰다. 첫 곡은 실연에 관한 당둣(인도네시아 대중가요). 버스 기사님까지 온 버스가 따라 부른다.
 > soc+2 mod+3 kes-1
   id: Ambil mikrofon dan nyanyi bersama Sohib
   en: Grab the mic and sing with Sohib
@@ -105,7 +105,7 @@ bg: Schoolyard
 bgm: 6
 id: Borobudur saat matahari terbit. Pemandu menjelaskan relief selama satu jam. Sohib berbisik pada langit pagi: "Lulus. Dan gudeg. Urutannya bebas."
 en: Borobudur at sunrise. The guide explains the reliefs for an hour. Sohib whispers to the morning sky: "Graduate. And gudeg. In any order."
-ko: 해 뜰 무렵의 보로부두르. 가이드가 한 시간 동안 부조를 설명한다. 소희가 아침 하늘에 속삭인다. "졸업하게 해 주세요. 그리고 구득도요. 순서는 상관없어요."
+ko: 해 뜰 무렵의 보로부두르. 가이드가 한 시간 동안 부조를 설명한다. 소희가 아침 하늘에 속삭인다. "졸업하게 해 주세요. 그리고 구득(잭프루트 조림)도요. 순서는 상관없어요."
 > mod+3 soc+2 aka-1 kes-1
   id: Ikut membuat permohonan bersama Sohib
   en: Make a wish with Sohib
@@ -151,7 +151,7 @@ bg: Street
 bgm: 7
 id: Pusat oleh-oleh. Bakpia, kaus bertuliskan "Jogja", gantungan kunci candi, dan blangkon ukuran kucing. Dompetmu mulai berkeringat.
 en: The souvenir market. Bakpia, "Jogja" T-shirts, temple keyrings and a cat-sized blangkon. Your wallet is starting to sweat.
-ko: 기념품 시장. 바크피아, 'Jogja' 티셔츠, 사원 모양 키링, 그리고 고양이용 블랑콘. 지갑이 땀을 흘리기 시작한다.
+ko: 기념품 시장. 박피아, 'Jogja' 티셔츠, 사원 모양 키링, 그리고 고양이용 블랑콘(자바 전통 두건). 지갑이 땀을 흘리기 시작한다.
 > mon-5 soc+2 mod+2
   id: Beli oleh-oleh untuk semua orang
   en: Buy presents for everyone
@@ -159,7 +159,7 @@ ko: 기념품 시장. 바크피아, 'Jogja' 티셔츠, 사원 모양 키링, 그
 > mon-2 mod-1
   id: Dua kotak bakpia untuk Ibu, cukup
   en: Two boxes of bakpia for Mom, that's all
-  ko: 엄마 줄 바크피아 두 상자만 산다
+  ko: 엄마 줄 박피아 두 상자만 산다
 
 [8.0]
 character: Sohib
@@ -333,7 +333,7 @@ ko: 수학 올림피아드가 다음 달이야. 제일 어려운 문제를 같�
 > soc+2 mod+3 mon-2 aka-1
   id: "Bacakan soal sambil makan bakso?"
   en: "Read them out over meatball soup?"
-  ko: "미트볼 수프 먹으면서 읽어 줄까?"
+  ko: "박소 먹으면서 읽어 줄까?"
 > aka+3 mod-3 soc-2
   id: Kerjakan soal tersulit bersamanya
   en: Do the hardest problems with her
@@ -352,7 +352,7 @@ ko: 올림피아드가 다음 달이야. 연습 일정표를 짰는데 '파트�
 > soc+2 mod+3 mon-2 aka-1
   id: "Partner bakso, boleh?"
   en: "Can I be the meatball-soup partner?"
-  ko: "미트볼 수프 파트너도 돼?"
+  ko: "박소 파트너도 돼?"
 > aka+3 mod-3 soc+1
   id: Tulis namamu dengan pulpen
   en: Write your name in pen
@@ -503,7 +503,7 @@ bg: Schoolyard
 bgm: 11
 id: Lomba tarik tambang antarkelas. XI-2 melawan XII-1. Lawan kalian rata-rata lebih tinggi sekepala. Sohib sudah mengoleskan balsem di telapak tangan semua orang.
 en: The inter-class tug of war. XI-2 against XII-1. The other side is a head taller on average. Sohib has rubbed balm on everyone's palms.
-ko: 반 대항 줄다리기. 2학년 2반 대 3학년 1반. 상대 팀은 평균 머리 하나만큼 크다. 소희는 벌써 모두의 손바닥에 파스를 발라 줬다.
+ko: 반 대항 줄다리기. 2학년 2반 대 3학년 1반. 상대 팀은 평균 머리 하나만큼 크다. 소희는 벌써 모두의 손바닥에 멘톨 연고를 발라 줬다.
 > kes-2 soc+2 mod+3 aka-1
   id: Tarik sekuat tenaga
   en: Pull with all your might

@@ -333,7 +333,7 @@ bg: Home
 bgm: 6
 id: Ibu buatkan jamu kunyit asam. Kata tetangga, bagus untuk otak. Kata Ibu, bagus untuk semuanya. Diminum, ya. Jangan sambil meringis.
 en: I've made you turmeric jamu. The neighbours say it's good for the brain. I say it's good for everything. Drink it. Without pulling that face.
-ko: 강황 자무 만들었어. 이웃집에서 머리에 좋대. 엄마 생각엔 다 좋아. 마셔. 얼굴 찡그리지 말고.
+ko: 강황 자무(전통 약초 음료) 만들었어. 이웃집에서 머리에 좋대. 엄마 생각엔 다 좋아. 마셔. 얼굴 찡그리지 말고.
 > kes+2 mod+1 aka-1
   id: Minum sambil mengobrol dengan Ibu
   en: Drink it and chat with Mom

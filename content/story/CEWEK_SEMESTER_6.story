@@ -231,7 +231,7 @@ bg: Cafe
 bgm: 6
 id: Ini sketsa kafeku nanti. Jendela besar, rak buku, dan kursi dekat jendela yang paling nyaman. Kafe Senja kasih diskon perpisahan untuk kelas XII. Mampir, ya?
 en: This is a sketch of my future cafe. Big windows, bookshelves, and the comfiest seat by the window. Cafe Senja's giving year twelves a farewell discount. Drop by?
-ko: 이건 내가 나중에 차릴 카페 스케치야. 큰 창문, 책장, 그리고 창가의 제일 편한 자리. 카페 스냐가 3학년한테 작별 할인을 해 줘. 들를래?
+ko: 이건 내가 나중에 차릴 카페 스케치야. 큰 창문, 책장, 그리고 창가의 제일 편한 자리. 카페 슨자가 3학년한테 작별 할인을 해 줘. 들를래?
 > mon-3 mod+2 soc+2 aka-1
   id: Mampir dan minta dibuatkan menu andalan
   en: Drop by and order her signature drink
@@ -250,7 +250,7 @@ bg: Cafe
 bgm: 6
 id: Sketsa kafeku nanti. Lihat pojok ini: rak khusus untuk gelas. Dua ratus gelas. Untuk mengenang seseorang. Kafe Senja kasih diskon perpisahan. Mampir, ya?
 en: A sketch of my future cafe. Look at this corner: a shelf just for glasses. Two hundred of them. In memory of someone. Cafe Senja's doing a farewell discount. Drop by?
-ko: 나중에 차릴 카페 스케치야. 이 구석 봐. 컵 전용 선반이야. 이백 개. 누군가를 기념해서. 카페 스냐가 작별 할인 해 줘. 들를래?
+ko: 나중에 차릴 카페 스케치야. 이 구석 봐. 컵 전용 선반이야. 이백 개. 누군가를 기념해서. 카페 슨자가 작별 할인 해 줘. 들를래?
 > mon-3 mod+3 soc+2 aka-1
   id: "Dua ratus gelas? Aku terharu."
   en: "Two hundred glasses? I'm touched."

@@ -211,7 +211,7 @@ ko: 우기다. 골목 앞길이 발목까지 물에 잠겼다. 아저씨 한 분
 > mon-3 kes+1 aka-1
   id: Naik ojek memutar, agak telat
   en: Take a motorbike taxi the long way, a bit late
-  ko: 오토바이 택시로 돌아가서 조금 늦는다
+  ko: 오젝(오토바이 택시)으로 돌아가서 조금 늦는다
 
 [7.0]
 character: Sohib
@@ -299,7 +299,7 @@ ko: 매점에 새 메뉴가 나왔다. 10단계 매운 스블락. 벽에 완식�
 > kes+1 mon-1 mod-1
   id: Nasi uduk biasa saja
   en: Plain coconut rice, thanks
-  ko: 그냥 평범한 코코넛 밥
+  ko: 그냥 평범한 나시 우둑(코코넛 밥)
 
 [10.0]
 multibranch
@@ -310,7 +310,7 @@ bg: Canteen
 bgm: 6
 id: Bosku mau menu baru: bolu klepon. Ini percobaan ketujuh. Jujur, ya. Percobaan keenam dimakan kucing kafe, dan kucingnya pingsan. Mungkin karena kenyang.
 en: My boss wants a new menu item: klepon sponge cake. This is attempt seven. Be honest. Attempt six was eaten by the cafe cat, and the cat fainted. Probably from being full.
-ko: 사장님이 새 메뉴를 원하셔. 끌레뽄 카스텔라. 이게 일곱 번째 시도야. 솔직하게 말해 줘. 여섯 번째는 카페 고양이가 먹고 기절했어. 아마 배불러서겠지.
+ko: 사장님이 새 메뉴를 원하셔. 끌레뽄(판단 찹쌀 경단) 맛 카스텔라. 이게 일곱 번째 시도야. 솔직하게 말해 줘. 여섯 번째는 카페 고양이가 먹고 기절했어. 아마 배불러서겠지.
 > aka+1 mod-1 soc-1
   id: "Sempurna!" lalu lari ke kelas
   en: "Perfect!" and run to class
@@ -518,7 +518,7 @@ bg: Basketball_Court
 bgm: 11
 id: Sabtu kami tanding lawan sekolah tetangga. Datang, ya? Kalau menang, aku traktir es cendol. Kalau kalah, kamu yang traktir. Kalau seri... basket nggak ada seri.
 en: We play the school down the road on Saturday. Come, okay? If we win, the es cendol is on me. If we lose, it's on you. If it's a draw... basketball has no draws.
-ko: 토요일에 이웃 학교랑 시합해. 보러 올 거지? 이기면 쩬돌은 내가 쏘고, 지면 네가 쏘는 거야. 비기면... 농구엔 무승부가 없어.
+ko: 토요일에 이웃 학교랑 시합해. 보러 올 거지? 이기면 쩬돌(야자즙 빙수)은 내가 쏘고, 지면 네가 쏘는 거야. 비기면... 농구엔 무승부가 없어.
 > aka+2 mod-1 soc-3
   id: "Aku doakan dari rumah."
   en: "I'll cheer from home."
@@ -535,11 +535,11 @@ bg: Street
 bgm: 6
 id: Malam Imlek. Tetangga depan rumah mengirim kue keranjang dan sekantong jeruk, lalu mengajakmu membantu memasang lampion.
 en: Lunar New Year's Eve. The neighbours across the street send over sticky new-year cake and a bag of oranges, and ask you to help hang the lanterns.
-ko: 춘절 전날 밤. 앞집에서 녠가오와 귤 한 봉지를 보내 주시고, 등불 다는 걸 도와 달라고 하신다.
+ko: 임렉(중국계 설) 전날 밤. 앞집에서 꾸에 끄란장(찹쌀 설 과자)과 귤 한 봉지를 보내 주시고, 등불 다는 걸 도와 달라고 하신다.
 > kes+1 aka+1 soc-2
   id: Makan kue, lalu belajar
   en: Eat the cake, then study
-  ko: 떡을 먹고 공부한다
+  ko: 꾸에 끄란장을 먹고 공부한다
 > soc+2 mod+1 kes-1
   id: Bantu memasang lampion
   en: Help hang the lanterns
@@ -584,7 +584,7 @@ bg: Park
 bgm: 6
 id: Car free day hari Minggu. Jalan raya penuh pelari, sepeda, dan penjual bubur ayam yang wanginya tidak adil.
 en: Car-free Sunday. The main road is full of joggers, bicycles, and chicken porridge sellers whose smell is simply unfair.
-ko: 일요일 차 없는 거리. 큰길이 달리는 사람, 자전거, 그리고 반칙 수준으로 냄새가 좋은 닭죽 장수들로 가득하다.
+ko: 일요일 차 없는 날. 큰길이 달리는 사람, 자전거, 그리고 반칙 수준으로 냄새가 좋은 닭죽 장수들로 가득하다.
 > kes+2 mod-1 mon-1
   id: Lari sampai bundaran
   en: Jog to the roundabout
@@ -638,7 +638,7 @@ bg: Cafe
 bgm: 6
 id: Kafe Senja punya promo beli satu gratis satu. Kanca sudah di depan pintu, mengirim pesan: "Gue satu, lo satu. Lo yang beli."
 en: Cafe Senja has a buy-one-get-one-free deal. Kanca is already at the door, texting: "One for me, one for you. You pay."
-ko: 카페 세냐에서 원 플러스 원 행사를 한다. 상도가 벌써 문 앞에서 문자를 보낸다. "하나는 나, 하나는 너. 계산은 너."
+ko: 카페 슨자에서 원 플러스 원 행사를 한다. 상도가 벌써 문 앞에서 문자를 보낸다. "하나는 나, 하나는 너. 계산은 너."
 > mon-3 mod+2 soc+1
   id: Masuk dan traktir Kanca
   en: Go in and treat Kanca
@@ -790,7 +790,7 @@ ko: 개교기념일 먹거리 바자회다! 부스가 서른 개야. 나한테 �
 > mon-1 kes+1 soc-2
   id: Satu mangkuk bakso, lalu pulang
   en: One bowl of meatball soup, then home
-  ko: 국밥 한 그릇만 먹고 집에 간다
+  ko: 박소 한 그릇만 먹고 집에 간다
 
 [30.0]
 next: 31.0
@@ -1201,7 +1201,7 @@ bg: Corridor
 bgm: 7
 id: BRO. Lo sama Lena?! Gue tahu dari game-nya. Ada NPC baru: penjual cilok yang lagi pacaran. Gue NPC apa? ...Gue ikut senang, bro. Minta Lena bikinin gue NPC juga.
 en: BRO. You and Lena?! I found out from her game. There's a new NPC: the snack seller, now in a relationship. What NPC am I? ...I'm happy for you, bro. Ask her to make me one too.
-ko: 야!! 너 수정이랑?! 게임 보고 알았어. 새 NPC가 생겼더라. 연애 중인 떡꼬치 장수. 난 무슨 NPC냐? ...축하한다, 친구. 나도 하나 만들어 달라고 해 줘.
+ko: 야!! 너 수정이랑?! 게임 보고 알았어. 새 NPC가 생겼더라. 연애 중인 찔록 장수. 난 무슨 NPC냐? ...축하한다, 친구. 나도 하나 만들어 달라고 해 줘.
 > mon-3 soc+2 mod+1
   id: Traktir Kanca mie ayam
   en: Treat Kanca to chicken noodles
@@ -1501,7 +1501,7 @@ bg: Schoolyard
 bgm: 6
 id: Selamat Hari Kartini! Hari ini kita berpakaian adat. Ibu lihat ada kebaya, beskap, ulos... dan Kanca memakai blangkon terbalik. Tidak apa-apa, semangatnya benar.
 en: Happy Kartini Day! Today we wear traditional dress. I see kebaya, beskap, ulos... and Kanca wearing his blangkon backwards. That's all right, the spirit is right.
-ko: 카르티니의 날을 축하해요! 오늘은 전통 의상을 입는 날이에요. 끄바야, 브스깝, 울로스... 그리고 블랑꼰을 거꾸로 쓴 상도가 보이네요. 괜찮아요, 마음가짐은 맞으니까요.
+ko: 카르티니의 날을 축하해요! 오늘은 전통 의상을 입는 날이에요. 끄바야, 브스깝, 울로스... 그리고 블랑콘을 거꾸로 쓴 상도가 보이네요. 괜찮아요, 마음가짐은 맞으니까요.
 > soc+2 mod+2 mon-4
   id: Sewa beskap lengkap
   en: Rent a full beskap outfit
@@ -1749,7 +1749,7 @@ bg: Computer_Lab
 bgm: 7
 id: Lihat! Level baru: dua kucing ninja yang cuma bisa lewat kalau saling bantu. Yang satu bisa lompat tinggi, yang satu bisa... makan cilok. Itu kamu. Bantu aku uji keseimbangannya?
 en: Look! A new level: two ninja cats who can only get through by helping each other. One can jump high, the other can... eat snacks. That's you. Help me balance it?
-ko: 봐! 새 레벨이야. 닌자 고양이 두 마리가 서로 도와야만 통과할 수 있어. 하나는 높이 뛰고, 하나는... 떡꼬치를 먹을 수 있어. 그게 너야. 밸런스 테스트 도와줄래?
+ko: 봐! 새 레벨이야. 닌자 고양이 두 마리가 서로 도와야만 통과할 수 있어. 하나는 높이 뛰고, 하나는... 찔록을 먹을 수 있어. 그게 너야. 밸런스 테스트 도와줄래?
 > aka+2 mod-1
   id: "Setelah ujian, janji."
   en: "After the exam, promise."

@@ -93,7 +93,7 @@ bg: Street
 bgm: 7
 id: Sabtu ini kosong? Gue mau nyoba semua jajanan di pasar malam. Semua. Dari cilok sampai kerak telor. Gue butuh saksi, bro.
 en: Free this Saturday? I want to try every snack at the night market. Every single one. From cilok to kerak telor. I need a witness, bro.
-ko: 이번 토요일 시간 돼? 야시장 간식을 전부 먹어 볼 거야. 하나도 빠짐없이. 떡꼬치부터 계란 구이까지. 증인이 필요해.
+ko: 이번 토요일 시간 돼? 야시장 간식을 전부 먹어 볼 거야. 하나도 빠짐없이. 찔록부터 끄락 뜰로르(자카르타식 계란 누룽지)까지. 증인이 필요해.
 > soc+2 mod+2 mon-5 aka-1
   id: "Aku saksinya!"
   en: "I'll be your witness!"
@@ -411,7 +411,7 @@ bg: Street
 bgm: 7
 id: Angkot pagi ini penuh sampai ada orang yang berdiri di pintu sambil makan lontong. Sekolah masih tiga kilometer lagi.
 en: This morning's minibus is so full someone is standing in the doorway eating rice cake. School is still three kilometres away.
-ko: 오늘 아침 마을버스는 문간에 서서 떡을 먹는 사람이 있을 정도로 꽉 찼다. 학교까지는 아직 3킬로미터.
+ko: 오늘 아침 앙꼿(마을 승합차)은 문간에 서서 론통(잎에 싸서 찐 쌀떡)을 먹는 사람이 있을 정도로 꽉 찼다. 학교까지는 아직 3킬로미터.
 > kes+2 mod-1 aka-1
   id: Jalan kaki saja
   en: Just walk
@@ -419,7 +419,7 @@ ko: 오늘 아침 마을버스는 문간에 서서 떡을 먹는 사람이 있�
 > mod+1 aka+1 mon-4
   id: Naik ojek online
   en: Take a motorbike taxi
-  ko: 오토바이 택시를 부른다
+  ko: 오젝(오토바이 택시)을 앱으로 부른다
 
 ---
 
@@ -637,11 +637,11 @@ bg: Canteen
 bgm: 11
 id: Aku pesan dua mangkuk bakso. Satu buatku, satu buatku juga. Bercanda! Satu buat kamu. Tapi kalau kamu nggak habis, itu buatku.
 en: I ordered two bowls of meatball soup. One for me, and one for me too. Kidding! One's yours. But if you don't finish it, it's mine.
-ko: 국밥 두 그릇 시켰어. 하나는 내 거, 하나도 내 거. 농담이야! 하나는 네 거. 근데 다 못 먹으면 내 거야.
+ko: 박소 국수 두 그릇 시켰어. 하나는 내 거, 하나도 내 거. 농담이야! 하나는 네 거. 근데 다 못 먹으면 내 거야.
 > kes+2 mod+2 mon-2
   id: Habiskan baksonya, cepat
   en: Finish the soup, fast
-  ko: 빨리 다 먹는다
+  ko: 박소를 빨리 다 먹는다
 > mon+1 kes+1 mod-1
   id: Berikan setengahnya ke Rika
   en: Give Rika half
@@ -655,7 +655,7 @@ bg: Classroom
 bgm: 9
 id: Tugas kelompok biologi: presentasi tentang sistem pencernaan. Kelompok Kanca sudah minta topik "perjalanan satu mangkuk bakso". Ibu izinkan, asal ilmiah.
 en: Biology group project: a presentation on the digestive system. Kanca's group has asked for "the journey of one bowl of meatball soup". Allowed, as long as it's scientific.
-ko: 생물 조별 과제. 소화 기관에 대한 발표. 상도네 조는 "국밥 한 그릇의 여행"을 주제로 하겠단다. 과학적이기만 하면 허락한다.
+ko: 생물 조별 과제. 소화 기관에 대한 발표. 상도네 조는 "박소 한 그릇의 여행"을 주제로 하겠단다. 과학적이기만 하면 허락한다.
 > kes-3 mod-1 aka+3 soc-2
   id: Kerjakan slide semalaman
   en: Make the slides all night
@@ -775,7 +775,7 @@ bg: Home
 bgm: 6
 id: Tante sebelah pesan kue untuk arisan, Ibu kewalahan. Kamu bisa antar tiga puluh kotak ke tiga rumah? Ada upahnya. Ada juga kue yang gosong, itu buat kamu.
 en: The neighbour ordered cakes for her social club and I'm swamped. Could you deliver thirty boxes to three houses? There's pay. There are also burnt cakes; those are yours.
-ko: 옆집 아주머니가 모임용 케이크를 주문하셔서 엄마가 정신이 없어. 세 집에 서른 상자 배달해 줄래? 수고비 있어. 탄 케이크도 있는데, 그건 네 거야.
+ko: 옆집 아주머니가 아리산(동네 계모임)에 낼 케이크를 주문하셔서 엄마가 정신이 없어. 세 집에 서른 상자 배달해 줄래? 수고비 있어. 탄 케이크도 있는데, 그건 네 거야.
 > soc+2 mod+1 mon-2
   id: "Aku sudah janji main, Bu."
   en: "I promised to go out, Mom."
@@ -824,7 +824,7 @@ bg: Classroom
 bgm: 9
 id: Makalah sejarah: "Tokoh yang Mengubah Kotaku", delapan halaman, dikumpulkan Senin. Dan "tokoh" itu bukan penjual martabak langganan kalian, Kanca.
 en: History paper: "A Figure Who Changed My Town", eight pages, due Monday. And that "figure" is not your favourite martabak seller, Kanca.
-ko: 역사 보고서. "우리 동네를 바꾼 인물", 여덟 쪽, 월요일까지. 그리고 그 "인물"은 너희 단골 호떡 아저씨가 아니다, 상도.
+ko: 역사 보고서. "우리 동네를 바꾼 인물", 여덟 쪽, 월요일까지. 그리고 그 "인물"은 너희 단골 마르타박(두툼한 철판 팬케이크) 아저씨가 아니다, 상도.
 > aka+3 mod-2 kes-2 soc-1
   id: Cari sumber di perpustakaan kota
   en: Look for sources at the city library
@@ -832,7 +832,7 @@ ko: 역사 보고서. "우리 동네를 바꾼 인물", 여덟 쪽, 월요일까
 > aka-2 mod+2 soc+1
   id: Tulis tentang penjual martabak juga
   en: Write about the martabak seller too
-  ko: 호떡 아저씨에 대해 쓴다
+  ko: 마르타박 아저씨에 대해서도 쓴다
 
 [22.0]
 next: 22.6|23.0
@@ -979,7 +979,7 @@ bg: Park
 bgm: 8
 id: Kamu menceritakan pesan itu padanya. Dia diam sebentar, lalu menggenggam tanganmu erat. "Terima kasih sudah jujur. Sabtu ini... kita ke taman, yuk? Aku yang traktir es krim."
 en: You tell her about the message. She's quiet for a moment, then squeezes your hand. "Thank you for being honest. This Saturday... shall we go to the park? Ice cream's on me."
-ko: 그 문자에 대해 여자친구에게 털어놓았다. 그녀는 잠시 말이 없다가 네 손을 꼭 잡는다. "솔직하게 말해 줘서 고마워. 이번 토요일엔... 공원 갈까? 아이스크림은 내가 살게."
+ko: 그 문자 얘기를 여자친구에게 털어놓았다. 잠시 말이 없더니 네 손을 꼭 잡는다. "솔직하게 말해 줘서 고마워. 이번 토요일엔... 공원 갈까? 아이스크림은 내가 살게."
 > mod+3 soc+1
 
 [22.6]
@@ -1043,11 +1043,11 @@ bg: Park
 bgm: 11
 id: Minggu pagi, car free day. Jalan raya penuh pelari, sepeda, senam, dan penjual kue cubit. Kasurmu juga masih memanggil-manggil.
 en: Sunday morning, car-free day. The main road is full of runners, bikes, aerobics and little-pancake sellers. Your bed is still calling you too.
-ko: 일요일 아침, 차 없는 날. 큰길에 달리는 사람, 자전거, 에어로빅, 미니 팬케이크 장수가 가득하다. 침대도 아직 너를 부르고 있다.
+ko: 일요일 아침, 차 없는 날. 큰길에 달리는 사람, 자전거, 에어로빅, 꾸에 쭈빗(한입 팬케이크) 장수가 가득하다. 침대도 아직 너를 부르고 있다.
 > kes+3 mod+1 mon-4
   id: Lari pagi, lalu jajan kue cubit
   en: Go for a run, then buy pancakes
-  ko: 아침 달리기를 하고 팬케이크를 사 먹는다
+  ko: 아침 달리기를 하고 꾸에 쭈빗을 사 먹는다
 > kes+2 soc-4 aka-1
   id: Tidur lagi sampai siang
   en: Sleep in until noon
@@ -1182,7 +1182,7 @@ bg: Park
 bgm: 11
 id: Lari pagi, putaran kelima! Kalau kamu bisa menyusulku, buburnya aku yang traktir. Kalau nggak, kamu yang traktir, dan aku pesan sate usus tiga tusuk.
 en: Morning run, lap five! If you can catch me, the porridge is on me. If not, it's on you, and I'm ordering three skewers of satay.
-ko: 아침 달리기, 다섯 번째 바퀴! 날 따라잡으면 죽은 내가 살게. 못 따라잡으면 네가 사. 그리고 난 꼬치 세 개 추가할 거야.
+ko: 아침 달리기, 다섯 번째 바퀴! 날 따라잡으면 죽은 내가 살게. 못 따라잡으면 네가 사. 그리고 난 사테 세 꼬치 추가할 거야.
 > kes+3 mod+2 mon-3
   id: Kejar Rika sekuat tenaga
   en: Chase Rika with everything
@@ -1342,7 +1342,7 @@ bg: Home
 bgm: 8
 id: Hari liburku, dan aku masak di dapur rumahku. Rawon, perkedel, es cincau. Ini menu pembukaan kafeku nanti. Kamu pelanggan pertama. Kursi paling dekat jendela.
 en: My day off, and I'm cooking in my own kitchen. Rawon, potato fritters, grass-jelly ice. It's the opening menu of my future cafe. You're the first customer. The seat by the window.
-ko: 쉬는 날이라 우리 집 부엌에서 요리했어. 검은 소고기 수프, 감자 튀김, 젤리 음료. 나중에 내 카페 개업 메뉴야. 넌 첫 손님이야. 창가 자리.
+ko: 쉬는 날이라 우리 집 부엌에서 요리했어. 라원(검은 소고기 수프), 페르크델(감자 크로켓), 에스 찐차우(풀잎 젤리 음료). 나중에 내 카페 개업 메뉴야. 넌 첫 손님이야. 창가 자리.
 > mod+3 kes+2 mon-1 aka-1
   id: Makan semuanya, lalu cuci piring bersama
   en: Eat everything, then do the dishes together
@@ -1398,11 +1398,11 @@ bg: Schoolyard
 bgm: 7
 id: Hari ulang tahun sekolah. Ada lomba makan kerupuk, balap karung, dan panggung hiburan. Kanca sudah berlatih makan kerupuk sejak subuh. Tanpa tangan.
 en: The school's anniversary. There's a cracker-eating race, a sack race and a stage show. Kanca has been practising cracker-eating since dawn. Hands-free.
-ko: 개교기념일이다. 과자 먹기 대회, 자루 달리기, 무대 공연이 있다. 상도는 새벽부터 과자 먹기를 연습했다. 손 안 쓰고.
+ko: 개교기념일이다. 끄루뿍(새우 과자) 먹기 대회, 자루 달리기, 무대 공연이 있다. 상도는 새벽부터 끄루뿍 먹기를 연습했다. 손 안 쓰고.
 > kes-1 mod+2 soc+2 mon-4
   id: Ikut lomba makan kerupuk
   en: Enter the cracker-eating race
-  ko: 과자 먹기 대회에 나간다
+  ko: 끄루뿍 먹기 대회에 나간다
 > kes+1 mod+1 soc-1
   id: Nonton dari bawah pohon
   en: Watch from under a tree
@@ -1463,7 +1463,7 @@ bg: Chat_-_Chatroom
 bgm: 7
 id: Kanca: "Warung mie ayam baru buka. Porsi kuli, harga pelajar, bonus kerupuk. Gas sekarang? Gue yang pilih meja, lo yang bayar. Bercanda. Setengah bercanda."
 en: Kanca: "New chicken noodle stall just opened. Builder-sized bowls, student prices, free crackers. Go now? I pick the table, you pay. Kidding. Half kidding."
-ko: 상도: "닭국수 집 새로 열었다. 양은 노동자급, 가격은 학생급, 과자 서비스. 지금 콜? 자리는 내가 고르고 돈은 네가 내. 농담이야. 반만."
+ko: 상도: "닭국수 집 새로 열었다. 양은 노동자급, 가격은 학생급, 끄루뿍 서비스. 지금 콜? 자리는 내가 고르고 돈은 네가 내. 농담이야. 반만."
 > aka+2 mon+1 mod-1 soc-1
   id: "Lagi hemat dan lagi belajar, bro."
   en: "Saving money and studying, bro."
@@ -1501,7 +1501,7 @@ bg: Computer_Lab
 bgm: 7
 id: Ada bug! Kalau Kucing Ninja melompat sambil makan cilok, dia terbang ke luar peta. Aku butuh penguji yang bisa mengulang bug itu seratus kali tanpa bosan. Kamu orangnya.
 en: A bug! If Ninja Cat jumps while eating a snack, he flies off the map. I need a tester who can repeat the bug a hundred times without getting bored. You're the one.
-ko: 버그야! 닌자 고양이가 떡꼬치 먹으면서 점프하면 맵 밖으로 날아가. 지루해하지 않고 그 버그를 백 번 재현할 테스터가 필요해. 바로 너야.
+ko: 버그야! 닌자 고양이가 찔록 먹으면서 점프하면 맵 밖으로 날아가. 지루해하지 않고 그 버그를 백 번 재현할 테스터가 필요해. 바로 너야.
 > mod+3 soc+1 aka-2
   id: Ulangi bug itu seratus kali
   en: Repeat the bug a hundred times
@@ -2046,7 +2046,7 @@ ko: 채빈이가 깎아 둔 연필 두 자루를 들고 교문에서 기다린�
 > aka+1 mod-1
   id: Ulang rumus sekali lagi bersamanya
   en: Go over the formulas once more with her
-  ko: 그녀와 공식을 한 번 더 훑는다
+  ko: 같이 공식을 한 번 더 훑는다
 
 [59.0]
 next: 60.0
@@ -2066,7 +2066,7 @@ ko: 윤숙이가 네 등을 세게 친다. "이건 응원이지 공격 아니야
 > aka+1 mod-1
   id: Ulang rumus sekali lagi bersamanya
   en: Go over the formulas once more with her
-  ko: 그녀와 공식을 한 번 더 훑는다
+  ko: 같이 공식을 한 번 더 훑는다
 
 [59.0]
 next: 60.0
@@ -2082,11 +2082,11 @@ ko: 순덕이가 작은 도시락을 내민다. "계란 샌드위치. 뇌 연료
 > mod+3 kes+1
   id: Makan roti isi bersamanya
   en: Eat the sandwiches with her
-  ko: 그녀와 샌드위치를 먹는다
+  ko: 같이 샌드위치를 먹는다
 > aka+1 mod-1
   id: Ulang rumus sekali lagi bersamanya
   en: Go over the formulas once more with her
-  ko: 그녀와 공식을 한 번 더 훑는다
+  ko: 같이 공식을 한 번 더 훑는다
 
 [59.0]
 next: 60.0
@@ -2106,7 +2106,7 @@ ko: 수정이가 휴대폰 화면을 보여 준다. 닌자 고양이가 "힘내,
 > aka+1 mod-1
   id: Ulang rumus sekali lagi bersamanya
   en: Go over the formulas once more with her
-  ko: 그녀와 공식을 한 번 더 훑는다
+  ko: 같이 공식을 한 번 더 훑는다
 
 [60.0]
 bg: Classroom

@@ -64,7 +64,7 @@ bg: Corridor
 bgm: 7
 id: Bro, di bus karyawisata lo duduk sebelah gue, ya. Gue bawa keripik tiga bungkus dan playlist dangdut dua jam.
 en: Bro, on the trip bus you're sitting next to me. I'm bringing three bags of crisps and a two-hour dangdut playlist.
-ko: 야, 수학여행 버스에서 내 옆에 앉아. 과자 세 봉지랑 두 시간짜리 당둣 플레이리스트 챙겨 갈게.
+ko: 야, 수학여행 버스에서 내 옆에 앉아. 과자 세 봉지랑 두 시간짜리 당둣(인도네시아 대중가요) 플레이리스트 챙겨 갈게.
 > soc+2 mod+2 mon-2 kes-1
   id: "Deal, tapi playlist-nya gantian."
   en: "Deal, but we take turns on the music."
@@ -163,11 +163,11 @@ bg: Home
 bgm: 6
 id: Uang saku karyawisata sudah Ibu siapkan. Jangan dihabiskan di hari pertama. Dan bawakan Ibu bakpia.
 en: I've put aside your trip money. Don't spend it all on the first day. And bring me back some bakpia.
-ko: 수학여행 용돈 챙겨 놨다. 첫날에 다 쓰지 말고. 엄마한테 바크피아 사 와.
+ko: 수학여행 용돈 챙겨 놨다. 첫날에 다 쓰지 말고. 엄마한테 박피아(족자 명물 과자) 사 와.
 > mon+3
   id: "Siap, Bu. Bakpia dua kotak."
   en: "Sure, Mom. Two boxes of bakpia."
-  ko: "네, 바크피아 두 상자요."
+  ko: "네, 박피아 두 상자요."
 > mon+1 mod+1
   id: "Satu kotak, tapi yang besar."
   en: "One box, but a big one."
@@ -195,7 +195,7 @@ bg: Street
 bgm: 7
 id: Yogyakarta! Gudeg, andong, dan Malioboro yang ramai. Bu Guru memberi waktu bebas dua jam. "Dua jam, bukan dua jam lebih sedikit."
 en: Yogyakarta! Gudeg, horse carts and the bustle of Malioboro. The teacher gives you two hours of free time. "Two hours. Not two hours and a bit."
-ko: 족자카르타! 구득, 마차, 그리고 북적이는 말리오보로 거리. 선생님이 두 시간의 자유 시간을 주신다. "두 시간이다. 두 시간 '좀 넘게'가 아니라."
+ko: 족자카르타! 구득(잭프루트 조림), 마차, 그리고 북적이는 말리오보로 거리. 선생님이 두 시간의 자유 시간을 주신다. "두 시간이다. 두 시간 '좀 넘게'가 아니라."
 > aka-1 mod+3 mon-4 soc+1
   id: Jadi turis sejati: foto di mana-mana
   en: Be a true tourist: photos everywhere
@@ -231,7 +231,7 @@ bg: Street
 bgm: 7
 id: Bro, di angkringan ini kopinya dicemplungin arang yang masih membara. Namanya kopi joss. Gue nggak ngerti kenapa, tapi gue wajib coba.
 en: Bro, at this street stall they drop a red-hot lump of charcoal into the coffee. It's called kopi joss. I don't get why, but I have to try it.
-ko: 야, 이 포장마차는 커피에 벌겋게 달군 숯을 그대로 넣는대. 코피 조스래. 왜 그러는지 모르겠지만 꼭 마셔 봐야겠어.
+ko: 야, 이 앙끄링안(밤 길거리 노점)은 커피에 벌겋게 달군 숯을 그대로 넣는대. 코피 조스래. 왜 그러는지 모르겠지만 꼭 마셔 봐야겠어.
 > mod+2 soc+1 mon-2 kes-2
   id: Coba kopi joss bareng Kanca
   en: Try kopi joss with Kanca
@@ -347,7 +347,7 @@ bg: Street
 bgm: 6
 id: Hari ketiga: Keraton dan kelas membatik. Canting, lilin batik yang panas, dan kain putih menunggu karyamu. Kanca sudah menumpahkan lilin ke sepatunya.
 en: Day three: the Sultan's palace and a batik class. A canting pen, hot wax and a white cloth waiting for you. Kanca has already spilt wax on his shoes.
-ko: 셋째 날: 왕궁과 바틱 체험. 찬팅 펜, 뜨거운 밀랍, 그리고 너를 기다리는 하얀 천. 상도는 벌써 신발에 밀랍을 쏟았다.
+ko: 셋째 날: 끄라톤(술탄의 왕궁)과 바틱 체험. 짠띵 펜, 뜨거운 밀랍, 그리고 너를 기다리는 하얀 천. 상도는 벌써 신발에 밀랍을 쏟았다.
 > aka+1 kes-2 mod-1
   id: Membatik motif parang dengan sabar
   en: Patiently draw a parang pattern
@@ -379,7 +379,7 @@ bg: Street
 bgm: 6
 id: Pusat oleh-oleh bakpia. Rasa kacang hijau, keju, cokelat, durian. Pesanan Ibu terngiang-ngiang di kepala.
 en: The bakpia souvenir shop. Mung bean, cheese, chocolate, durian. Mom's order echoes in your head.
-ko: 바크피아 기념품 가게. 녹두 맛, 치즈 맛, 초콜릿 맛, 두리안 맛. 엄마의 부탁이 머릿속에 맴돈다.
+ko: 박피아 기념품 가게. 녹두 맛, 치즈 맛, 초콜릿 맛, 두리안 맛. 엄마의 부탁이 머릿속에 맴돈다.
 > mon-5 soc+2 mod+1
   id: Borong untuk Ibu, tetangga, dan wali kelas
   en: Stock up for Mom, the neighbours and your teacher
@@ -407,7 +407,7 @@ bg: Home
 bgm: 6
 id: Bakpianya enak! Ibu sudah habis tiga. Empat. Ayo cerita, di Jogja kamu ngapain saja?
 en: The bakpia is delicious! I've had three already. Four. Come on, tell me, what did you get up to in Jogja?
-ko: 바크피아 맛있다! 벌써 세 개 먹었어. 아니, 네 개. 어서 얘기해 봐, 족자에서 뭐 했니?
+ko: 박피아 맛있다! 벌써 세 개 먹었어. 아니, 네 개. 어서 얘기해 봐, 족자에서 뭐 했니?
 > aka-1 mod+2 soc+1
   id: Cerita sampai malam sambil membuka foto
   en: Talk late into the night over the photos
@@ -514,7 +514,7 @@ ko: 상도가 사흘째 수업 중에 졸고 있다. 깨우면 "괜찮아, 그�
 > aka+1 kes-1 soc-1 mod-2
   id: Catatkan pelajaran untuknya
   en: Take notes for him
-  ko: 그를 위해 필기를 해 준다
+  ko: 상도 대신 필기를 해 준다
 
 [14.0]
 multibranch
@@ -529,11 +529,11 @@ ko: 올림피아드가 일주일 남았다. 채빈이는 매일 새벽 두 시�
 > soc+2 mon-3
   id: Ajak dia istirahat makan bakso
   en: Take her for a meatball-soup break
-  ko: 잠깐 쉬자며 국밥을 먹으러 데려간다
+  ko: 잠깐 쉬자며 박소를 먹으러 데려간다
 > aka+1 kes-1 soc-1 mod-2
   id: Biarkan dia fokus, kamu belajar sendiri
   en: Let her focus and study on your own
-  ko: 그녀가 집중하게 두고 혼자 공부한다
+  ko: 방해하지 않고 혼자 공부한다
 
 [14.0]
 multibranch
@@ -563,7 +563,7 @@ bg: Cafe
 bgm: 10
 id: Kafe Senja sepi sekali. Dari jendela kamu melihat Agnes mengelap meja yang sudah bersih. Berkali-kali.
 en: Cafe Senja is very quiet. Through the window you see Agnes wiping a table that's already clean. Again and again.
-ko: 카페 세냐가 텅 비었다. 창 너머로 순덕이가 이미 깨끗한 테이블을 닦고 또 닦는 게 보인다.
+ko: 카페 슨자가 텅 비었다. 창 너머로 순덕이가 이미 깨끗한 테이블을 닦고 또 닦는 게 보인다.
 > soc+2 mon-3
   id: Mampir dan pesan es teh
   en: Drop in and order an iced tea
@@ -687,7 +687,7 @@ bg: Classroom
 bgm: 10
 id: Kanca tidak masuk dua hari dan pesanmu tidak dibalas. Hari ketiga ia datang. Seragamnya bau sabun mobil dan ia tertawa terlalu keras.
 en: Kanca is absent for two days and doesn't answer your messages. On the third day he turns up. His uniform smells of car soap and he laughs too loudly.
-ko: 상도가 이틀 동안 결석했고 메시지에도 답이 없다. 사흘째 나타난 그의 교복에서 세차 비누 냄새가 난다. 웃음소리가 너무 크다.
+ko: 상도가 이틀 동안 결석했고 메시지에도 답이 없다. 사흘째에야 나타났는데, 교복에서 세차 비누 냄새가 난다. 웃음소리가 너무 크다.
 > soc+2 mod-1
   id: Tanya langsung ada apa
   en: Ask him straight out what's going on
@@ -711,11 +711,11 @@ ko: 내일 올림피아드 결과가 발표된다. 채빈이는 발표 페이지
 > soc+2 mod-1
   id: Genggam tangannya
   en: Hold her hand
-  ko: 그녀의 손을 잡는다
+  ko: 손을 꼭 잡아 준다
 > aka+1 soc-1 kes-1 mod-1
   id: Alihkan perhatiannya dengan soal latihan
   en: Distract her with practice questions
-  ko: 연습 문제로 그녀의 주의를 돌린다
+  ko: 연습 문제로 생각을 돌려 준다
 
 [20.0]
 next: 21.0
@@ -727,7 +727,7 @@ bg: Basketball_Court
 bgm: 9
 id: Latihan terakhir sebelum turnamen. Rika melompat merebut bola, mendarat miring, lalu jatuh. Untuk pertama kalinya, ia tidak langsung bangun.
 en: The last practice before the tournament. Rika jumps for a rebound, lands awkwardly and falls. For the first time ever, she doesn't spring straight back up.
-ko: 대회 전 마지막 연습. 윤숙이가 리바운드를 잡으려 뛰었다가 비스듬히 착지하며 넘어진다. 처음으로, 그녀가 바로 일어나지 못한다.
+ko: 대회 전 마지막 연습. 윤숙이가 리바운드를 잡으려 뛰었다가 비스듬히 착지하며 넘어진다. 처음으로, 바로 일어나지 못한다.
 > soc+2 mod-1
   id: Lari ke tengah lapangan
   en: Run out onto the court
@@ -747,7 +747,7 @@ bg: Cafe
 bgm: 10
 id: Di pintu Kafe Senja tertempel kertas: "Tutup permanen akhir bulan ini. Terima kasih atas sepuluh tahun kebersamaan." Agnes sendiri yang menempelnya.
 en: A notice on the door of Cafe Senja: "Closing for good at the end of the month. Thank you for ten years together." Agnes put it up herself.
-ko: 카페 세냐 문에 종이가 붙었다. "이달 말 영업을 종료합니다. 10년 동안 감사했습니다." 순덕이가 직접 붙인 것이다.
+ko: 카페 슨자 문에 종이가 붙었다. "이달 말 영업을 종료합니다. 10년 동안 감사했습니다." 순덕이가 직접 붙인 것이다.
 > soc+2 mod-1
   id: Masuk dan duduk di meja biasa
   en: Go in and sit at your usual table
@@ -767,11 +767,11 @@ bg: Computer_Lab
 bgm: 10
 id: Laptop Lena mati total. Layar hitam, lampu kecilnya pun padam. Lena menatapnya seperti menatap kucing yang tidak mau bangun.
 en: Lena's laptop is completely dead. Black screen, even the little light is out. Lena stares at it like a cat that won't wake up.
-ko: 수정이 노트북이 완전히 꺼졌다. 검은 화면, 작은 불빛조차 없다. 수정이는 깨어나지 않는 고양이를 보듯 그것을 바라본다.
+ko: 수정이 노트북이 완전히 꺼졌다. 검은 화면, 작은 불빛조차 없다. 수정이는 깨어나지 않는 고양이를 보듯 노트북을 내려다본다.
 > soc+2 mod-1
   id: Duduk di sebelahnya
   en: Sit down beside her
-  ko: 그녀 옆에 앉는다
+  ko: 옆에 가만히 앉는다
 > aka+1 soc-1 kes-1 mod-1
   id: Bawa laptopnya ke tukang servis
   en: Take the laptop to a repair shop
@@ -807,11 +807,11 @@ bg: Library
 bgm: 10
 id: Pengumuman keluar. Nama Mita tidak ada. Ia tersenyum ke semua orang, bilang "selamat" ke yang menang, lalu menghilang. Kamu tahu ke mana dia pergi.
 en: The results are out. Mita's name isn't there. She smiles at everyone, congratulates the winners, then disappears. You know where she's gone.
-ko: 결과가 나왔다. 채빈이 이름이 없다. 그녀는 모두에게 웃으며 수상자들에게 축하한다고 말하고는 사라졌다. 너는 그녀가 어디 갔는지 안다.
+ko: 결과가 나왔다. 채빈이 이름은 없다. 채빈이는 모두에게 웃어 보이고 수상자들에게 축하한다고 말하더니 사라졌다. 어디로 갔는지 너는 안다.
 > aka-2 kes-2 soc+1
   id: Cari dia di perpustakaan
   en: Go and find her in the library
-  ko: 도서관으로 그녀를 찾으러 간다
+  ko: 도서관으로 채빈이를 찾으러 간다
 > aka+1 mod-2 soc-1
   id: Kirim pesan "tidak apa-apa", lalu belajar
   en: Text her "it's fine", then study
@@ -831,7 +831,7 @@ ko: 의사 말로는 발목 인대 파열, 6주 휴식. 대회는 다음 주다.
 > aka-2 kes-2 soc+1
   id: Temani dia setiap sore di pinggir lapangan
   en: Keep her company by the court every afternoon
-  ko: 매일 오후 코트 옆에서 그녀 곁을 지킨다
+  ko: 매일 오후 코트 옆에서 윤숙이 곁을 지킨다
 > aka+1 mod-2 soc-1
   id: Kirim stiker "cepat sembuh", lalu belajar
   en: Send a "get well soon" sticker, then study
@@ -847,7 +847,7 @@ bg: Cafe
 bgm: 10
 id: Malam terakhir Kafe Senja. Kursi-kursi sudah ditumpuk. Agnes duduk sendirian di meja kosong, menghitung tabungannya. Lagi. Dan lagi.
 en: Cafe Senja's last night. The chairs are stacked. Agnes sits alone at an empty table, counting her savings. Again. And again.
-ko: 카페 세냐의 마지막 밤. 의자는 다 쌓여 있다. 순덕이가 빈 테이블에 혼자 앉아 모은 돈을 센다. 또. 그리고 또.
+ko: 카페 슨자의 마지막 밤. 의자는 다 쌓여 있다. 순덕이가 빈 테이블에 혼자 앉아 모은 돈을 센다. 또. 그리고 또.
 > aka-2 kes-2 soc+1
   id: Duduk di depannya dan buka laptop
   en: Sit down across from her and open your laptop
@@ -909,7 +909,7 @@ bgm: 10
 cg: Mita_3
 id: Mita menangis di pojok perpustakaan. Kamu duduk di sebelahnya tanpa bicara. Setelah lama, ia berbisik, "Terima kasih tidak bilang 'tidak apa-apa'."
 en: Mita is crying in a corner of the library. You sit beside her without a word. After a long time she whispers, "Thank you for not saying 'it's fine'."
-ko: 채빈이가 도서관 구석에서 울고 있다. 너는 말없이 옆에 앉는다. 한참 뒤 그녀가 속삭인다. "'괜찮아'라고 말하지 않아 줘서 고마워."
+ko: 채빈이가 도서관 구석에서 울고 있다. 너는 말없이 옆에 앉는다. 한참 뒤에야 채빈이가 속삭인다. "'괜찮아'라고 말하지 않아 줘서 고마워."
 > mod+3 kes-1
 
 [21.22]
@@ -932,7 +932,7 @@ bgm: 10
 cg: Rika_3
 id: Setiap sore kamu duduk di sebelahnya di pinggir lapangan, kakinya dibebat di atas pangkuanmu. "Kalau aku nggak bisa main," katanya, "kamu tetap nonton, kan?"
 en: Every afternoon you sit beside her by the court, her strapped ankle resting on your lap. "If I can't play," she says, "you'll still come and watch, right?"
-ko: 매일 오후 코트 옆에서 그녀 곁에 앉는다. 붕대 감은 발목이 네 무릎 위에 있다. "내가 못 뛰게 돼도, 그래도 보러 올 거지?"
+ko: 매일 오후 코트 옆, 윤숙이 곁에 앉는다. 붕대 감은 발목이 네 무릎 위에 있다. "내가 못 뛰게 돼도, 그래도 보러 올 거지?"
 > mod+3 kes-1
 
 [21.32]
@@ -955,7 +955,7 @@ bgm: 10
 cg: Agnes_3
 id: Sampai lewat tengah malam kamu membantunya menulis lamaran kerja: toko roti, katering, rumah makan. Di lamaran ketujuh, Agnes akhirnya tertawa. "Kita jago, ya."
 en: Until past midnight you help her write job applications: a bakery, a caterer, a restaurant. At the seventh one, Agnes finally laughs. "We're good at this."
-ko: 자정이 넘도록 그녀의 입사 지원서 쓰는 걸 돕는다. 빵집, 케이터링, 식당. 일곱 번째 지원서에서 순덕이가 드디어 웃는다. "우리 좀 잘하는데?"
+ko: 자정이 넘도록 순덕이 곁에서 입사 지원서를 같이 쓴다. 빵집, 케이터링, 식당. 일곱 번째 지원서에서 순덕이가 드디어 웃는다. "우리 좀 잘하는데?"
 > mod+3 kes-1
 
 [21.42]
@@ -1116,7 +1116,7 @@ ko: 시장 옆 빵집에 붙었어! 월급은 적지만 남은 빵을 가져가�
 > mon-3 soc+2 mod+2
   id: Beli roti pertama di tokonya
   en: Buy the first loaf from her shop
-  ko: 그녀의 가게에서 첫 빵을 산다
+  ko: 순덕이네 빵집에서 첫 빵을 산다
 > aka+1 mod-2 kes-1
   id: Bantu dia menyusun rencana tabungan baru
   en: Help her draw up a new savings plan
@@ -1237,7 +1237,7 @@ bg: Schoolyard
 bgm: 6
 id: Laporan karyawisata terbaik akan dipajang di mading utama dan dimuat di majalah sekolah! Hadiahnya piagam... dan bakpia satu kotak, dari Ibu pribadi.
 en: The best trip report will go up on the main noticeboard and in the school magazine! The prize is a certificate... and a box of bakpia, from me personally.
-ko: 최우수 여행 보고서는 중앙 게시판에 붙이고 교지에도 싣겠어요! 상품은 상장... 그리고 제가 직접 드리는 바크피아 한 상자랍니다.
+ko: 최우수 여행 보고서는 중앙 게시판에 붙이고 교지에도 싣겠어요! 상품은 상장... 그리고 제가 직접 드리는 박피아 한 상자랍니다.
 > aka+1 soc+1 kes-2 mod-1
   id: Sempurnakan laporan kelompok semalaman
   en: Polish the group report all night
@@ -1257,11 +1257,11 @@ bg: Home
 bgm: 7
 id: Ibu mau arisan. Kamu jaga Dimas, sepupumu yang tujuh tahun, ya. Energinya seperti tujuh anak tujuh tahun.
 en: I'm off to my savings-club meeting. You'll look after Dimas, your seven-year-old cousin. He has the energy of seven seven-year-olds.
-ko: 엄마 계모임 간다. 일곱 살 사촌 디마스 좀 봐 줘. 걔 에너지는 일곱 살짜리 일곱 명 몫이야.
+ko: 엄마 아리산(동네 계모임) 간다. 일곱 살 사촌 도현이 좀 봐 줘. 걔 에너지는 일곱 살짜리 일곱 명 몫이야.
 > mon+3 kes-2 mod-1
   id: Ajak Dimas main bola di taman
   en: Take Dimas to play football in the park
-  ko: 디마스를 데리고 공원에서 공을 찬다
+  ko: 도현이를 데리고 공원에서 공을 찬다
 > aka+1 soc-2 kes-1 mod-3
   id: Putarkan kartun, lalu kamu belajar
   en: Put cartoons on for him and study
@@ -1277,7 +1277,7 @@ bg: Schoolyard
 bgm: 11
 id: Olahraga: tes lari 2,4 kilometer. Yang berjalan dapat nilai berjalan. Yang naik ojek dapat nilai nol dan ceramah.
 en: PE: the 2.4-kilometre run test. Those who walk get a walking grade. Those who take a motorbike taxi get zero and a lecture.
-ko: 체육: 2.4킬로미터 달리기 시험. 걷는 사람은 걷는 점수를 받는다. 오토바이 택시 타는 사람은 0점에 잔소리까지.
+ko: 체육: 2.4킬로미터 달리기 시험. 걷는 사람은 걷는 점수를 받는다. 오젝(오토바이 택시) 타는 사람은 0점에 잔소리까지.
 > aka-2 soc+2 mod+1
   id: Jalan santai sambil mengobrol
   en: Stroll and chat
@@ -1704,7 +1704,7 @@ bg: Library
 bgm: 6
 id: Perpustakaan penuh kakak kelas dua belas yang belajar untuk ujian nasional. Melihat mereka, kamu sadar: tahun depan, itu kamu.
 en: The library is full of year twelves studying for the national exam. Watching them, it hits you: next year, that's you.
-ko: 도서관이 수능 공부하는 3학년 선배들로 가득하다. 그들을 보다가 깨닫는다. 내년엔 저게 나다.
+ko: 도서관이 수능 공부하는 3학년 선배들로 가득하다. 그 모습을 보다가 깨닫는다. 내년엔 저게 나다.
 > mod+1 kes+1 mon-2
   id: Kabur ke kantin
   en: Escape to the canteen
@@ -1754,7 +1754,7 @@ bg: Home
 bgm: 6
 id: Ibu menang arisan! Ini sebagian untukmu, "untuk semangat ujian". Dan vitamin. Dan jangan lupa makan. Orang pintar juga butuh nasi.
 en: I won the savings-club draw! Here's some for you, "for exam spirit". And vitamins. And don't forget to eat. Clever people need rice too.
-ko: 엄마 계 탔다! 이건 네 몫, "시험 힘내라고". 비타민도. 그리고 밥 꼭 챙겨 먹어. 똑똑한 사람도 밥은 먹어야 해.
+ko: 엄마 아리산에서 곗돈 탔다! 이건 네 몫, "시험 힘내라고". 비타민도. 그리고 밥 꼭 챙겨 먹어. 똑똑한 사람도 밥은 먹어야 해.
 > mon+3 kes+1
   id: "Terima kasih, Bu!"
   en: "Thanks, Mom!"
@@ -1994,7 +1994,7 @@ bg: Home
 bgm: 6
 id: Sarapan dulu. Nasi goreng telur dua, dan satu bakpia terakhir yang Ibu sembunyikan khusus untuk hari ini. Apa pun hasilnya, Ibu bangga sama kamu.
 en: Breakfast first. Fried rice with two eggs, and the last bakpia, which I hid especially for today. Whatever happens, I'm proud of you.
-ko: 아침부터 먹어. 계란 두 개 볶음밥이랑, 오늘을 위해 숨겨 둔 마지막 바크피아. 결과가 어떻든, 엄마는 네가 자랑스러워.
+ko: 아침부터 먹어. 계란 두 개 볶음밥이랑, 오늘을 위해 숨겨 둔 마지막 박피아. 결과가 어떻든, 엄마는 네가 자랑스러워.
 > mod+3
   id: Peluk Ibu
   en: Hug Mom

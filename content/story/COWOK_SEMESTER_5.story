@@ -555,7 +555,7 @@ bg: Street
 bgm: 11
 id: Bro! Malam ini timnas main. Warung Bu Yati pasang TV besar, gorengan gratis tiap ada gol. Gue udah booking kursi. Kursi plastik, tapi tetap booking.
 en: Bro! The national team plays tonight. Bu Yati's stall has a big TV and free fritters for every goal. I've reserved us seats. Plastic chairs, but reserved.
-ko: 야! 오늘 밤 국가대표 경기 있어. 야티 아줌마네 가게에 큰 TV 놓고 골 들어갈 때마다 튀김 공짜래. 자리 맡아 놨어. 플라스틱 의자지만, 어쨌든 맡았어.
+ko: 야! 오늘 밤 국가대표 경기 있어. 영자 아줌마네 가게에 큰 TV 놓고 골 들어갈 때마다 튀김 공짜래. 자리 맡아 놨어. 플라스틱 의자지만, 어쨌든 맡았어.
 > aka+2 mod-2 soc-1
   id: Belajar sambil dengar siaran radio
   en: Study with the radio commentary on
@@ -661,7 +661,7 @@ ko: 마지막 답안지를 걷었다. 반 전체가 졸업이라도 한 것처�
 > mod+3 soc+2 mon-4
   id: Rayakan dengan bakso bareng sekelas
   en: Celebrate with meatball soup, the whole class
-  ko: 반 애들과 국밥으로 축하한다
+  ko: 반 애들과 박소로 축하한다
 > kes+3 soc-3
   id: Pulang dan tidur dua belas jam
   en: Go home and sleep for twelve hours
@@ -678,7 +678,7 @@ bg: Street
 bgm: 7
 id: Bro, Minggu ini ada open house sekolah kuliner. Ada demo masak, pengunjung boleh nyicip. Gue butuh saksi kalau gue ditawarin beasiswa. Atau minimal kerupuk.
 en: Bro, the culinary school has an open day on Sunday. There's a cooking demo, and visitors get to taste. I need a witness in case they offer me a scholarship. Or at least crackers.
-ko: 야, 이번 일요일에 조리 학교 오픈 하우스 있어. 요리 시연도 하고 시식도 된대. 장학금 제안 받으면 증인이 필요해. 아니면 최소한 과자라도.
+ko: 야, 이번 일요일에 조리 학교 오픈 하우스 있어. 요리 시연도 하고 시식도 된대. 장학금 제안 받으면 증인이 필요해. 아니면 최소한 끄루뿍이라도.
 > aka+2 mod-1 soc-2
   id: "Aku belajar. Ceritain nanti, ya."
   en: "I'm studying. Tell me about it later."
@@ -837,7 +837,7 @@ bg: Street
 bgm: 9
 id: Bu Guru membagikan amplop tersegel berisi peringkat rapor untuk jalur undangan. "Dibuka di rumah, bersama orang tua." Di angkot, amplop itu terasa panas di dalam tasmu.
 en: The teacher hands out sealed envelopes with your report ranking for the university invitation route. "Open them at home, with your parents." On the minibus, the envelope feels hot in your bag.
-ko: 선생님이 수시 추천용 내신 등수가 든 봉투를 나눠 주셨다. "집에서, 부모님과 함께 열어라." 집에 가는 버스 안, 가방 속 봉투가 뜨겁게 느껴진다.
+ko: 선생님이 수시 추천용 내신 등수가 든 봉투를 나눠 주셨다. "집에서, 부모님과 함께 열어라." 집에 가는 앙꼿(마을 승합차) 안, 가방 속 봉투가 뜨겁게 느껴진다.
 > aka+2 mod-3
   id: Buka sekarang juga
   en: Open it right now
@@ -853,7 +853,7 @@ bg: Street
 bgm: 9
 id: Kamu merobek amplopnya di angkot. "Peringkat 14 dari 36. Memenuhi syarat." Pas-pasan. Sepanjang sisa perjalanan kamu menghitung, di balik amplop, nilai mana yang harus naik.
 en: You tear it open on the minibus. "Rank 14 of 36. Eligible." Only just. For the rest of the ride you work out, on the back of the envelope, which marks have to go up.
-ko: 버스 안에서 봉투를 뜯었다. "36명 중 14등. 추천 자격 있음." 아슬아슬하다. 남은 길 내내 봉투 뒷면에 어떤 점수를 올려야 하는지 계산한다.
+ko: 앙꼿 안에서 봉투를 뜯었다. "36명 중 14등. 추천 자격 있음." 아슬아슬하다. 남은 길 내내 봉투 뒷면에 어떤 점수를 올려야 하는지 계산한다.
 > aka+1 mod-1
 
 [27.2]
@@ -1120,7 +1120,7 @@ bg: Home
 bgm: 7
 id: Arisan keluarga di rumah. Dua puluh tujuh tante, satu pertanyaan: "Mau kuliah di mana? Peringkat berapa? Kok kurusan?" Kue lapisnya enak, sih.
 en: A family gathering at home. Twenty-seven aunties, one question: "Which university? What rank? Why are you so thin?" The layer cake is good, though.
-ko: 집에서 친척 모임이 열렸다. 이모 스물일곱 명, 질문은 하나. "어느 대학 갈 거니? 몇 등이니? 왜 이렇게 말랐니?" 그래도 레이어 케이크는 맛있다.
+ko: 집에서 친척 아리산(돌아가며 곗돈 타는 모임)이 열렸다. 이모 스물일곱 명, 질문은 하나. "어느 대학 갈 거니? 몇 등이니? 왜 이렇게 말랐니?" 그래도 레이어 케이크는 맛있다.
 > aka+2 soc-4
   id: Ambil kue dan kabur ke kamar untuk belajar
   en: Grab some cake and escape to your room to study
@@ -1187,7 +1187,7 @@ ko: 법대 모의 법정에서 채빈이가 판사석에 앉는다. 그리고 �
 > aka+2 mod+1 kes-1
   id: Tulis targetmu di sebelah targetnya
   en: Write your goal next to hers
-  ko: 그녀의 목표 옆에 네 목표를 적는다
+  ko: 채빈이 목표 옆에 네 목표를 적는다
 > aka+1 mod-2
   id: "Nanti, kalau aku sudah yakin."
   en: "Later, when I'm sure."
@@ -1492,7 +1492,7 @@ bg: Home
 bgm: 6
 id: Ibu membawakan vitamin, susu, dan amplop kecil bertuliskan "untuk semangat". Katanya, "Orang pintar juga butuh nasi. Dan kadang-kadang bakso."
 en: Mom brings vitamins, milk and a small envelope marked "for spirit". She says, "Clever people need rice too. And sometimes meatball soup."
-ko: 엄마가 비타민, 우유, 그리고 "힘내라"라고 적힌 작은 봉투를 가져오셨다. "똑똑한 사람도 밥은 먹어야 해. 가끔은 국밥도."
+ko: 엄마가 비타민, 우유, 그리고 "힘내라"라고 적힌 작은 봉투를 가져오셨다. "똑똑한 사람도 밥은 먹어야 해. 가끔은 박소도."
 > aka+2 mon-2 mod-1
   id: Pakai, plus tabunganmu, untuk paket try out online
   en: Spend it, and some savings, on an online mock-exam pack

@@ -254,7 +254,7 @@ bg: Street
 bgm: 6
 id: Sore itu kalian pulang jalan kaki seperti biasa. Kanca mencoret nomor satu di daftarnya: "Makan cilok di depan gerbang. Selesai. Tinggal sembilan puluh sembilan."
 en: That afternoon you walk home as usual. Kanca crosses out number one on his list: "Eat snacks at the front gate. Done. Ninety-nine to go."
-ko: 그날 오후도 평소처럼 걸어서 집에 간다. 상도가 목록의 1번에 줄을 긋는다. "교문 앞에서 떡꼬치 먹기. 완료. 아흔아홉 개 남았다."
+ko: 그날 오후도 평소처럼 걸어서 집에 간다. 상도가 목록의 1번에 줄을 긋는다. "교문 앞에서 찔록 먹기. 완료. 아흔아홉 개 남았다."
 > mod+1
 
 [7.1]
@@ -296,7 +296,7 @@ bgm: 8
 cg: Agnes_4
 id: Di taman tempat kencan pertama kalian, di kotak bekal Agnes ada surat: "Suatu hari aku buka kafe sendiri. Kursi pertama untukmu." Kamu berjanji jadi pelanggan pertamanya.
 en: In the park of your first date, there's a note in Agnes's lunch box: "One day I'll open my own cafe. The first seat is yours." You promise to be her first customer.
-ko: 첫 데이트를 했던 공원, 순덕이의 도시락 안에 쪽지가 있다. "언젠가 내 카페를 열 거야. 첫 번째 자리는 네 거야." 너는 그녀의 첫 손님이 되겠다고 약속한다.
+ko: 첫 데이트를 했던 공원, 순덕이의 도시락 안에 쪽지가 있다. "언젠가 내 카페를 열 거야. 첫 번째 자리는 네 거야." 너는 그 카페의 첫 손님이 되겠다고 약속한다.
 > mod+2
 
 [7.1]
@@ -364,7 +364,7 @@ bg: Schoolyard
 bgm: 8
 id: Semua orang lihat, ya? ...Bagus. Biar satu sekolah tahu. Aku serius soal janji tadi. Aku serius soal bakso, dan aku lebih serius soal kamu.
 en: Everyone saw that, huh? ...Good. Let the whole school know. I meant that promise. I'm serious about meatball soup, and I'm even more serious about you.
-ko: 다들 봤지? ...잘됐어. 전교생이 알라고 해. 아까 그 약속, 진심이야. 난 국밥에 진심이고, 너한텐 더 진심이야.
+ko: 다들 봤지? ...잘됐어. 전교생이 알라고 해. 아까 그 약속, 진심이야. 난 박소에 진심이고, 너한텐 더 진심이야.
 > mod+2 soc+1 kes-1
   id: "Janji. Semua pertandinganmu."
   en: "Promise. Every single game."
@@ -372,7 +372,7 @@ ko: 다들 봤지? ...잘됐어. 전교생이 알라고 해. 아까 그 약속, 
 > mod+2 mon-2
   id: "Ayo, kutraktir bakso kemenangan."
   en: "Come on, victory meatball soup's on me."
-  ko: "가자, 우승 기념 국밥은 내가 쏠게."
+  ko: "가자, 우승 기념 박소는 내가 쏠게."
 
 [7.2]
 next: 8.0
@@ -408,7 +408,7 @@ ko: 한 시간 만에 다운로드 백 개! 그중 두 개는 우리 엄마야. 
 > mod+2 aka-1
   id: "Namanya... Cilok."
   en: "Its name is... Cilok, like the snack. My seller needs a regular customer."
-  ko: "이름은... 떡꼬치."
+  ko: "이름은... 찔록."
 > kes-1 mod+1 aka+1 soc-1
   id: "Beri aku waktu. Nama ini harus legendaris."
   en: "Give me time. This name has to be legendary."
@@ -524,15 +524,15 @@ bg: Canteen
 bgm: 7
 id: Ibu kantin memasang tulisan baru: "Khusus kelas 12: gratis satu kerupuk untuk setiap doa supaya lulus." Antreannya panjang dan khusyuk.
 en: The canteen lady has a new sign: "Year 12 only: one free cracker for every prayer to pass." The queue is long and very devout.
-ko: 매점 아주머니가 새 안내문을 붙였다. "3학년 한정: 합격 기원 기도 한 번에 과자 하나 무료." 줄은 길고, 다들 아주 경건하다.
+ko: 매점 아주머니가 새 안내문을 붙였다. "3학년 한정: 합격 기원 기도 한 번에 끄루뿍 하나 무료." 줄은 길고, 다들 아주 경건하다.
 > kes+2 mod+1 soc+1 mon-2
   id: Beli nasi rames dan berdoa dua kali
   en: Buy a rice plate and pray twice
-  ko: 백반을 사고 기도를 두 번 한다
+  ko: 나시 라메스(반찬 얹은 밥)를 사고 기도를 두 번 한다
 > mon+2 kes-1 mod-1 soc-1
   id: Cukup kerupuk gratisnya saja
   en: Just the free cracker, thanks
-  ko: 무료 과자만 받는다
+  ko: 무료 끄루뿍만 받는다
 
 [14.0]
 bg: Bedroom
@@ -573,7 +573,7 @@ bg: Schoolyard
 bgm: 11
 id: Bro! XII-4 nantang futsal. Pertandingan terakhir kita sebelum lulus. Skor sepanjang masa: mereka dua belas, kita sebelas. Ini soal harga diri!
 en: Bro! XII-4 challenged us to futsal. Our last match before graduation. All-time score: them twelve, us eleven. This is about honour!
-ko: 야! 3학년 4반이 풀살 도전장을 냈어. 졸업 전 마지막 경기야. 통산 전적은 걔네 12승, 우리 11승. 이건 자존심 문제야!
+ko: 야! 3학년 4반이 풋살 도전장을 냈어. 졸업 전 마지막 경기야. 통산 전적은 걔네 12승, 우리 11승. 이건 자존심 문제야!
 > kes+1 soc+2 mod+2 aka-2 mon-1
   id: Ikut main sampai gelap
   en: Play until it gets dark
@@ -611,7 +611,7 @@ bg: Park
 bgm: 11
 id: Lari pagi terakhir kita sebagai anak SMA! Habis ini bubur ayam, ya. Yang sampai duluan boleh pilih kerupuknya.
 en: Our last morning run as high-school kids! Chicken porridge afterwards. Whoever gets there first picks the crackers.
-ko: 고등학생으로서 마지막 아침 달리기! 끝나고 닭죽 먹자. 먼저 도착한 사람이 과자 고르기.
+ko: 고등학생으로서 마지막 아침 달리기! 끝나고 닭죽 먹자. 먼저 도착한 사람이 끄루뿍 고르기.
 > kes+3 mod+1 aka-1 mon-1
   id: Lari sekuat tenaga
   en: Run as hard as you can
@@ -700,7 +700,7 @@ bg: Schoolyard
 bgm: 7
 id: Sesi foto. Fotografer berteriak, "Semua bilang 'lulus'!" Tiga puluh orang bilang "lulus" dengan tiga puluh nada. Kanca bilang "bakso".
 en: Photo session. The photographer shouts, "Everyone say 'graduate'!" Thirty people say it in thirty different keys. Kanca says "meatballs".
-ko: 사진 촬영 시간. 사진사가 외친다. "다 같이 '졸업'!" 서른 명이 서른 가지 음정으로 "졸업"을 외친다. 상도는 "국밥"이라고 했다.
+ko: 사진 촬영 시간. 사진사가 외친다. "다 같이 '졸업'!" 서른 명이 서른 가지 음정으로 "졸업"을 외친다. 상도는 "박소"라고 했다.
 > soc+2 mod+1 kes-1
   id: Berdiri di barisan depan dan tersenyum lebar
   en: Stand in the front row with a big grin
@@ -890,7 +890,7 @@ bg: Chat_-_Chatroom
 bgm: 7
 id: Grup kelas XII-3. Kanca: "Hitung mundur ujian: 36 hari. Hitung mundur warung bakso baru buka: 2 hari. Prioritas, guys."
 en: XII-3 group chat. Kanca: "Countdown to the exam: 36 days. Countdown to the new meatball stall opening: 2 days. Priorities, guys."
-ko: 3학년 3반 단톡방. 상도: "수능 디데이: 36일. 새 국밥집 오픈 디데이: 2일. 우선순위를 정하자, 얘들아."
+ko: 3학년 3반 단톡방. 상도: "수능 디데이: 36일. 새 박소 가게 오픈 디데이: 2일. 우선순위를 정하자, 얘들아."
 > soc+2 mod+1 aka-1
   id: Balas dengan stiker kucing menari
   en: Reply with a dancing cat sticker
@@ -1022,7 +1022,7 @@ bg: Classroom
 bgm: 9
 id: Aula try-out. Ada yang membawa jimat, ada yang membawa tiga pensil 2B, ada yang membawa bekal nasi padang. Yang terakhir itu Kanca.
 en: The mock exam hall. Some brought lucky charms, some brought three 2B pencils, one brought a full rice lunch. That last one is Kanca.
-ko: 모의고사 고사장. 부적을 가져온 사람, 2B 연필을 세 자루 가져온 사람, 그리고 빠당 도시락을 통째로 가져온 사람. 마지막은 상도다.
+ko: 모의고사 고사장. 부적을 가져온 사람, 2B 연필을 세 자루 가져온 사람, 그리고 나시 빠당(빠당식 반찬 밥)을 통째로 가져온 사람. 마지막은 상도다.
 > aka+2 mod-2 kes-1
   id: Kerjakan dengan teliti sampai detik terakhir
   en: Work carefully to the last second
@@ -1259,7 +1259,7 @@ bg: Classroom
 bgm: 8
 id: Tiga puluh tangan terangkat. Yang menyumbang paling banyak ternyata Kanca: seluruh isi celengan ayamnya, kebanyakan uang receh. "Buat konco, bro. Konco semua."
 en: Thirty hands go up. The biggest giver turns out to be Kanca: his whole piggy bank, mostly coins. "For the pals, bro. All of them."
-ko: 서른 개의 손이 올라간다. 제일 많이 낸 건 상도였다. 돼지 저금통을 통째로, 대부분 동전으로. "친구들을 위해서지. 전부 다."
+ko: 서른 개의 손이 올라간다. 제일 많이 낸 건 상도였다. 닭 모양 저금통을 통째로, 대부분 동전으로. "친구들을 위해서지. 전부 다."
 > mod+2 soc+1
 
 [45.2]
@@ -1411,7 +1411,7 @@ ko: 이제 도서관이 3학년을 위해 저녁 일곱 시까지 연다. 사서
 > mod+1 soc+2 mon-2
   id: Ke warung dengan teman-teman
   en: Head to the food stall with friends
-  ko: 친구들과 포장마차에 간다
+  ko: 친구들과 동네 밥집에 간다
 
 [50.0]
 character: Ibu
@@ -1527,7 +1527,7 @@ bg: School_Gate
 bgm: 9
 id: Hari pertama ujian sekolah! Bro, berangkat bareng rombongan, yuk! Kita hafalan rumus di angkot, tanya-tanyaan sampai gerbang. Biar paniknya berjamaah.
 en: First day of the school exams! Bro, come with the group! We recite formulas on the minibus and quiz each other to the gate. Panic is better together.
-ko: 학교 졸업 시험 첫날이다! 야, 다 같이 가자! 승합차에서 공식 외우고 교문까지 서로 문제 내자. 패닉은 다 같이 해야 제맛이지.
+ko: 학교 졸업 시험 첫날이다! 야, 다 같이 가자! 앙꼿(마을 승합차)에서 공식 외우고 교문까지 서로 문제 내자. 패닉은 다 같이 해야 제맛이지.
 > soc+2 aka+1 mod-2 kes-1
   id: Ikut rombongan yang panik
   en: Join the panicking group
@@ -1543,7 +1543,7 @@ bg: Street
 bgm: 7
 id: Di angkot, tujuh orang menghafal tujuh rumus berbeda keras-keras. Sopirnya sekarang hafal rumus luas lingkaran. Kamu hafal nama semua anak kucing Kanca.
 en: On the minibus, seven people recite seven different formulas out loud. The driver now knows the area of a circle. You now know the names of all Kanca's kittens.
-ko: 승합차 안에서 일곱 명이 일곱 가지 공식을 큰 소리로 외운다. 운전기사 아저씨는 원의 넓이 공식을 외웠다. 너는 상도네 새끼 고양이 이름을 전부 외웠다.
+ko: 앙꼿 안에서 일곱 명이 일곱 가지 공식을 큰 소리로 외운다. 운전기사 아저씨는 원의 넓이 공식을 외웠다. 너는 상도네 새끼 고양이 이름을 전부 외웠다.
 > soc+1 mod-1
 
 [55.2]
@@ -1652,7 +1652,7 @@ ko: 시험 날 먹으라고 른당 주먹밥을 만들었어. 세 개. 하나는
 > mod+2 kes+1 soc-1
   id: Simpan untuk nanti, seperti pesannya
   en: Save them for later, as she said
-  ko: 그녀 말대로 나중을 위해 아껴 둔다
+  ko: 말한 대로 나중을 위해 아껴 둔다
 
 [57.0]
 next: 58.0
@@ -1687,7 +1687,7 @@ ko: 이리 와서 앉아. 시험 전에는 부모님께 축복을 받는 거야.
 > mod+3 soc+1 aka-1
   id: Salim pada Ibu dan minta restu
   en: Press Mom's hand to your forehead and ask her blessing
-  ko: 엄마 손등에 입 맞추고 축복을 구한다
+  ko: 엄마 손등을 이마에 대고 축복을 구한다
 > aka+1 mod-2 soc-2
   id: Minta restu singkat, lalu kembali ke meja belajar
   en: A quick blessing, then back to your desk

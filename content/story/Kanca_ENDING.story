@@ -200,7 +200,7 @@ bg: Street
 bgm: 8
 id: Kamu memeluknya. Kacamata hitamnya jatuh ke mangkuk mie. Ia memungutnya, memakainya lagi, dan diam saja, karena suaranya mendadak hilang. Penjualnya memberi kalian dua kerupuk gratis.
 en: You hug him. His sunglasses fall into the noodles. He fishes them out, puts them back on and says nothing, because his voice has stopped working. The seller gives you two free crackers.
-ko: 네가 상도를 안아 준다. 선글라스가 국수 그릇에 빠진다. 상도는 그걸 건져서 다시 쓰고 아무 말도 안 한다. 목소리가 안 나와서다. 사장님이 튀김 과자 두 개를 서비스로 준다.
+ko: 네가 상도를 안아 준다. 선글라스가 국수 그릇에 빠진다. 상도는 그걸 건져서 다시 쓰고 아무 말도 안 한다. 목소리가 안 나와서다. 사장님이 끄루뿍 두 장을 서비스로 준다.
 >
 
 [2.09]

@@ -75,7 +75,7 @@ bg: Computer_Lab
 bgm: 8
 id: Di layar, dua tokoh berdiri berdampingan: si kucing ninja, dan penjual jajanan yang wajahnya mirip kamu, kini memegang pedang dari tusuk sate. Menunya tidak punya pilihan "1 Pemain". Hanya "2 Pemain".
 en: On the screen, two characters stand side by side: the ninja cat, and a snack seller with your face, now holding a sword made from a satay skewer. The menu has no "1 Player". Only "2 Players".
-ko: 화면에 두 캐릭터가 나란히 서 있다. 닌자 고양이, 그리고 네 얼굴을 한 간식 장수. 이제는 꼬치 막대로 만든 칼을 들고 있다. 메뉴에 "1인용"은 없다. "2인용"뿐이다.
+ko: 화면에 두 캐릭터가 나란히 서 있다. 닌자 고양이, 그리고 네 얼굴을 한 간식 장수. 이제는 사테 꼬치로 만든 칼을 들고 있다. 메뉴에 "1인용"은 없다. "2인용"뿐이다.
 >
 
 [1.6]

@@ -128,7 +128,7 @@ bg: School_Gate
 bgm: 6
 id: Pukul 07.00 tepat. Mita sudah di gerbang, tentu saja, dengan toga tanpa satu lipatan pun. Pukul 07.01, persis sesuai jadwal, tangannya mulai gemetar.
 en: 07.00 sharp. Mita is already at the gate, of course, in a gown without a single crease. At 07.01, exactly on schedule, her hands start to shake.
-ko: 정각 07:00. 당연히 채빈이는 벌써 교문 앞에 있다. 주름 하나 없는 가운 차림으로. 07:01, 정확히 일정대로 그녀의 손이 떨리기 시작한다.
+ko: 정각 07:00. 당연히 채빈이는 벌써 교문 앞에 있다. 주름 하나 없는 가운 차림으로. 07:01, 정확히 일정대로 손이 떨리기 시작한다.
 >
 
 [2.04]
@@ -248,7 +248,7 @@ bg: Classroom
 bgm: 8
 id: Mita menutup mapnya. Untuk pertama kalinya dalam tiga tahun, ia membiarkan satu halaman belum selesai, dan tersenyum karenanya.
 en: Mita closes the folder. For the first time in three years, she leaves a page unfinished, and smiles about it.
-ko: 채빈이가 파일을 덮는다. 3년 만에 처음으로, 그녀는 한 장을 끝내지 않은 채로 두고 그게 좋아서 웃는다.
+ko: 채빈이가 파일을 덮는다. 3년 만에 처음으로 한 장을 끝내지 않은 채로 남겨 두고, 그게 좋아서 웃는다.
 >
 
 [2.14]

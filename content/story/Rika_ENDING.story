@@ -145,7 +145,7 @@ bg: Basketball_Court
 bgm: 8
 id: Setelah upacara, lapangan basket. Toga Rika berkibar di atas sepatu basketnya. Ia mengoper bola padamu. "Ingat tembakan pertamamu? Ring yang salah."
 en: After the ceremony, the court. Rika's gown flutters above her basketball shoes. She passes you the ball. "Remember your first basket? Wrong hoop."
-ko: 졸업식이 끝난 뒤, 농구장. 윤숙이의 가운이 농구화 위에서 펄럭인다. 그녀가 너에게 공을 패스한다. "네 첫 골 기억나? 반대쪽 골대."
+ko: 졸업식이 끝난 뒤, 농구장. 윤숙이의 가운이 농구화 위에서 펄럭인다. 윤숙이가 너에게 공을 패스한다. "네 첫 골 기억나? 반대쪽 골대."
 >
 
 [2.06]
@@ -192,7 +192,7 @@ bg: Basketball_Court
 bgm: 11
 id: Dua bola, dua lengkungan. Bolamu menabrak bolanya di udara, dan keduanya jatuh menembus jaring bersamaan. "Itu bukan tembakan sungguhan," katanya. "Itu lebih bagus."
 en: Two balls, two arcs. Yours bumps hers in mid-air, and both drop through the net together. "That's not a real shot," she says. "That's a better one."
-ko: 공 두 개, 포물선 두 개. 네 공이 공중에서 그녀의 공에 부딪히더니 둘이 함께 그물을 통과한다. "그건 정식 슛이 아니야." 그녀가 말한다. "그보다 더 좋은 거지."
+ko: 공 두 개, 포물선 두 개. 네 공이 공중에서 윤숙이의 공에 부딪히더니 둘이 함께 그물을 통과한다. "그건 정식 슛이 아니야." 윤숙이가 말한다. "그보다 더 좋은 거지."
 >
 
 [2.10]
@@ -219,7 +219,7 @@ bg: Basketball_Court
 bgm: 8
 id: Rika menulis di bola dengan spidol: tanggal hari ini, dua nama, dan "Ring salah, orang yang tepat." Ia menyerahkannya padamu. "Simpan. Musim kedua mulai di kampus."
 en: Rika writes on the ball with a marker: today's date, two names, and "Wrong hoop, right person." She hands it to you. "Keep it. Season two starts at university."
-ko: 윤숙이가 매직으로 공에 적는다. 오늘 날짜, 이름 두 개, 그리고 "골대는 틀렸지만 사람은 맞았다." 그녀가 공을 건넨다. "간직해. 시즌 2는 대학에서 시작이야."
+ko: 윤숙이가 매직으로 공에 적는다. 오늘 날짜, 이름 두 개, 그리고 "골대는 틀렸지만 사람은 맞았다." 그러고는 공을 건넨다. "간직해. 시즌 2는 대학에서 시작이야."
 >
 
 [2.12]

@@ -65,7 +65,7 @@ bg: Chat_-_Chatroom
 bgm: 6
 id: Sohib: "Eh iya. Besok habis upacara, mie ayam. Gue traktir. Beneran. Celengan ayam gue udah gue pecahin. Dia berkorban demi lo."
 en: Sohib: "Oh, and. Tomorrow after the ceremony, chicken noodles. My treat. Really. I've broken open my piggy bank. It died for you."
-ko: 소희: "아 맞다. 내일 졸업식 끝나고 닭국수. 내가 쏜다. 진짜로. 돼지 저금통 깼어. 너를 위해 희생했다."
+ko: 소희: "아 맞다. 내일 졸업식 끝나고 닭국수. 내가 쏜다. 진짜로. 닭 모양 저금통 깼어. 너를 위해 희생했다."
 >
 
 # Day 2 is graduation day. Its ids carry two digits (2.00 ... 2.11) so that 2.1 and 2.10 are
@@ -96,7 +96,7 @@ bg: School_Gate
 bgm: 7
 id: Sohib tiba dengan toga kepanjangan, hak tujuh senti, dan kacamata hitam, pukul tujuh pagi. "Biar dramatis, sis. Dan karena maskaraku udah luntur di angkot."
 en: Sohib arrives in a gown too long for her, seven-centimetre heels and sunglasses, at seven in the morning. "For the drama, sis. And because my mascara already ran on the minibus."
-ko: 소희가 긴 가운에 7센티 굽, 선글라스까지 끼고 아침 7시에 나타난다. "극적인 연출이지. 그리고 버스에서 벌써 마스카라가 번졌거든."
+ko: 소희가 긴 가운에 7센티 굽, 선글라스까지 끼고 아침 7시에 나타난다. "극적인 연출이지. 그리고 앙꼿(마을 승합차)에서 벌써 마스카라가 번졌거든."
 >
 
 [2.02]
@@ -147,7 +147,7 @@ bg: Street
 bgm: 6
 id: Warung mie ayam dekat gerbang. Sohib melepas hak tingginya di bawah meja dan memesan dua porsi jumbo. Ia membayar dengan uang receh dari celengan. Penjualnya menghitung selama lima menit.
 en: The noodle stall by the gate. Sohib kicks off her heels under the table and orders two jumbo portions. She pays in piggy-bank coins. The seller counts for five minutes.
-ko: 교문 옆 닭국수 집. 소희가 테이블 밑에서 구두를 벗어 던지고 곱빼기 두 그릇을 시킨다. 돼지 저금통에서 나온 동전으로 계산한다. 사장님이 5분 동안 센다.
+ko: 교문 옆 닭국수 집. 소희가 테이블 밑에서 구두를 벗어 던지고 곱빼기 두 그릇을 시킨다. 닭 저금통에서 나온 동전으로 계산한다. 사장님이 5분 동안 센다.
 >
 
 [2.06]
@@ -200,7 +200,7 @@ bg: Street
 bgm: 8
 id: Kamu memeluknya. Kacamata hitamnya jatuh ke mangkuk mie. Ia memungutnya, memakainya lagi, dan diam saja, karena suaranya mendadak hilang. Penjualnya memberi kalian dua kerupuk gratis.
 en: You hug her. Her sunglasses fall into the noodles. She fishes them out, puts them back on and says nothing, because her voice has stopped working. The seller gives you two free crackers.
-ko: 네가 소희를 안아 준다. 선글라스가 국수 그릇에 빠진다. 소희는 그걸 건져서 다시 쓰고 아무 말도 안 한다. 목소리가 안 나와서다. 사장님이 튀김 과자 두 개를 서비스로 준다.
+ko: 네가 소희를 안아 준다. 선글라스가 국수 그릇에 빠진다. 소희는 그걸 건져서 다시 쓰고 아무 말도 안 한다. 목소리가 안 나와서다. 사장님이 끄루뿍 두 장을 서비스로 준다.
 >
 
 [2.09]
