@@ -54,7 +54,7 @@ bgm: 7
 id: Seorang adik kelas dengan topi MOS miring menghampirimu. "Kak, maaf... toilet di mana, ya? Saya sudah lewat sini empat kali."
 en: A first-year with a crooked orientation hat comes up to you. "Excuse me... where are the toilets? I've walked past here four times."
 ko: 고깔모자를 삐뚤게 쓴 1학년이 다가온다. "선배님, 죄송한데... 화장실이 어디예요? 여기만 네 번째 지나가요."
-> kes-2 soc+2
+> kes-1 soc+2
   id: Antar dia sampai ke depan pintu
   en: Walk him right to the door
   ko: 화장실 앞까지 데려다준다
@@ -94,7 +94,7 @@ bgm: 7
 id: Sabtu ini kosong? Gue mau nyoba semua jajanan di pasar malam. Semua. Dari cilok sampai kerak telor. Gue butuh saksi, bro.
 en: Free this Saturday? I want to try every snack at the night market. Every single one. From cilok to kerak telor. I need a witness, bro.
 ko: 이번 토요일 시간 돼? 야시장 간식을 전부 먹어 볼 거야. 하나도 빠짐없이. 찔록부터 끄락 뜰로르(자카르타식 계란 누룽지)까지. 증인이 필요해.
-> soc+2 mod+2 mon-5 aka-1
+> soc+2 mod+2 mon-1 aka-1
   id: "Aku saksinya!"
   en: "I'll be your witness!"
   ko: "내가 증인 할게!"
@@ -115,7 +115,7 @@ bgm: 8
 id: Aku sudah menyusun rencana kencan pertama kita. Jam tiga toko buku, jam empat kafe, jam lima pulang. Kenapa kamu ketawa? Ini rencana yang bagus! Ada cadangan kalau hujan!
 en: I've planned our first date. Three o'clock bookshop, four o'clock cafe, five o'clock home. Why are you laughing? It's a good plan! There's a backup if it rains!
 ko: 우리 첫 데이트 계획 다 짰어. 세 시 서점, 네 시 카페, 다섯 시 귀가. 왜 웃어? 좋은 계획이잖아! 비 올 때 대비책도 있어!
-> mod+3 mon-4 aka-1
+> mod+3 mon-1 aka-1
   id: "Rencana yang sempurna."
   en: "It's a perfect plan."
   ko: "완벽한 계획이야."
@@ -136,7 +136,7 @@ bgm: 8
 id: Kencan? Oke! Kita lari pagi keliling taman tiga putaran, terus makan bubur ayam. Buburnya nggak diaduk. Itu kencan paling romantis yang bisa kubayangkan.
 en: A date? Okay! We jog three laps of the park in the morning, then eat chicken porridge. Unstirred. That's the most romantic date I can imagine.
 ko: 데이트? 좋아! 아침에 공원 세 바퀴 뛰고 닭죽 먹자. 안 저어 먹는 걸로. 내가 상상할 수 있는 제일 로맨틱한 데이트야.
-> kes+2 mod+2 mon-3 aka-1
+> kes+2 mod+2 mon-1 aka-1
   id: "Aku ikut lari!"
   en: "I'll run with you!"
   ko: "같이 뛸게!"
@@ -157,7 +157,7 @@ bgm: 8
 id: Bosku kasih kami dua kue gratis, katanya untuk "pasangan favorit kafe". Aku sudah bilang kita bukan... ya, kita memang pasangan, sih. Duduk, shift-ku selesai lima menit lagi.
 en: My boss gave us two free cakes, "for the cafe's favourite couple", he said. I told him we're not... well, we are a couple. Sit down, my shift ends in five minutes.
 ko: 사장님이 "카페에서 제일 좋아하는 커플"이라고 케이크 두 개를 공짜로 주셨어. 우리 그런 사이 아니라고... 아, 그런 사이 맞구나. 앉아, 5분 뒤에 근무 끝나.
-> mod+3 kes+1 mon-3 aka-1
+> mod+3 kes+1 mon-2 aka-1
   id: Tunggu Agnes dan makan kue bersama
   en: Wait for Agnes and share the cakes
   ko: 순덕이를 기다렸다가 케이크를 나눠 먹는다
@@ -213,7 +213,7 @@ bgm: 7
 id: Pameran ekskul di lapangan. Klub sains membagikan brosur tentang olimpiade. Klub film membagikan popcorn. Popcorn-nya harum sekali.
 en: The club fair in the schoolyard. The science club hands out leaflets about the olympiad. The film club hands out popcorn. The popcorn smells amazing.
 ko: 운동장에서 동아리 박람회가 열렸다. 과학 동아리는 올림피아드 안내문을 나눠 주고, 영화 동아리는 팝콘을 나눠 준다. 팝콘 냄새가 끝내준다.
-> aka+3 kes-2 mod-1
+> aka+3 kes-1 mod-1
   id: Daftar klub sains
   en: Join the science club
   ko: 과학 동아리에 가입한다
@@ -250,7 +250,7 @@ bgm: 6
 id: Anak-anak kelas sebelas, kalian sekarang kakak kelas! Ibu butuh pendamping MOS untuk adik-adik baru. Tugasnya mudah: sabar, tersenyum, dan jangan ikut tersesat.
 en: Year elevens, you're the seniors now! I need orientation guides for the new students. The job is easy: be patient, smile, and don't get lost with them.
 ko: 2학년 여러분, 이제 여러분이 선배예요! 신입생 오리엔테이션 도우미가 필요해요. 할 일은 간단해요. 참을성 있게, 웃으면서, 같이 길을 잃지만 마세요.
-> soc+2 kes-2 aka-1
+> soc+2 kes-1 aka-1
   id: Jadi pendamping MOS
   en: Be an orientation guide
   ko: 오리엔테이션 도우미를 한다
@@ -286,7 +286,7 @@ bgm: 9
 id: PR fisika: gerak lurus berubah beraturan, dua puluh soal. Kalau kalian merasa kepala bergerak lurus berubah tidak beraturan, itu normal.
 en: Physics homework: uniformly accelerated motion, twenty problems. If your head feels non-uniformly accelerated, that's normal.
 ko: 물리 숙제. 등가속도 운동 스무 문제. 머리가 불규칙하게 가속되는 느낌이 들면, 정상이다.
-> aka+3 kes-2 mod-3 soc-2
+> aka+3 kes-1 mod-3 soc-2
   id: Kerjakan malam ini sampai beres
   en: Finish it all tonight
   ko: 오늘 밤에 다 끝낸다
@@ -321,7 +321,7 @@ bgm: 7
 id: Grup kelas XI-3 jam sebelas malam: perdebatan sengit apakah kucing Bu Guru benar-benar ada. Sudah ada tiga ratus pesan dan satu diagram.
 en: The XI-3 group chat at eleven at night: a fierce debate on whether the teacher's cat really exists. Three hundred messages and one diagram so far.
 ko: 밤 열한 시, 2학년 3반 단톡방. 선생님네 고양이가 실존하는지를 두고 격렬한 논쟁 중. 메시지 삼백 개에 도표까지 하나 나왔다.
-> kes-3 mod+2 soc+2
+> kes-1 mod+2 soc+2
   id: Ikut berdebat sampai tengah malam
   en: Join the debate until midnight
   ko: 자정까지 논쟁에 참여한다
@@ -416,7 +416,7 @@ ko: 오늘 아침 앙꼿(마을 승합차)은 문간에 서서 론통(잎에 싸
   id: Jalan kaki saja
   en: Just walk
   ko: 그냥 걸어간다
-> mod+1 aka+1 mon-4
+> mod+1 aka+1 mon-1
   id: Naik ojek online
   en: Take a motorbike taxi
   ko: 오젝(오토바이 택시)을 앱으로 부른다
@@ -435,11 +435,11 @@ bgm: 7
 id: Bro, darurat. Nenek gue ada pesanan nasi kotak buat hajatan, dua ratus kotak, tukang masaknya sakit. Lo bisa bantu Sabtu ini? ...Oh, lo mau dikenalin sama anak XI-1? Ya udah, pilih aja.
 en: Bro, emergency. My grandma has a catering order, two hundred boxed lunches, and her cook is sick. Can you help this Saturday? ...Oh, you're being set up with someone from XI-1? Fine, your call.
 ko: 야, 비상이야. 우리 할머니가 잔치 도시락 이백 개 주문을 받았는데 요리사가 아파. 이번 토요일에 도와줄 수 있어? ...아, 너 1반 애랑 소개팅 잡혔다고? 그래, 네가 골라.
-> mod+2 mon-4 soc+1
+> mod+2 mon-1 soc+1
   id: Datang ke kencan buta
   en: Go on the blind date
   ko: 소개팅에 간다
-> kes-3 soc+2 mon+1
+> kes-1 soc+2 mon+1
   id: "Nenekmu lebih penting. Aku datang."
   en: "Your grandma comes first. I'll be there."
   ko: "할머니가 먼저지. 갈게."
@@ -455,11 +455,11 @@ bgm: 7
 id: Bro, darurat! Nenek gue dapat pesanan dua ratus nasi kotak, tukang masaknya sakit. Bantu Sabtu ini? ...Oh. Sabtu lo ada di jadwal Mita, ya. Jam dua sampai enam. Gue udah lihat jadwalnya.
 en: Bro, emergency! Grandma has two hundred boxed lunches to make and her cook is sick. Help on Saturday? ...Oh. You're on Mita's schedule on Saturday. Two till six. I've seen it.
 ko: 야, 비상이야! 할머니가 도시락 이백 개를 만들어야 하는데 요리사가 아파. 토요일에 도와줄래? ...아. 토요일엔 너 채빈이 일정표에 있지. 두 시부터 여섯 시까지. 내가 봤어.
-> mod+2 mon-4 soc+1
+> mod+2 mon-3 soc+1
   id: Tepati jadwal Mita
   en: Keep to Mita's schedule
   ko: 채빈이의 일정을 지킨다
-> kes-3 soc+2 mon+1
+> kes-1 soc+2 mon+1
   id: Minta Mita menggeser jadwal, lalu bantu Kanca
   en: Ask Mita to move the slot and help Kanca
   ko: 채빈이에게 일정을 미루자고 하고 상도를 돕는다
@@ -475,11 +475,11 @@ bgm: 7
 id: Bro, darurat! Nenek gue dapat pesanan dua ratus nasi kotak, tukang masaknya sakit. Bantu Sabtu ini? ...Eh, Sabtu Rika tanding persahabatan, ya? Dia pasti nyariin lo di tribun.
 en: Bro, emergency! Grandma has two hundred boxed lunches to make and her cook is sick. Help on Saturday? ...Wait, Rika has a friendly match on Saturday, right? She'll look for you in the stands.
 ko: 야, 비상이야! 할머니가 도시락 이백 개를 만들어야 하는데 요리사가 아파. 토요일에 도와줄래? ...아, 토요일에 윤숙이 친선 경기 있지? 관중석에서 너 찾을 텐데.
-> mod+2 mon-4 soc+1
+> mod+2 mon-3 soc+1
   id: Nonton Rika tanding
   en: Watch Rika's match
   ko: 윤숙이의 경기를 보러 간다
-> kes-3 soc+2 mon+1
+> kes-1 soc+2 mon+1
   id: Kirim semangat ke Rika, lalu bantu Kanca
   en: Send Rika a good-luck message and help Kanca
   ko: 윤숙이에게 응원 메시지를 보내고 상도를 돕는다
@@ -495,11 +495,11 @@ bgm: 7
 id: Bro, darurat! Nenek gue dapat pesanan dua ratus nasi kotak, tukang masaknya sakit. Bantu Sabtu ini? ...Eh, Sabtu itu libur pertama Agnes bulan ini, kan? Dia cerita ke semua orang.
 en: Bro, emergency! Grandma has two hundred boxed lunches to make and her cook is sick. Help on Saturday? ...Wait, Saturday is Agnes's first day off this month, isn't it? She's told everyone.
 ko: 야, 비상이야! 할머니가 도시락 이백 개를 만들어야 하는데 요리사가 아파. 토요일에 도와줄래? ...아, 토요일이 순덕이 이번 달 첫 휴무지? 온 동네에 얘기하던데.
-> mod+2 mon-4 soc+1
+> mod+2 mon-3 soc+1
   id: Habiskan hari libur bersama Agnes
   en: Spend Agnes's day off with her
   ko: 순덕이의 휴무를 함께 보낸다
-> kes-3 soc+2 mon+1
+> kes-1 soc+2 mon+1
   id: Ajak Agnes ikut bantu di dapur nenek
   en: Ask Agnes along to help in grandma's kitchen
   ko: 순덕이에게 할머니 부엌일을 같이 돕자고 한다
@@ -515,11 +515,11 @@ bgm: 7
 id: Bro, darurat! Nenek gue dapat pesanan dua ratus nasi kotak, tukang masaknya sakit. Bantu Sabtu ini? ...Eh, Sabtu Lena mau nunjukin level baru ke lo, kan? Dia udah pamer di grup.
 en: Bro, emergency! Grandma has two hundred boxed lunches to make and her cook is sick. Help on Saturday? ...Wait, Lena's showing you her new level on Saturday, right? She's been bragging in the chat.
 ko: 야, 비상이야! 할머니가 도시락 이백 개를 만들어야 하는데 요리사가 아파. 토요일에 도와줄래? ...아, 토요일에 수정이가 새 레벨 보여 준다며? 단톡방에서 자랑하던데.
-> mod+2 mon-4 soc+1
+> mod+2 mon-3 soc+1
   id: Main level baru bersama Lena
   en: Play the new level with Lena
   ko: 수정이와 새 레벨을 한다
-> kes-3 soc+2 mon+1
+> kes-1 soc+2 mon+1
   id: Minta Lena menunda, lalu bantu Kanca
   en: Ask Lena to wait and help Kanca
   ko: 수정이에게 미루자고 하고 상도를 돕는다
@@ -581,7 +581,7 @@ bgm: 7
 id: Gue bendahara kelas sekarang. Iya, gue. Kas kelas lima ribu seminggu. Tenang, uangnya aman. Gue simpan di kotak bekas biskuit, dan bukan di perut gue.
 en: I'm class treasurer now. Yes, me. Class fund is five thousand a week. Relax, the money's safe. It's in an old biscuit tin, not in my stomach.
 ko: 이제 내가 학급 회계야. 응, 내가. 학급비는 일주일에 오천 루피아. 걱정 마, 돈은 안전해. 과자 통에 넣어 뒀어. 내 배 속이 아니라.
-> soc+2 mon-4
+> soc+2 mon-1
   id: Bayar kas
   en: Pay the class fund
   ko: 학급비를 낸다
@@ -600,11 +600,11 @@ bgm: 6
 id: Kantin punya menu baru: mie goreng jumbo dengan telur ceplok di atasnya seperti matahari terbit. Harganya juga terbit.
 en: The canteen has a new dish: jumbo fried noodles with a fried egg on top like a sunrise. The price has risen too.
 ko: 매점에 새 메뉴가 나왔다. 일출처럼 계란 프라이를 얹은 점보 볶음면. 가격도 떠올랐다.
-> kes+2 mod+1 mon-6
+> kes+2 mod+1 mon-1
   id: Pesan satu porsi jumbo
   en: Order a jumbo portion
   ko: 점보 한 그릇을 시킨다
-> kes-2 mod-1 mon+1
+> kes-1 mod-1 mon+1
   id: Makan roti dari rumah
   en: Eat the bread from home
   ko: 집에서 싸 온 빵을 먹는다
@@ -656,7 +656,7 @@ bgm: 9
 id: Tugas kelompok biologi: presentasi tentang sistem pencernaan. Kelompok Kanca sudah minta topik "perjalanan satu mangkuk bakso". Ibu izinkan, asal ilmiah.
 en: Biology group project: a presentation on the digestive system. Kanca's group has asked for "the journey of one bowl of meatball soup". Allowed, as long as it's scientific.
 ko: 생물 조별 과제. 소화 기관에 대한 발표. 상도네 조는 "박소 한 그릇의 여행"을 주제로 하겠단다. 과학적이기만 하면 허락한다.
-> kes-3 mod-1 aka+3 soc-2
+> kes-1 mod-1 aka+3 soc-2
   id: Kerjakan slide semalaman
   en: Make the slides all night
   ko: 밤새 발표 자료를 만든다
@@ -671,7 +671,7 @@ bgm: 7
 id: Kedai boba baru buka di dekat sekolah. Promo: beli satu gratis satu. Antreannya sampai ke tukang tambal ban.
 en: A new bubble tea shop opened near school. Offer: buy one, get one free. The queue stretches to the tyre-repair stall.
 ko: 학교 근처에 버블티 가게가 새로 생겼다. 1+1 행사 중. 줄이 타이어 수리점까지 이어졌다.
-> mon-5 mod+2 soc+2 aka-1
+> mon-1 mod+2 soc+2 aka-1
   id: Antre bersama teman sekelas
   en: Queue with classmates
   ko: 반 친구들과 줄을 선다
@@ -780,7 +780,7 @@ ko: 옆집 아주머니가 아리산(동네 계모임)에 낼 케이크를 주�
   id: "Aku sudah janji main, Bu."
   en: "I promised to go out, Mom."
   ko: "친구랑 약속 있어요, 엄마."
-> kes-3 mod-1 mon+4
+> kes-1 mod-1 mon+4
   id: Antar semua kotak
   en: Deliver every box
   ko: 전부 배달한다
@@ -797,7 +797,7 @@ bgm: 11
 id: Selamat datang di pekan olahraga antarkelas! Lomba hari ini: tarik tambang. Ingat, yang ditarik tambangnya, bukan rambut lawan. Ibu bicara pada kalian, kelas XI-1.
 en: Welcome to inter-class sports week! Today's event: tug of war. Remember, you pull the rope, not your opponents' hair. I'm talking to you, XI-1.
 ko: 반 대항 체육 주간에 온 걸 환영해요! 오늘 종목은 줄다리기예요. 당기는 건 줄이지 상대 머리카락이 아니에요. 1반, 여러분한테 하는 말이에요.
-> kes-3 mod+1 soc+2
+> kes-1 mod+1 soc+2
   id: Berdiri paling belakang dan tarik sekuat tenaga
   en: Anchor the rope and pull with everything
   ko: 맨 뒤에서 온 힘을 다해 당긴다
@@ -825,7 +825,7 @@ bgm: 9
 id: Makalah sejarah: "Tokoh yang Mengubah Kotaku", delapan halaman, dikumpulkan Senin. Dan "tokoh" itu bukan penjual martabak langganan kalian, Kanca.
 en: History paper: "A Figure Who Changed My Town", eight pages, due Monday. And that "figure" is not your favourite martabak seller, Kanca.
 ko: 역사 보고서. "우리 동네를 바꾼 인물", 여덟 쪽, 월요일까지. 그리고 그 "인물"은 너희 단골 마르타박(두툼한 철판 팬케이크) 아저씨가 아니다, 상도.
-> aka+3 mod-2 kes-2 soc-1
+> aka+3 mod-2 kes-1 soc-1
   id: Cari sumber di perpustakaan kota
   en: Look for sources at the city library
   ko: 시립 도서관에서 자료를 찾는다
@@ -843,7 +843,7 @@ bgm: 6
 id: Pesan dari nomor baru: "Hai, aku Dinda dari XI-1. Kamu anak XI-3 yang ikut tarik tambang minggu ini, kan? Keren. Nonton bareng Sabtu ini?"
 en: A message from a new number: "Hi, I'm Dinda from XI-1. You're the XI-3 guy from the tug of war this week, right? Cool. Watch a film with me this Saturday?"
 ko: 모르는 번호에서 문자가 왔다. "안녕, 난 1반 다인이야. 이번 주 줄다리기 때 본 3반 그 애 맞지? 멋있더라. 이번 토요일에 같이 영화 볼래?"
-> mod+2 mon-4 soc+1
+> mod+2 mon-1 soc+1
   id: "Boleh!"
   en: "Sure!"
   ko: "좋아!"
@@ -861,7 +861,7 @@ bgm: 9
 id: Pesan dari Dinda, XI-1: "Aku tahu kamu sama Mita. Tapi dia sibuk terus sama jadwalnya, kan? Nonton bareng Sabtu ini. Berdua saja. Mita nggak perlu tahu."
 en: A message from Dinda, XI-1: "I know you're with Mita. But she's always busy with her schedules, right? Watch a film with me this Saturday. Just us. Mita doesn't need to know."
 ko: 1반 다인이의 문자: "너 채빈이랑 사귀는 거 알아. 근데 걔 맨날 일정표만 붙잡고 바쁘잖아. 토요일에 영화 보자. 우리 둘만. 채빈이는 몰라도 돼."
-> mod+2 mon-4
+> mod+2 mon-2
   id: "Sekali ini saja, ya."
   en: "Just this once."
   ko: "이번 한 번만이야."
@@ -879,7 +879,7 @@ bgm: 9
 id: Pesan dari Dinda, XI-1: "Kamu sama Rika, ya? Dia kan latihan basket terus, kamu pasti kesepian. Nonton bareng Sabtu ini? Rika nggak perlu tahu."
 en: A message from Dinda, XI-1: "You're with Rika, right? She's always at basketball practice, you must be lonely. Watch a film with me this Saturday? Rika doesn't need to know."
 ko: 1반 다인이의 문자: "너 윤숙이랑 사귀지? 걔 맨날 농구 연습만 하니까 외롭겠다. 토요일에 영화 볼래? 윤숙이는 몰라도 돼."
-> mod+2 mon-4
+> mod+2 mon-2
   id: "Sekali ini saja, ya."
   en: "Just this once."
   ko: "이번 한 번만이야."
@@ -897,7 +897,7 @@ bgm: 9
 id: Pesan dari Dinda, XI-1: "Kamu sama Agnes, kan? Dia kerja di kafe tiap akhir pekan, kamu nganggur dong. Nonton bareng Sabtu ini? Agnes nggak perlu tahu."
 en: A message from Dinda, XI-1: "You're with Agnes, aren't you? She works at the cafe every weekend, so you're free. Watch a film with me this Saturday? Agnes doesn't need to know."
 ko: 1반 다인이의 문자: "너 순덕이랑 사귀지? 걔 주말마다 카페에서 일하니까 너 한가하잖아. 토요일에 영화 볼래? 순덕이는 몰라도 돼."
-> mod+2 mon-4
+> mod+2 mon-2
   id: "Sekali ini saja, ya."
   en: "Just this once."
   ko: "이번 한 번만이야."
@@ -915,7 +915,7 @@ bgm: 9
 id: Pesan dari Dinda, XI-1: "Kamu sama Lena, ya? Dia kan sibuk sama game-nya. Nonton bareng Sabtu ini, di dunia nyata? Lena nggak perlu tahu."
 en: A message from Dinda, XI-1: "You're with Lena, right? She's always busy with her game. Watch a film with me this Saturday, in the real world? Lena doesn't need to know."
 ko: 1반 다인이의 문자: "너 수정이랑 사귀지? 걔 맨날 게임 만드느라 바쁘잖아. 토요일에 영화 보자, 현실 세계에서. 수정이는 몰라도 돼."
-> mod+2 mon-4
+> mod+2 mon-2
   id: "Sekali ini saja, ya."
   en: "Just this once."
   ko: "이번 한 번만이야."
@@ -934,7 +934,7 @@ bgm: 10
 id: Senin pagi, foto kalian di bioskop sudah beredar di grup sekolah. Mita menutup buku agendanya pelan-pelan. "Sabtu itu sudah kujadwalkan untuk kita. Aku... perlu waktu memikirkan kita."
 en: By Monday morning, a photo of you two at the cinema is all over the school chat. Mita slowly closes her planner. "I'd scheduled that Saturday for us. I... need time to think about us."
 ko: 월요일 아침, 영화관에서 찍힌 너희 사진이 학교 단톡방에 퍼졌다. 채빈이가 다이어리를 천천히 덮는다. "그 토요일은 우리를 위해 비워 둔 날이었어. 난... 우리에 대해 생각할 시간이 필요해."
-> mod-4 soc-2
+> mod-4 soc-1
 
 [22.2]
 next: 23.0
@@ -946,7 +946,7 @@ bgm: 10
 id: Senin pagi, foto kalian di bioskop beredar di grup sekolah. Rika melempar bola dan meleset, untuk pertama kalinya. "Aku berani soal apa saja. Kecuali ini. Jangan ajak aku bicara dulu."
 en: Monday morning, a photo of you two at the cinema is all over the school chat. Rika shoots and misses, for the first time. "I'm brave about everything. Except this. Don't talk to me yet."
 ko: 월요일 아침, 영화관에서 찍힌 너희 사진이 학교 단톡방에 퍼졌다. 윤숙이가 던진 공이 처음으로 골대를 빗나간다. "난 뭐든 겁 안 나. 이것만 빼고. 당분간 말 걸지 마."
-> mod-4 soc-2
+> mod-4 soc-1
 
 [22.3]
 next: 23.0
@@ -958,7 +958,7 @@ bgm: 10
 id: Senin sore, foto kalian di bioskop beredar di grup sekolah. Agnes menaruh es tehmu tanpa senyum. "Aku kerja Sabtu itu supaya kita bisa libur bareng bulan depan. Kamu nggak menunggu."
 en: Monday afternoon, a photo of you two at the cinema is all over the school chat. Agnes sets down your iced tea unsmiling. "I worked that Saturday so we could have a day off together next month. You didn't wait."
 ko: 월요일 오후, 영화관에서 찍힌 너희 사진이 학교 단톡방에 퍼졌다. 순덕이가 웃음기 없이 아이스티를 내려놓는다. "다음 달에 같이 쉬려고 그 토요일에 일한 거였어. 넌 안 기다렸네."
-> mod-4 soc-2
+> mod-4 soc-1
 
 [22.4]
 next: 23.0
@@ -1001,7 +1001,7 @@ bgm: 6
 id: Hari ini ulang tahun Ibu. Ibu bilang tidak mau kado apa-apa. Ibu sudah bilang begitu tiga kali, sambil melirik toko kue di seberang jalan.
 en: Today is Mom's birthday. She says she doesn't want any present. She's said so three times, while glancing at the cake shop across the street.
 ko: 오늘은 엄마 생신이다. 엄마는 선물 같은 거 필요 없다고 하셨다. 길 건너 케이크 가게를 힐끔거리시면서 세 번이나.
-> mod+2 soc+1 mon-5
+> mod+2 soc+1 mon-1
   id: Beli kue tart kecil
   en: Buy a small cake
   ko: 작은 케이크를 산다
@@ -1020,7 +1020,7 @@ bgm: 6
 id: Tugas TIK: membuat situs web kelas. Ibu ingin melihat profil setiap siswa. Foto yang sopan, ya. Bukan foto kalian dengan filter telinga kucing.
 en: IT assignment: build a class website. I want to see a profile of every student. Decent photos, please. Not you with cat-ear filters.
 ko: 정보 과제. 학급 홈페이지 만들기. 학생마다 프로필이 있어야 한다. 사진은 단정하게. 고양이 귀 필터 사진은 안 된다.
-> aka+3 mod-1 kes-2
+> aka+3 mod-1 kes-1
   id: Kerjakan halaman seluruh kelas
   en: Build the pages for the whole class
   ko: 반 전체의 페이지를 만든다
@@ -1044,7 +1044,7 @@ bgm: 11
 id: Minggu pagi, car free day. Jalan raya penuh pelari, sepeda, senam, dan penjual kue cubit. Kasurmu juga masih memanggil-manggil.
 en: Sunday morning, car-free day. The main road is full of runners, bikes, aerobics and little-pancake sellers. Your bed is still calling you too.
 ko: 일요일 아침, 차 없는 날. 큰길에 달리는 사람, 자전거, 에어로빅, 꾸에 쭈빗(한입 팬케이크) 장수가 가득하다. 침대도 아직 너를 부르고 있다.
-> kes+3 mod+1 mon-4
+> kes+3 mod+1 mon-1
   id: Lari pagi, lalu jajan kue cubit
   en: Go for a run, then buy pancakes
   ko: 아침 달리기를 하고 꾸에 쭈빗을 사 먹는다
@@ -1064,7 +1064,7 @@ bgm: 9
 id: Kuis bahasa Inggris. Soal pertama: "Describe your weekend." Jawaban "sleep" tanpa kata lain tidak dihitung. Kanca, Ibu melihat ke arahmu.
 en: English quiz. Question one: "Describe your weekend." The answer "sleep" with no other words doesn't count. Kanca, I'm looking at you.
 ko: 영어 쪽지 시험. 1번 문제: "Describe your weekend." "sleep" 한 단어만 쓰면 점수 없다. 상도, 선생님이 너 보고 있다.
-> kes-2 mod-3 aka+3
+> kes-1 mod-3 aka+3
   id: Tulis tiga paragraf
   en: Write three paragraphs
   ko: 세 문단을 쓴다
@@ -1083,7 +1083,7 @@ bgm: 7
 id: Bro, pinjam dua puluh ribu. Bukan buat jajan. Buat investasi. Investasi gorengan. Balik modal besok siang, sumpah.
 en: Bro, lend me twenty thousand. Not for snacks. For an investment. A fritter investment. It pays back by tomorrow lunch, I swear.
 ko: 야, 이만 루피아만 빌려줘. 군것질하려는 거 아니야. 투자야. 튀김 투자. 내일 점심까지 원금 회수, 맹세해.
-> mon-6 soc+2 mod+1
+> mon-2 soc+2 mod+1
   id: Pinjamkan
   en: Lend it
   ko: 빌려준다
@@ -1102,7 +1102,7 @@ bgm: 6
 id: Kafe penuh, dua pelayan izin, dan aku salah catat pesanan tiga kali. Bosku bilang "pasangan favorit kafe" boleh bantu di belakang. Aku nggak minta, ya. Aku cuma... bilang.
 en: The cafe's packed, two waiters are off, and I've got three orders wrong. My boss says "the cafe's favourite couple" can help out back. I'm not asking. I'm just... saying.
 ko: 카페는 꽉 찼는데 직원 둘이 빠졌고, 난 주문을 세 번이나 잘못 받았어. 사장님이 "카페 최애 커플"은 뒤에서 도와도 된대. 부탁하는 거 아니야. 그냥... 말하는 거야.
-> mon+3 soc+1 kes-3
+> mon+3 soc+1 kes-1
   id: Pakai celemek dan bantu
   en: Put on an apron and help
   ko: 앞치마를 두르고 돕는다
@@ -1117,7 +1117,7 @@ bgm: 7
 id: Game online favoritmu merilis mode baru: main berempat sampai pagi. Teman satu tim sudah menunggu di lobi. Jam dinding menunjuk angka sepuluh.
 en: Your favourite online game released a new mode: four players until morning. Your squad is waiting in the lobby. The clock says ten.
 ko: 제일 좋아하는 온라인 게임에 새 모드가 나왔다. 넷이서 아침까지. 팀원들이 벌써 로비에서 기다린다. 시계는 열 시.
-> kes-4 mod+3 aka-1 soc+1
+> kes-1 mod+3 aka-1 soc+1
   id: Main sampai subuh
   en: Play until dawn
   ko: 새벽까지 한다
@@ -1147,7 +1147,7 @@ bgm: 6
 id: Giliran piket. Di laci meja belakang kamu menemukan tiga bungkus gorengan yang sudah berumur. Kanca bilang itu bukan miliknya. Terlalu cepat bilangnya.
 en: Cleaning duty. In the back desk drawer you find three packs of very old fritters. Kanca says they're not his. He says it too quickly.
 ko: 청소 당번이다. 뒷자리 서랍에서 오래된 튀김 세 봉지를 발견했다. 상도는 자기 거 아니란다. 너무 빨리 대답한다.
-> kes-3 soc+2
+> kes-1 soc+2
   id: Bersihkan kelas sampai kinclong
   en: Clean the room until it shines
   ko: 교실을 반짝반짝하게 청소한다
@@ -1164,7 +1164,7 @@ bgm: 7
 id: Malam Minggu. Teman-teman sekelas mengajak nonton film horor. Kata mereka filmnya tidak seram. Kata mereka juga begitu tahun lalu, dan Kanca tidur dengan lampu menyala seminggu.
 en: Saturday night. Classmates invite you to a horror film. They say it's not scary. They said that last year too, and Kanca slept with the light on for a week.
 ko: 토요일 밤. 반 친구들이 공포 영화를 보러 가자고 한다. 하나도 안 무섭단다. 작년에도 그랬는데, 상도는 일주일 동안 불 켜고 잤다.
-> mon-6 mod+2 soc+2
+> mon-2 mod+2 soc+2
   id: Ikut nonton
   en: Go with them
   ko: 같이 보러 간다
@@ -1264,7 +1264,7 @@ ko: 중간고사 결과를 나눠 줬다. 오른 사람도 있고 떨어진 사�
   id: Tanyakan soal yang salah
   en: Ask about the questions you got wrong
   ko: 틀린 문제를 여쭤본다
-> mod+2 mon-3
+> mod+2 mon-1
   id: Rayakan dengan gorengan
   en: Celebrate with fritters
   ko: 튀김으로 자축한다
@@ -1280,7 +1280,7 @@ bgm: 7
 id: Hari ini ulang tahun gue, bro. Gue nggak minta kado. Gue cuma mau satu hal: makan sepuasnya di warung prasmanan. Lo nggak harus bayar. Tapi kalau mau, boleh.
 en: It's my birthday today, bro. I'm not asking for presents. I just want one thing: all-you-can-eat at the buffet stall. You don't have to pay. But you can.
 ko: 오늘 내 생일이야. 선물은 안 바라. 딱 하나만 원해. 뷔페 식당에서 배 터지게 먹기. 네가 낼 필요는 없어. 근데 내도 돼.
-> mon-5 soc+2 mod+2
+> mon-1 soc+2 mod+2
   id: Traktir Kanca sepuasnya
   en: Treat Kanca to all he can eat
   ko: 상도에게 마음껏 사 준다
@@ -1301,7 +1301,7 @@ bgm: 8
 id: Lihat jadwalku hari Sabtu. Jam empat sampai jam lima: kosong. Aku sengaja. Satu jam tanpa rencana, untuk apa saja. Aku... sedang belajar. Jangan ketawa. Tanganku gemetar.
 en: Look at my Saturday schedule. Four to five: empty. On purpose. One hour with no plan, for anything. I'm... learning. Don't laugh. My hands are shaking.
 ko: 내 토요일 일정표 봐. 네 시부터 다섯 시까지: 비어 있음. 일부러 그런 거야. 계획 없는 한 시간, 뭐든 하려고. 나... 연습 중이야. 웃지 마. 손 떨려.
-> mod+3 kes+1 mon-3 aka-1
+> mod+3 kes+1 mon-2 aka-1
   id: Genggam tangannya dan jalan tanpa tujuan
   en: Take her hand and walk nowhere in particular
   ko: 손을 잡고 정처 없이 걷는다
@@ -1322,7 +1322,7 @@ bgm: 8
 id: Hujan, jadi lari pagi batal. Buburnya tetap, dong. Eh... aku mau bilang sesuatu. Aku jago di lapangan, tapi payah soal ini. Aku senang kamu ada. Sudah. Jangan lihat aku.
 en: It's raining, so no morning run. Porridge still happens, obviously. Um... I want to say something. I'm great on the court and hopeless at this. I'm glad you're here. There. Don't look at me.
 ko: 비 와서 아침 달리기는 취소. 죽은 당연히 먹어야지. 저기... 할 말이 있어. 난 코트에선 잘하는데 이런 건 꽝이야. 네가 있어서 좋아. 끝. 쳐다보지 마.
-> mod+3 kes+1 mon-3 aka-1
+> mod+3 kes+1 mon-2 aka-1
   id: "Aku juga senang kamu ada."
   en: "I'm glad you're here too."
   ko: "나도 네가 있어서 좋아."
@@ -1387,7 +1387,7 @@ ko: 다음 주는 [namasekolah] 개교기념일이에요! 준비 위원이 필�
   id: Fokus ke pelajaran
   en: Focus on your lessons
   ko: 공부에 집중한다
-> kes-3 aka-1 soc+2
+> kes-1 aka-1 soc+2
   id: Daftar jadi panitia dekorasi
   en: Volunteer for decorations
   ko: 장식 담당을 자원한다
@@ -1399,7 +1399,7 @@ bgm: 7
 id: Hari ulang tahun sekolah. Ada lomba makan kerupuk, balap karung, dan panggung hiburan. Kanca sudah berlatih makan kerupuk sejak subuh. Tanpa tangan.
 en: The school's anniversary. There's a cracker-eating race, a sack race and a stage show. Kanca has been practising cracker-eating since dawn. Hands-free.
 ko: 개교기념일이다. 끄루뿍(새우 과자) 먹기 대회, 자루 달리기, 무대 공연이 있다. 상도는 새벽부터 끄루뿍 먹기를 연습했다. 손 안 쓰고.
-> kes-1 mod+2 soc+2 mon-4
+> kes-1 mod+2 soc+2 mon-1
   id: Ikut lomba makan kerupuk
   en: Enter the cracker-eating race
   ko: 끄루뿍 먹기 대회에 나간다
@@ -1431,7 +1431,7 @@ ko: 엄마가 큰 케이터링 주문을 받았어. 방과 후에 밥 싸는 거
   id: Main ke rumah teman
   en: Go round to a friend's
   ko: 친구 집에 놀러 간다
-> kes-3 mod-1 mon+4
+> kes-1 mod-1 mon+4
   id: Bantu Ibu
   en: Help Mom
   ko: 엄마를 돕는다
@@ -1445,7 +1445,7 @@ bgm: 9
 id: PR matematika: trigonometri, halaman 80 sampai 86. Sinus, cosinus, tangen. Yang mau minta dispensasi karena "sinusnya kambuh", Ibu hargai kreativitasnya, tapi tidak.
 en: Maths homework: trigonometry, pages 80 to 86. Sine, cosine, tangent. To whoever plans to answer every question by going off on a tangent: I appreciate the creativity, but no.
 ko: 수학 숙제. 삼각함수, 80쪽부터 86쪽까지. 사인, 코사인, 탄젠트. 문제는 안 풀고 "사인"만 해서 내려는 사람, 창의력은 인정하지만 아니다.
-> aka+3 kes-2 mod-3 soc-2
+> aka+3 kes-1 mod-3 soc-2
   id: Kerjakan sampai tuntas
   en: Work through all of it
   ko: 끝까지 다 푼다
@@ -1468,7 +1468,7 @@ ko: 상도: "닭국수 집 새로 열었다. 양은 노동자급, 가격은 학�
   id: "Lagi hemat dan lagi belajar, bro."
   en: "Saving money and studying, bro."
   ko: "나 돈 아끼면서 공부 중이야."
-> mon-3 kes+1 mod+2 soc+1 aka-1
+> mon-2 kes+1 mod+2 soc+1 aka-1
   id: "Gas!"
   en: "Let's go!"
   ko: "콜!"
@@ -1532,7 +1532,7 @@ bgm: 7
 id: Toko sepatu di ujung jalan pasang tulisan besar: CUCI GUDANG 60%. Sepatumu yang sekarang sudah menganga di depan seperti buaya.
 en: The shoe shop at the end of the street has a big sign: CLEARANCE, 60% OFF. Your current shoes gape open at the front like a crocodile.
 ko: 길 끝 신발 가게에 커다랗게 "창고 정리 60%"가 붙었다. 지금 신발은 앞코가 악어처럼 벌어져 있다.
-> mod+3 mon-7
+> mod+3 mon-2
   id: Beli sepatu baru
   en: Buy new shoes
   ko: 새 신발을 산다
@@ -1547,11 +1547,11 @@ bgm: 6
 id: Perpustakaan penuh kakak kelas dua belas yang belajar untuk ujian nasional. Wajah mereka adalah wajahmu tahun depan. Menakutkan dan memotivasi sekaligus.
 en: The library is full of year twelves studying for the national exam. Their faces are your face next year. Terrifying and motivating at once.
 ko: 도서관은 수능을 준비하는 3학년 선배들로 가득하다. 저 얼굴이 내년의 네 얼굴이다. 무서우면서도 자극이 된다.
-> aka+3 mod-3 soc-2 kes-2
+> aka+3 mod-3 soc-2 kes-1
   id: Cari meja kosong dan belajar
   en: Find a free desk and study
   ko: 빈자리를 찾아 공부한다
-> kes+1 mod+1 mon-3
+> kes+1 mod+1 mon-1
   id: Ke kantin saja
   en: Head to the canteen instead
   ko: 그냥 매점에 간다
@@ -1637,7 +1637,7 @@ bgm: 6
 id: Harga gorengan naik lagi. Demo kecil siswa XI-3 di depan kantin dipimpin Kanca, yang memegang gorengan di kedua tangan.
 en: Fritter prices went up again. A small XI-3 protest outside the canteen is led by Kanca, holding a fritter in each hand.
 ko: 튀김 값이 또 올랐다. 매점 앞에서 3반의 작은 시위가 열렸다. 선두는 양손에 튀김을 든 상도다.
-> soc+2 mod+1 mon-4
+> soc+2 mod+1 mon-2
   id: Ikut demo (dan beli gorengan)
   en: Join the protest (and buy fritters)
   ko: 시위에 참여한다 (튀김도 산다)
@@ -1745,7 +1745,7 @@ bgm: 9
 id: Jam sebelas malam, soal latihan nomor 34. Jawabanmu 12,5. Kunci jawaban bilang 125. Salah satu dari kalian salah, dan kamu curiga bukan kunci jawabannya.
 en: Eleven at night, practice question 34. Your answer: 12.5. The answer key says 125. One of you is wrong, and you suspect it isn't the key.
 ko: 밤 열한 시, 연습 문제 34번. 네 답은 12.5. 해답지는 125. 둘 중 하나는 틀렸고, 해답지는 아닌 것 같다.
-> aka+3 kes-3 mod-2
+> aka+3 kes-2 mod-2
   id: Cari kesalahannya sampai ketemu
   en: Hunt for the mistake until you find it
   ko: 실수를 찾을 때까지 파고든다
@@ -1966,7 +1966,7 @@ bgm: 6
 id: Kafe dekat rumah punya wifi gratis dan kursi empuk. Harga kopinya tidak empuk. Di rumah, adik tetangga sedang belajar drum.
 en: The cafe near home has free wifi and soft chairs. The coffee prices are not soft. At home, the neighbour's kid is learning the drums.
 ko: 집 근처 카페는 와이파이가 공짜고 의자가 푹신하다. 커피값은 안 푹신하다. 집에서는 옆집 꼬마가 드럼을 배우는 중이다.
-> aka+3 mon-5 mod+1
+> aka+3 mon-1 mod+1
   id: Belajar di kafe
   en: Study at the cafe
   ko: 카페에서 공부한다
@@ -1986,7 +1986,7 @@ ko: 단톡방이 난리 났다. "시험지 유출!!!" 알고 보니 선생님네
   id: Tertawa, matikan ponsel, belajar
   en: Laugh, switch off your phone, study
   ko: 웃고 휴대폰을 끄고 공부한다
-> kes-2 mod+2 aka-2 soc+2
+> kes-1 mod+2 aka-2 soc+2
   id: Ikut heboh sampai larut
   en: Join the chaos until late
   ko: 늦게까지 같이 떠든다
@@ -1998,7 +1998,7 @@ bgm: 9
 id: Malam sebelum ujian. Buku terbuka di mana-mana. Jam dinding berdetak lebih keras. Nasihatmu untuk adik kelas berputar-putar di kepala.
 en: The night before the exam. Books open everywhere. The clock ticks louder. Your advice to the first-years keeps spinning in your head.
 ko: 시험 전날 밤. 책이 여기저기 펼쳐져 있다. 벽시계 소리가 더 크게 들린다. 1학년들에게 했던 조언이 머릿속을 맴돈다.
-> aka+2 kes-4 mod-3
+> aka+2 kes-3 mod-3
   id: Belajar sampai subuh
   en: Study until dawn
   ko: 새벽까지 공부한다

@@ -65,7 +65,7 @@ bgm: 7
 id: Bro, di bus karyawisata lo duduk sebelah gue, ya. Gue bawa keripik tiga bungkus dan playlist dangdut dua jam.
 en: Bro, on the trip bus you're sitting next to me. I'm bringing three bags of crisps and a two-hour dangdut playlist.
 ko: 야, 수학여행 버스에서 내 옆에 앉아. 과자 세 봉지랑 두 시간짜리 당둣(인도네시아 대중가요) 플레이리스트 챙겨 갈게.
-> soc+2 mod+2 mon-2 kes-1
+> soc+2 mod+2 mon-1 kes-1
   id: "Deal, tapi playlist-nya gantian."
   en: "Deal, but we take turns on the music."
   ko: "좋아, 근데 음악은 번갈아 틀자."
@@ -85,7 +85,7 @@ bgm: 8
 id: Aku yang membuat denah tempat duduk bus. Kebetulan namamu di sebelah namaku. Kebetulan yang sudah kurencanakan tiga minggu.
 en: I made the seating plan for the bus. By coincidence, your name is next to mine. A coincidence I planned three weeks ago.
 ko: 버스 좌석표는 내가 짰어. 우연히도 네 이름이 내 옆이야. 3주 전부터 계획한 우연이지만.
-> soc+2 mod+2 mon-2 kes-1
+> soc+2 mod+2 mon-1 kes-1
   id: "Kebetulan yang sempurna."
   en: "A perfect coincidence."
   ko: "완벽한 우연이네."
@@ -180,7 +180,7 @@ bgm: 7
 id: Bus berangkat jam delapan malam. Jam sembilan, bangku belakang sudah karaoke dangdut. Jam sepuluh, Bu Guru pura-pura tidur sambil ikut bergoyang.
 en: The bus leaves at eight in the evening. By nine the back seats are doing dangdut karaoke. By ten the teacher is pretending to sleep while swaying along.
 ko: 버스는 저녁 여덟 시에 출발했다. 아홉 시, 뒷자리에서 당둣 노래방이 시작됐다. 열 시, 선생님은 자는 척하며 몰래 어깨를 들썩이신다.
-> mod+3 soc+2 kes-3
+> mod+3 soc+2 kes-1
   id: Ikut karaoke sampai suara habis
   en: Sing along until your voice gives out
   ko: 목이 쉴 때까지 같이 부른다
@@ -196,7 +196,7 @@ bgm: 7
 id: Yogyakarta! Gudeg, andong, dan Malioboro yang ramai. Bu Guru memberi waktu bebas dua jam. "Dua jam, bukan dua jam lebih sedikit."
 en: Yogyakarta! Gudeg, horse carts and the bustle of Malioboro. The teacher gives you two hours of free time. "Two hours. Not two hours and a bit."
 ko: 족자카르타! 구득(잭프루트 조림), 마차, 그리고 북적이는 말리오보로 거리. 선생님이 두 시간의 자유 시간을 주신다. "두 시간이다. 두 시간 '좀 넘게'가 아니라."
-> aka-1 mod+3 mon-4 soc+1
+> aka-1 mod+3 mon-1 soc+1
   id: Jadi turis sejati: foto di mana-mana
   en: Be a true tourist: photos everywhere
   ko: 진정한 관광객이 된다: 여기저기서 사진 찍기
@@ -232,11 +232,11 @@ bgm: 7
 id: Bro, di angkringan ini kopinya dicemplungin arang yang masih membara. Namanya kopi joss. Gue nggak ngerti kenapa, tapi gue wajib coba.
 en: Bro, at this street stall they drop a red-hot lump of charcoal into the coffee. It's called kopi joss. I don't get why, but I have to try it.
 ko: 야, 이 앙끄링안(밤 길거리 노점)은 커피에 벌겋게 달군 숯을 그대로 넣는대. 코피 조스래. 왜 그러는지 모르겠지만 꼭 마셔 봐야겠어.
-> mod+2 soc+1 mon-2 kes-2
+> mod+2 soc+1 mon-1 kes-1
   id: Coba kopi joss bareng Kanca
   en: Try kopi joss with Kanca
   ko: 상도와 코피 조스를 마셔 본다
-> kes+2 mon-1 soc-2
+> kes+2 mon-1 soc-1
   id: Pesan teh hangat dan pulang lebih awal
   en: Order a warm tea and head back early
   ko: 따뜻한 차를 시키고 일찍 숙소로 간다
@@ -348,11 +348,11 @@ bgm: 6
 id: Hari ketiga: Keraton dan kelas membatik. Canting, lilin batik yang panas, dan kain putih menunggu karyamu. Kanca sudah menumpahkan lilin ke sepatunya.
 en: Day three: the Sultan's palace and a batik class. A canting pen, hot wax and a white cloth waiting for you. Kanca has already spilt wax on his shoes.
 ko: 셋째 날: 끄라톤(술탄의 왕궁)과 바틱 체험. 짠띵 펜, 뜨거운 밀랍, 그리고 너를 기다리는 하얀 천. 상도는 벌써 신발에 밀랍을 쏟았다.
-> aka+1 kes-2 mod-1
+> aka+1 kes-1 mod-1
   id: Membatik motif parang dengan sabar
   en: Patiently draw a parang pattern
   ko: 파랑 무늬를 차분히 그린다
-> aka-1 mod+2 mon-3
+> aka-1 mod+2 mon-1
   id: Gambar kucing, cepat selesai, lalu beli es dawet
   en: Draw a cat, finish fast, go buy iced dawet
   ko: 고양이를 그려 빨리 끝내고 다웻 빙수를 사 먹는다
@@ -364,11 +364,11 @@ bgm: 7
 id: Malam terakhir di hotel. Seseorang mematikan lampu dan mulai bercerita tentang kamar nomor 13. Kamar kalian nomor 13.
 en: The last night at the hotel. Someone turns off the lights and starts a story about room number 13. You're in room number 13.
 ko: 호텔에서의 마지막 밤. 누군가 불을 끄고 13호실 이야기를 시작한다. 너희 방이 13호실이다.
-> mod+2 soc+2 kes-3
+> mod+2 soc+2 kes-1
   id: Begadang dan dengarkan sampai habis
   en: Stay up and hear it to the end
   ko: 끝까지 들으며 밤을 새운다
-> kes+2 mod-1 soc-3
+> kes+2 mod-1 soc-2
   id: Tidur dengan lampu menyala
   en: Sleep with the lights on
   ko: 불을 켜 놓고 잔다
@@ -380,7 +380,7 @@ bgm: 6
 id: Pusat oleh-oleh bakpia. Rasa kacang hijau, keju, cokelat, durian. Pesanan Ibu terngiang-ngiang di kepala.
 en: The bakpia souvenir shop. Mung bean, cheese, chocolate, durian. Mom's order echoes in your head.
 ko: 박피아 기념품 가게. 녹두 맛, 치즈 맛, 초콜릿 맛, 두리안 맛. 엄마의 부탁이 머릿속에 맴돈다.
-> mon-5 soc+2 mod+1
+> mon-1 soc+2 mod+1
   id: Borong untuk Ibu, tetangga, dan wali kelas
   en: Stock up for Mom, the neighbours and your teacher
   ko: 엄마, 이웃, 담임 선생님 몫까지 잔뜩 산다
@@ -395,7 +395,7 @@ bgm: 8
 id: Bus pulang. Kanca tidur dengan mulut terbuka, separuh bus ikut tertidur. Kamu pulang dengan kaki pegal, ratusan foto, dan kenangan yang lebih berharga dari semuanya.
 en: The bus home. Kanca sleeps with his mouth open, and half the bus dozes off with him. You come home with aching legs, hundreds of photos and memories worth more than all of it.
 ko: 돌아오는 버스. 상도가 입을 벌리고 자고, 버스 절반이 따라 잠들었다. 아픈 다리, 수백 장의 사진, 그리고 무엇보다 소중한 추억을 안고 집으로 돌아간다.
-> kes-2 mod+2
+> kes-1 mod+2
 
 ---
 
@@ -412,7 +412,7 @@ ko: 박피아 맛있다! 벌써 세 개 먹었어. 아니, 네 개. 어서 얘�
   id: Cerita sampai malam sambil membuka foto
   en: Talk late into the night over the photos
   ko: 사진을 보여 드리며 밤늦게까지 이야기한다
-> aka+1 soc-2 mod-2 kes-1
+> aka+1 soc-1 mod-2 kes-1
   id: Cerita singkat, lalu mulai laporan
   en: Keep it short, then start on the report
   ko: 짧게 얘기하고 보고서를 시작한다
@@ -426,7 +426,7 @@ bgm: 9
 id: Laporan karyawisata minimal sepuluh halaman, dikumpulkan akhir bulan. Foto selfie tidak dihitung sebagai halaman. Foto Ibu sedang makan juga tidak.
 en: The trip report: ten pages at least, due at the end of the month. Selfies don't count as pages. Nor do photos of me eating.
 ko: 여행 보고서는 최소 열 쪽, 월말 제출이다. 셀카는 쪽수에 안 들어간다. 선생님 먹는 사진도 마찬가지다.
-> aka+2 kes-2 mod-3
+> aka+2 kes-1 mod-3
   id: Mulai menulis malam ini
   en: Start writing tonight
   ko: 오늘 밤부터 쓰기 시작한다
@@ -447,7 +447,7 @@ ko: 상도가 단톡방에 네 사진을 올렸다. 버스에서 입을 쩍 벌�
   id: Balas dengan foto Kanca makan gudeg tiga piring
   en: Reply with Kanca eating three plates of gudeg
   ko: 구득 세 접시 먹는 상도 사진으로 반격한다
-> aka+1 soc-3 mod-2 kes-1
+> aka+1 soc-2 mod-2 kes-1
   id: Matikan notifikasi dan kerjakan laporan
   en: Mute the chat and work on the report
   ko: 알림을 끄고 보고서를 쓴다
@@ -458,11 +458,11 @@ bgm: 10
 id: Musim hujan datang. Jalan depan sekolah berubah jadi kolam ikan gratis. Ikannya belum ada, tapi kata Kanca tinggal tunggu waktu.
 en: The rainy season is here. The road outside school has turned into a free fish pond. No fish yet, but Kanca says it's only a matter of time.
 ko: 우기가 왔다. 학교 앞길이 공짜 연못이 됐다. 아직 물고기는 없지만 상도 말로는 시간문제란다.
-> aka-1 mod+3 soc+1 kes-2
+> aka-1 mod+3 soc+1 kes-1
   id: Main bola di lapangan yang becek
   en: Play football on the muddy field
   ko: 진흙탕 운동장에서 공을 찬다
-> aka+1 soc-2 mod-2
+> aka+1 soc-1 mod-2
   id: Tunggu reda sambil mengerjakan PR di perpustakaan
   en: Wait it out doing homework in the library
   ko: 도서관에서 숙제하며 비가 그치길 기다린다
@@ -473,7 +473,7 @@ bgm: 6
 id: Toko fotokopi dekat sekolah butuh penjaga sore. Upahnya lumayan, bonusnya bau tinta dan gosip seluruh kampung.
 en: The photocopy shop near school needs someone for the afternoon shift. Decent pay, plus the smell of toner and the whole neighbourhood's gossip.
 ko: 학교 근처 복사 가게에서 오후 알바를 구한다. 돈도 괜찮고, 덤으로 토너 냄새와 동네 소문을 전부 들을 수 있다.
-> aka-1 mon+5 kes-3
+> aka-1 mon+5 kes-1
   id: Ambil pekerjaan itu
   en: Take the job
   ko: 일을 맡는다
@@ -507,7 +507,7 @@ bgm: 10
 id: Kanca tertidur di kelas tiga hari berturut-turut. Saat kamu membangunkannya ia cuma bilang, "Aman, bro. Cuma begadang." Matanya merah.
 en: Kanca has fallen asleep in class three days in a row. When you wake him he just says, "All good, bro. Just a late night." His eyes are red.
 ko: 상도가 사흘째 수업 중에 졸고 있다. 깨우면 "괜찮아, 그냥 밤새서 그래"라고만 한다. 눈이 빨갛다.
-> soc+2 mon-3
+> soc+2 mon-1
   id: Belikan dia kopi dan tanya pelan-pelan
   en: Buy him a coffee and ask gently
   ko: 커피를 사 주며 조심스럽게 물어본다
@@ -526,7 +526,7 @@ bgm: 9
 id: Olimpiade tinggal seminggu. Mita belajar sampai jam dua pagi, setiap hari. Di pinggir bukunya ada tulisan kecil: "harus menang".
 en: The olympiad is a week away. Mita studies until two in the morning, every night. In the margin of her book, in small letters: "must win".
 ko: 올림피아드가 일주일 남았다. 채빈이는 매일 새벽 두 시까지 공부한다. 책 귀퉁이에 작게 적혀 있다. "꼭 이겨야 해."
-> soc+2 mon-3
+> soc+2 mon-2
   id: Ajak dia istirahat makan bakso
   en: Take her for a meatball-soup break
   ko: 잠깐 쉬자며 박소를 먹으러 데려간다
@@ -545,7 +545,7 @@ bgm: 11
 id: Rika latihan sendirian sampai lampu lapangan mati. Jalannya agak pincang, tapi ia bilang, "Cuma pegal! Turnamen tinggal sebentar lagi!"
 en: Rika trains alone until the court lights go off. She's limping a little, but she says, "Just stiff! The tournament's nearly here!"
 ko: 윤숙이는 코트 조명이 꺼질 때까지 혼자 연습한다. 살짝 절뚝이면서도 말한다. "그냥 좀 뭉친 거야! 대회가 코앞이잖아!"
-> soc+2 mon-3
+> soc+2 mon-2
   id: Belikan koyo dan minuman dingin
   en: Buy her a pain patch and a cold drink
   ko: 파스와 시원한 음료를 사다 준다
@@ -564,7 +564,7 @@ bgm: 10
 id: Kafe Senja sepi sekali. Dari jendela kamu melihat Agnes mengelap meja yang sudah bersih. Berkali-kali.
 en: Cafe Senja is very quiet. Through the window you see Agnes wiping a table that's already clean. Again and again.
 ko: 카페 슨자가 텅 비었다. 창 너머로 순덕이가 이미 깨끗한 테이블을 닦고 또 닦는 게 보인다.
-> soc+2 mon-3
+> soc+2 mon-2
   id: Mampir dan pesan es teh
   en: Drop in and order an iced tea
   ko: 들어가서 아이스티를 주문한다
@@ -583,7 +583,7 @@ bgm: 10
 id: Laptop Lena berbunyi seperti kipas angin yang sekarat. "Dia cuma tua," kata Lena. "Kayak kakek-kakek. Kakek-kakek bisa hidup lama, kan?"
 en: Lena's laptop sounds like a dying fan. "He's just old," Lena says. "Like a grandpa. Grandpas can live a long time, right?"
 ko: 수정이 노트북에서 죽어 가는 선풍기 소리가 난다. "그냥 늙어서 그래. 할아버지처럼. 할아버지들도 오래 사시잖아, 그치?"
-> soc+2 mon-3
+> soc+2 mon-2
   id: Traktir dia es krim biar tenang
   en: Treat her to ice cream to calm her down
   ko: 진정하라고 아이스크림을 사 준다
@@ -603,7 +603,7 @@ bgm: 9
 id: Besok ulangan fisika: gerak parabola. Bayangkan bola basket dilempar ke ring. Ya, Ibu tahu sebagian dari kalian hanya bisa membayangkan bolanya meleset.
 en: Physics test tomorrow: projectile motion. Picture a basketball thrown at the hoop. Yes, I know some of you can only picture it missing.
 ko: 내일 물리 시험이다. 포물선 운동. 농구공을 골대로 던진다고 상상해 봐라. 그래, 너희 중 몇은 빗나가는 것만 상상되는 거 안다.
-> aka+2 kes-2 mod-3
+> aka+2 kes-1 mod-3
   id: Belajar malam ini
   en: Study tonight
   ko: 오늘 밤 공부한다
@@ -618,11 +618,11 @@ bgm: 7
 id: Film horor baru tayang di bioskop. Kanca bilang ia tidak takut. Tadi siang Kanca juga bilang ia tidak lapar.
 en: A new horror film is out at the cinema. Kanca says he isn't scared. At lunch, Kanca also said he wasn't hungry.
 ko: 영화관에 새 공포 영화가 개봉했다. 상도는 하나도 안 무섭단다. 점심때는 배도 안 고프다고 했었다.
-> aka-1 mon-4 mod+2 soc+2
+> aka-1 mon-1 mod+2 soc+2
   id: Ikut nonton
   en: Go and watch it
   ko: 같이 보러 간다
-> aka+1 kes+1 soc-3 mod-1
+> aka+1 kes+1 soc-2 mod-1
   id: Di rumah saja, baca buku
   en: Stay home with a book
   ko: 집에서 책을 읽는다
@@ -640,7 +640,7 @@ ko: 일요일 아침. 엄마 시장 가는데 장 볼 게 많아. 짐 들어 주
   id: Main ke rumah teman
   en: Go round to a friend's
   ko: 친구 집에 놀러 간다
-> mon+3 kes-2 mod-1
+> mon+3 kes-1 mod-1
   id: Ikut Ibu ke pasar
   en: Go to the market with Mom
   ko: 엄마와 시장에 간다
@@ -651,11 +651,11 @@ bgm: 7
 id: Tetangga sebelah karaoke sampai tengah malam. Lagu yang sama, tujuh kali. Nadanya berbeda tiap kali.
 en: The neighbours are doing karaoke until midnight. The same song, seven times. A different key every time.
 ko: 옆집이 자정까지 노래방 기계를 켰다. 같은 노래를 일곱 번. 매번 음이 다르다.
-> aka-1 mod+2 soc+1 kes-2
+> aka-1 mod+2 soc+1 kes-1
   id: Ikut menyanyi dari jendela
   en: Sing along from the window
   ko: 창밖으로 같이 부른다
-> aka+1 mod-2 soc-2
+> aka+1 mod-2 soc-1
   id: Pakai earphone dan belajar
   en: Put in earphones and study
   ko: 이어폰을 끼고 공부한다
@@ -666,7 +666,7 @@ bgm: 6
 id: Kerja kelompok laporan karyawisata. Empat orang, satu laptop, dan tiga orang yang sibuk memilih foto paling cakep untuk sampul.
 en: Group work on the trip report. Four people, one laptop, and three of them busy picking the best-looking photo for the cover.
 ko: 여행 보고서 조별 작업. 네 명, 노트북 한 대, 그리고 표지에 쓸 제일 잘 나온 사진 고르느라 바쁜 세 명.
-> aka+2 soc+1 kes-2 mod-1
+> aka+2 soc+1 kes-1 mod-1
   id: Pimpin kelompok dan bagi tugas
   en: Take the lead and share out the work
   ko: 조장을 맡아 일을 나눈다
@@ -788,7 +788,7 @@ bgm: 10
 id: Di tempat cuci mobil, Kanca akhirnya cerita: ayahnya kena PHK. "Gue kerja malam buat bayar SPP. Kalau nggak cukup, gue berhenti sekolah aja, bro. Gue kan nggak pinter."
 en: At the car wash, Kanca finally tells you: his dad lost his job. "I work nights to pay the school fees. If it's not enough, I'll just quit school, bro. I'm not clever anyway."
 ko: 세차장에서 상도가 드디어 털어놓는다. 아버지가 해고당하셨단다. "밤에 일해서 학비 내는 중이야. 모자라면 그냥 학교 그만둘래. 어차피 난 공부도 못하잖아."
-> aka-2 kes-2 soc+1
+> aka-2 kes-1 soc+1
   id: Ambil spons dan bantu dia malam ini
   en: Grab a sponge and help him tonight
   ko: 스펀지를 들고 오늘 밤 같이 일한다
@@ -808,7 +808,7 @@ bgm: 10
 id: Pengumuman keluar. Nama Mita tidak ada. Ia tersenyum ke semua orang, bilang "selamat" ke yang menang, lalu menghilang. Kamu tahu ke mana dia pergi.
 en: The results are out. Mita's name isn't there. She smiles at everyone, congratulates the winners, then disappears. You know where she's gone.
 ko: 결과가 나왔다. 채빈이 이름은 없다. 채빈이는 모두에게 웃어 보이고 수상자들에게 축하한다고 말하더니 사라졌다. 어디로 갔는지 너는 안다.
-> aka-2 kes-2 soc+1
+> aka-2 kes-1 soc+1
   id: Cari dia di perpustakaan
   en: Go and find her in the library
   ko: 도서관으로 채빈이를 찾으러 간다
@@ -828,7 +828,7 @@ bgm: 10
 id: Kata dokter: ligamen pergelangan kaki robek, istirahat enam minggu. Turnamennya minggu depan. Rika tertawa, bilang ia baik-baik saja, lalu berhenti tertawa.
 en: The doctor says: torn ankle ligament, six weeks' rest. The tournament is next week. Rika laughs, says she's fine, then stops laughing.
 ko: 의사 말로는 발목 인대 파열, 6주 휴식. 대회는 다음 주다. 윤숙이는 웃으며 괜찮다고 하다가, 웃음을 멈춘다.
-> aka-2 kes-2 soc+1
+> aka-2 kes-1 soc+1
   id: Temani dia setiap sore di pinggir lapangan
   en: Keep her company by the court every afternoon
   ko: 매일 오후 코트 옆에서 윤숙이 곁을 지킨다
@@ -848,7 +848,7 @@ bgm: 10
 id: Malam terakhir Kafe Senja. Kursi-kursi sudah ditumpuk. Agnes duduk sendirian di meja kosong, menghitung tabungannya. Lagi. Dan lagi.
 en: Cafe Senja's last night. The chairs are stacked. Agnes sits alone at an empty table, counting her savings. Again. And again.
 ko: 카페 슨자의 마지막 밤. 의자는 다 쌓여 있다. 순덕이가 빈 테이블에 혼자 앉아 모은 돈을 센다. 또. 그리고 또.
-> aka-2 kes-2 soc+1
+> aka-2 kes-1 soc+1
   id: Duduk di depannya dan buka laptop
   en: Sit down across from her and open your laptop
   ko: 맞은편에 앉아 노트북을 연다
@@ -868,7 +868,7 @@ bgm: 10
 id: Tukang servis menggeleng: hard disk-nya rusak, datanya tidak bisa diselamatkan. Dua tahun Kucing Ninja, hilang. Lena tidak menangis. Itu yang paling menakutkan.
 en: The repairman shakes his head: the hard disk is dead, the data can't be saved. Two years of Ninja Cat, gone. Lena doesn't cry. That's the scariest part.
 ko: 수리 기사가 고개를 젓는다. 하드 디스크가 망가져 데이터를 살릴 수 없단다. 2년 동안 만든 닌자 고양이가 사라졌다. 수정이는 울지 않는다. 그게 제일 무섭다.
-> aka-2 kes-2 soc+1
+> aka-2 kes-1 soc+1
   id: Bongkar semua barang di kamarmu malam ini
   en: Turn your room upside down tonight
   ko: 오늘 밤 네 방을 샅샅이 뒤진다
@@ -898,7 +898,7 @@ bgm: 10
 id: "Iya, iya, bro," kata Kanca. Malamnya kamu belajar sendirian, tapi halaman bukumu tidak ada yang masuk ke kepala.
 en: "Yeah, yeah, bro," Kanca says. That night you study alone, but not a single page goes in.
 ko: "그래, 알았어." 상도가 말한다. 그날 밤 혼자 공부하지만, 한 글자도 머리에 들어오지 않는다.
-> mod-3
+> mod-1
 
 [21.21]
 next: 22.0
@@ -921,7 +921,7 @@ bgm: 10
 id: Dua jam kemudian Mita membalas pesanmu: "Iya." Hanya itu. Tanpa titik, tanpa emoji. Mita selalu memakai titik.
 en: Two hours later Mita replies: "Yeah." That's all. No full stop, no emoji. Mita always uses a full stop.
 ko: 두 시간 뒤 채빈이가 답장한다. "응" 그게 다다. 마침표도, 이모티콘도 없다. 채빈이는 늘 마침표를 찍는데.
-> mod-3
+> mod-1
 
 [21.31]
 next: 22.0
@@ -944,7 +944,7 @@ bgm: 10
 id: Rika membalas dengan satu jempol. Rika tidak pernah membalas dengan satu jempol saja. Biasanya tujuh stiker dan pesan suara.
 en: Rika replies with a single thumbs-up. Rika never replies with just a thumbs-up. Usually it's seven stickers and a voice note.
 ko: 윤숙이가 엄지 이모티콘 하나로 답한다. 윤숙이는 절대 엄지 하나만 보내지 않는다. 보통은 이모티콘 일곱 개에 음성 메시지까지 온다.
-> mod-3
+> mod-2
 
 [21.41]
 next: 22.0
@@ -967,7 +967,7 @@ bgm: 10
 id: Agnes bilang ia baik-baik saja. Ia selalu bilang begitu. Tapi dari caranya mengunci pintu kafe untuk terakhir kali, kamu tahu itu tidak benar.
 en: Agnes says she's fine. She always says that. But from the way she locks the cafe door for the last time, you know it isn't true.
 ko: 순덕이는 괜찮다고 한다. 늘 그렇게 말한다. 하지만 카페 문을 마지막으로 잠그는 모습을 보니, 괜찮지 않다는 걸 알겠다.
-> mod-3
+> mod-2
 
 [21.51]
 next: 22.0
@@ -990,7 +990,7 @@ bgm: 10
 id: Status Lena berubah: "GAME OVER. no continue." Lalu ia offline. Ikon hijaunya tidak menyala sepanjang malam.
 en: Lena's status changes: "GAME OVER. no continue." Then she goes offline. Her green dot stays dark all night.
 ko: 수정이의 상태 메시지가 바뀐다. "GAME OVER. no continue." 그리고 오프라인. 초록 불이 밤새 켜지지 않는다.
-> mod-3
+> mod-2
 
 [22.0]
 next: 23.0
@@ -1020,7 +1020,7 @@ bgm: 9
 id: Besok kuis sejarah: Kerajaan Mataram. Yang baru pulang dari Jogja seharusnya sudah hafal. Seharusnya.
 en: History quiz tomorrow: the Mataram kingdom. Those of you just back from Jogja should know it by heart. Should.
 ko: 내일 역사 쪽지 시험이다. 마타람 왕국. 족자에 다녀온 사람이라면 다 외웠겠지. 그래야 하고.
-> aka+2 kes-2 mod-3
+> aka+2 kes-1 mod-3
   id: Belajar malam ini
   en: Study tonight
   ko: 오늘 밤 공부한다
@@ -1037,7 +1037,7 @@ bgm: 7
 id: Abang martabak di ujung gang membuka promo: beli satu martabak manis, gratis cerita hidupnya. Ceritanya tiga puluh menit.
 en: The pancake seller at the end of the lane has a promotion: buy one sweet martabak, get his life story free. The story runs thirty minutes.
 ko: 골목 끝 마르타박 아저씨가 행사를 한다. 달콤한 마르타박 하나 사면 인생 이야기가 공짜. 이야기는 30분짜리다.
-> mon-3 mod+2 soc+1
+> mon-2 mod+2 soc+1
   id: Beli dan dengarkan sampai habis
   en: Buy one and hear it all
   ko: 하나 사서 끝까지 듣는다
@@ -1056,7 +1056,7 @@ bgm: 7
 id: Bro, ayah gue udah dapat kerja jadi sopir! Gue tetap sekolah. Tapi gue tetap cuci mobil tiap Sabtu, duitnya lumayan buat mie ayam.
 en: Bro, my dad got a job as a driver! I'm staying in school. But I'm still washing cars on Saturdays, it pays for chicken noodles.
 ko: 야, 우리 아빠 기사 일 구하셨어! 나 학교 계속 다닌다. 그래도 토요일마다 세차는 할 거야. 닭국수 값은 되거든.
-> mon-3 soc+2 mod+2
+> mon-1 soc+2 mod+2
   id: Rayakan dengan mie ayam, kamu yang traktir
   en: Celebrate with chicken noodles, your treat
   ko: 닭국수로 축하한다, 네가 쏜다
@@ -1075,7 +1075,7 @@ bgm: 8
 id: Buku rencanaku yang baru. Halaman satu: "Olimpiade tahun depan." Halaman dua: "Satu jam tanpa rencana bersama [namaplayer]." Halaman dua yang paling penting.
 en: My new planner. Page one: "The olympiad, next year." Page two: "One unplanned hour with [namaplayer]." Page two is the important one.
 ko: 내 새 계획표야. 첫 장: "내년 올림피아드." 둘째 장: "[namaplayer]랑 계획 없는 한 시간." 둘째 장이 제일 중요해.
-> mon-3 soc+2 mod+2
+> mon-2 soc+2 mod+2
   id: Isi jam itu dengan es krim
   en: Fill that hour with ice cream
   ko: 그 한 시간을 아이스크림으로 채운다
@@ -1094,7 +1094,7 @@ bgm: 11
 id: Rika datang dengan kruk berhias stiker bola basket. "Pelatih bilang aku asisten pelatih selama cedera. Aku galak, lho. Kamu pemain pertamaku!"
 en: Rika turns up on crutches covered in basketball stickers. "Coach says I'm assistant coach while I'm injured. I'm strict, you know. You're my first player!"
 ko: 윤숙이가 농구공 스티커를 잔뜩 붙인 목발을 짚고 왔다. "코치님이 다친 동안 나더러 보조 코치 하래. 나 엄청 무섭다? 네가 내 첫 번째 선수야!"
-> mon-3 soc+2 mod+2
+> mon-2 soc+2 mod+2
   id: Latihan, lalu traktir dia es teh
   en: Train, then buy her an iced tea
   ko: 훈련받고 아이스티를 사 준다
@@ -1113,7 +1113,7 @@ bgm: 8
 id: Aku diterima di toko roti dekat pasar! Gajinya lebih kecil, tapi boleh bawa pulang roti sisa. Aku tetap nabung, kok. Pelan-pelan.
 en: I got the job at the bakery by the market! The pay's lower, but I can take leftover bread home. I'm still saving. Slowly.
 ko: 시장 옆 빵집에 붙었어! 월급은 적지만 남은 빵을 가져가도 된대. 돈은 계속 모을 거야. 천천히.
-> mon-3 soc+2 mod+2
+> mon-2 soc+2 mod+2
   id: Beli roti pertama di tokonya
   en: Buy the first loaf from her shop
   ko: 순덕이네 빵집에서 첫 빵을 산다
@@ -1132,7 +1132,7 @@ bgm: 7
 id: Kucing Ninja hidup lagi! Sekarang aku simpan cadangan di tiga tempat: awan, flashdisk, dan... di hati. Aku serius.
 en: Ninja Cat lives again! Now I keep backups in three places: the cloud, a flash drive and... my heart. I'm serious.
 ko: 닌자 고양이가 부활했어! 이제 백업은 세 군데에 해. 클라우드, USB, 그리고... 마음속. 나 진지해.
-> mon-3 soc+2 mod+2
+> mon-2 soc+2 mod+2
   id: Rayakan dengan martabak di lab
   en: Celebrate with martabak in the lab
   ko: 실습실에서 마르타박으로 축하한다
@@ -1147,11 +1147,11 @@ bgm: 10
 id: Hujan seminggu penuh, dan sekarang kamu bersin setiap lima menit. Hidungmu merah seperti tomat yang sedang malu.
 en: A whole week of rain, and now you sneeze every five minutes. Your nose is as red as an embarrassed tomato.
 ko: 일주일 내내 비가 오더니 이제 5분마다 재채기가 나온다. 코가 부끄러워하는 토마토처럼 빨갛다.
-> aka+1 kes-3 mod-1
+> aka+1 kes-1 mod-1
   id: Tetap berangkat sekolah
   en: Go to school anyway
   ko: 그래도 학교에 간다
-> kes+3 aka-1 soc-2
+> kes+3 aka-1 soc-1
   id: Istirahat di rumah
   en: Rest at home
   ko: 집에서 쉰다
@@ -1162,11 +1162,11 @@ bgm: 7
 id: Grup kelas: "Siapa yang mau pegang bagian apa di presentasi laporan karyawisata?" Kanca: "Gue bagian konsumsi." Kanca: "Dan bagian mencicipi konsumsi."
 en: Class chat: "Who's doing which part of the trip report presentation?" Kanca: "I'll do refreshments." Kanca: "And refreshment tasting."
 ko: 단톡방: "여행 보고서 발표 누가 어느 부분 맡을래?" 상도: "난 간식 담당." 상도: "그리고 간식 시식 담당."
-> aka+1 soc+1 kes-2 mod-1
+> aka+1 soc+1 kes-1 mod-1
   id: Ambil bagian menulis naskah
   en: Take on writing the script
   ko: 대본 쓰기를 맡는다
-> aka-1 soc+2 mod+1 mon-2
+> aka-1 soc+2 mod+1 mon-1
   id: Ambil bagian konsumsi bareng Kanca
   en: Do refreshments with Kanca
   ko: 상도와 간식 담당을 한다
@@ -1208,7 +1208,7 @@ bgm: 7
 id: Satu gang, dua gang, tujuh gang. Kamu menemukan warung es berumur seratus tahun, kakek yang bercerita soal trem kota, dan bahwa kamu tidak tahu jalan pulang.
 en: One alley, two alleys, seven. You find a hundred-year-old ice stall, a grandpa with stories of the city's old trams, and the fact that you have no idea how to get back.
 ko: 골목 하나, 둘, 일곱. 백 년 된 빙수 가게와 옛 전차 이야기를 들려주는 할아버지를 만났다. 그리고 돌아가는 길을 모른다는 사실도.
-> mod+1 soc+1 mon-2
+> mod+1 soc+1 mon-1
 
 [29.0]
 next: 30.0
@@ -1238,7 +1238,7 @@ bgm: 6
 id: Laporan karyawisata terbaik akan dipajang di mading utama dan dimuat di majalah sekolah! Hadiahnya piagam... dan bakpia satu kotak, dari Ibu pribadi.
 en: The best trip report will go up on the main noticeboard and in the school magazine! The prize is a certificate... and a box of bakpia, from me personally.
 ko: 최우수 여행 보고서는 중앙 게시판에 붙이고 교지에도 싣겠어요! 상품은 상장... 그리고 제가 직접 드리는 박피아 한 상자랍니다.
-> aka+1 soc+1 kes-2 mod-1
+> aka+1 soc+1 kes-1 mod-1
   id: Sempurnakan laporan kelompok semalaman
   en: Polish the group report all night
   ko: 밤새 조별 보고서를 다듬는다
@@ -1258,11 +1258,11 @@ bgm: 7
 id: Ibu mau arisan. Kamu jaga Dimas, sepupumu yang tujuh tahun, ya. Energinya seperti tujuh anak tujuh tahun.
 en: I'm off to my savings-club meeting. You'll look after Dimas, your seven-year-old cousin. He has the energy of seven seven-year-olds.
 ko: 엄마 아리산(동네 계모임) 간다. 일곱 살 사촌 도현이 좀 봐 줘. 걔 에너지는 일곱 살짜리 일곱 명 몫이야.
-> mon+3 kes-2 mod-1
+> mon+3 kes-1 mod-1
   id: Ajak Dimas main bola di taman
   en: Take Dimas to play football in the park
   ko: 도현이를 데리고 공원에서 공을 찬다
-> aka+1 soc-2 kes-1 mod-3
+> aka+1 soc-1 kes-1 mod-3
   id: Putarkan kartun, lalu kamu belajar
   en: Put cartoons on for him and study
   ko: 만화를 틀어 주고 공부한다
@@ -1354,7 +1354,7 @@ ko: 이번 토요일 반 대항 풋살이야! 넌 늘 그렇듯 골키퍼. 그�
   id: Ikut main
   en: Play
   ko: 같이 뛴다
-> aka+1 soc-3 mod-1
+> aka+1 soc-2 mod-1
   id: Pulang dan belajar
   en: Go home and study
   ko: 집에 가서 공부한다
@@ -1368,11 +1368,11 @@ bgm: 9
 id: Makalah: "Kearifan Lokal Yogyakarta". Yang menulis "Jogja istimewa" seratus kali untuk memenuhi halaman, Ibu kembalikan dengan istimewa.
 en: An essay: "Local Wisdom of Yogyakarta". Anyone who writes "Jogja is special" a hundred times to fill the pages gets it back from me, specially.
 ko: 보고서 과제: "족자카르타의 지역 지혜." 쪽수 채우려고 "족자는 특별해"를 백 번 쓰는 사람은 특별하게 돌려받는다.
-> aka+2 mod-2 kes-2
+> aka+2 mod-2 kes-1
   id: Kerjakan mulai sekarang
   en: Start right away
   ko: 지금 바로 시작한다
-> aka+1 kes-3 mod+1 soc-1
+> aka+1 kes-1 mod+1 soc-1
   id: Sistem kebut semalam nanti
   en: Cram it all in one night later
   ko: 나중에 벼락치기한다
@@ -1419,7 +1419,7 @@ bgm: 6
 id: Tetangga yang punya usaha katering butuh bantuan mengantar nasi kotak hari Minggu. Upahnya lumayan, bonusnya nasi kotak.
 en: The neighbour who runs a catering business needs help delivering boxed lunches on Sunday. Decent pay, and a boxed lunch as a bonus.
 ko: 케이터링을 하는 이웃집에서 일요일에 도시락 배달을 도와 달라고 한다. 돈도 괜찮고 도시락도 덤으로 준다.
-> mon+5 kes-3
+> mon+5 kes-1
   id: Ambil pekerjaannya
   en: Take the job
   ko: 일을 맡는다
@@ -1434,11 +1434,11 @@ bgm: 8
 id: Malam Minggu. Anime yang kamu ikuti sejak kelas sepuluh tamat malam ini. Episode terakhirnya satu jam empat puluh menit.
 en: Saturday night. The anime you've followed since year ten ends tonight. The final episode is an hour and forty minutes long.
 ko: 토요일 밤. 1학년 때부터 보던 애니메이션이 오늘 밤 완결된다. 마지막 화는 1시간 40분짜리다.
-> mod+3 kes-2 mon-1
+> mod+3 kes-1 mon-1
   id: Tonton sampai tamat, lalu tonton ulang
   en: Watch it to the end, then watch it again
   ko: 끝까지 보고 한 번 더 본다
-> aka+1 mod-2 soc-2 kes-1
+> aka+1 mod-2 soc-1 kes-1
   id: Tunda, kerjakan soal latihan
   en: Save it for later, do practice questions
   ko: 미뤄 두고 연습 문제를 푼다
@@ -1485,7 +1485,7 @@ bgm: 11
 id: Sore yang cerah. Di lapangan kampung ada lomba layang-layang. Layangan juara tahun lalu berbentuk ikan lele raksasa.
 en: A bright afternoon. There's a kite contest on the village field. Last year's winning kite was a giant catfish.
 ko: 화창한 오후. 동네 공터에서 연날리기 대회가 열렸다. 작년 우승 연은 거대한 메기 모양이었다.
-> kes+2 mod+2 mon-2
+> kes+2 mod+2 mon-1
   id: Ikut menerbangkan layangan
   en: Fly a kite
   ko: 연을 날린다
@@ -1506,7 +1506,7 @@ bgm: 7
 id: Persami kelas sebelas! Perkemahan Sabtu-Minggu di lapangan sekolah. Bawa tenda, senter, dan nyali. Ibu ikut berkemah, dan Ibu mendengkur. Bawa penutup telinga.
 en: The year-eleven camp! A Saturday-Sunday campout on the school field. Bring a tent, a torch and your courage. I'm camping too, and I snore. Bring earplugs.
 ko: 2학년 주말 캠프예요! 토요일부터 일요일까지 학교 운동장에서 야영합니다. 텐트, 손전등, 그리고 용기를 챙기세요. 저도 같이 자는데 코를 골아요. 귀마개도 챙기세요.
-> aka+1 soc+2 kes-2
+> aka+1 soc+2 kes-1
   id: Jadi ketua regu
   en: Be the patrol leader
   ko: 조장을 맡는다
@@ -1524,7 +1524,7 @@ bgm: 7
 id: Bro, tenda kita roboh. Dua kali. Yang kedua waktu gue masih di dalamnya. Gue sekarang jadi bagian dari tenda.
 en: Bro, our tent collapsed. Twice. The second time I was still inside. I am now part of the tent.
 ko: 야, 우리 텐트 무너졌어. 두 번이나. 두 번째는 내가 안에 있을 때였어. 난 이제 텐트의 일부야.
-> kes-2 soc+2 mod+1
+> kes-1 soc+2 mod+1
   id: Dirikan ulang bersama
   en: Put it up again together
   ko: 같이 다시 세운다
@@ -1544,11 +1544,11 @@ bgm: 9
 id: Jurit malam. Kamu dan Kanca berjalan menembus gelap. Di balik pohon, kakak pembina berbedak putih menunggu. Kanca menggenggam lenganmu. Erat sekali.
 en: The night walk. You and Kanca walk into the dark. Behind a tree, a scout leader in white face powder lies in wait. Kanca grips your arm. Very tightly.
 ko: 담력 훈련. 너와 상도가 어둠 속을 걷는다. 나무 뒤에서 하얗게 분칠한 지도 선배가 기다리고 있다. 상도가 네 팔을 꽉 붙잡는다. 아주 꽉.
-> mod+2 soc+1 kes-2
+> mod+2 soc+1 kes-1
   id: Maju dengan berani
   en: March on bravely
   ko: 용감하게 앞으로 간다
-> kes+1 mod-1 soc-2
+> kes+1 mod-1 soc-1
   id: Putar balik ke perkemahan
   en: Turn back to the campsite
   ko: 야영지로 되돌아간다
@@ -1564,11 +1564,11 @@ bgm: 9
 id: Mita memegang peta dan senter. "Rute ini paling efisien." Lima menit kemudian: "Kita... tersesat. Aku tidak pernah tersesat. Jangan bilang siapa-siapa."
 en: Mita holds the map and the torch. "This is the most efficient route." Five minutes later: "We're... lost. I never get lost. Don't tell anyone."
 ko: 채빈이가 지도와 손전등을 들었다. "이게 제일 효율적인 경로야." 5분 뒤. "우리... 길 잃었어. 나 길 잃은 적 없는데. 아무한테도 말하지 마."
-> mod+2 soc+1 kes-2
+> mod+2 soc+1 kes-1
   id: Genggam tangannya dan cari jalan bersama
   en: Take her hand and find the way together
   ko: 손을 잡고 함께 길을 찾는다
-> kes+1 mod-1 soc-2
+> kes+1 mod-1 soc-1
   id: Ikuti suara jeritan Kanca ke perkemahan
   en: Follow Kanca's screams back to camp
   ko: 상도의 비명 소리를 따라 야영지로 간다
@@ -1584,11 +1584,11 @@ bgm: 9
 id: Rika tidak takut hantu. Rika takut ulat. Di pos tiga ada ulat. Sekarang Rika ada di punggungmu dan kakinya yang baru sembuh menendang-nendang.
 en: Rika isn't scared of ghosts. Rika is scared of caterpillars. There's a caterpillar at checkpoint three. Rika is now on your back, her newly healed ankle kicking.
 ko: 윤숙이는 귀신은 안 무서워한다. 애벌레를 무서워한다. 3번 초소에 애벌레가 있다. 이제 윤숙이는 네 등에 업혀 다 나은 발로 버둥거린다.
-> mod+2 soc+1 kes-2
+> mod+2 soc+1 kes-1
   id: Gendong dia sampai pos terakhir
   en: Carry her piggyback to the last checkpoint
   ko: 마지막 초소까지 업고 간다
-> kes+1 mod-1 soc-2
+> kes+1 mod-1 soc-1
   id: Pindahkan ulatnya dengan ranting
   en: Move the caterpillar with a twig
   ko: 나뭇가지로 애벌레를 치운다
@@ -1604,11 +1604,11 @@ bgm: 8
 id: Agnes membawa termos teh jahe untuk seluruh regu. "Di pos terakhir kita minum ini. Kalau ada hantu, kita tawari juga. Hantu pasti kedinginan."
 en: Agnes has brought a flask of ginger tea for the whole patrol. "We drink this at the last checkpoint. If there's a ghost, we offer it some. Ghosts must get cold."
 ko: 순덕이가 조원 모두를 위해 생강차를 보온병에 담아 왔다. "마지막 초소에서 마시자. 귀신 나오면 귀신도 한 잔 주고. 귀신도 추울 거야."
-> mod+2 soc+1 kes-2
+> mod+2 soc+1 kes-1
   id: Berjalan di sampingnya, bawakan termosnya
   en: Walk beside her, carrying the flask
   ko: 보온병을 들어 주며 옆에서 걷는다
-> kes+1 mod-1 soc-2
+> kes+1 mod-1 soc-1
   id: Minum tehnya sekarang, lalu kembali ke tenda
   en: Drink the tea now and head back to the tent
   ko: 지금 차를 마시고 텐트로 돌아간다
@@ -1624,11 +1624,11 @@ bgm: 9
 id: Lena menghitung langkah. "Di game, hantu selalu muncul setelah seratus langkah." Langkah keseratus: kakak pembina melompat keluar. Lena berteriak, "SUDAH KUDUGA!"
 en: Lena counts her steps. "In games, the ghost always shows up after a hundred steps." Step one hundred: a scout leader leaps out. Lena shouts, "I KNEW IT!"
 ko: 수정이가 걸음을 센다. "게임에선 꼭 백 걸음 뒤에 귀신이 나와." 백 번째 걸음, 지도 선배가 튀어나온다. 수정이가 외친다. "내 그럴 줄 알았어!"
-> mod+2 soc+1 kes-2
+> mod+2 soc+1 kes-1
   id: Tos dengan Lena
   en: High-five Lena
   ko: 수정이와 하이파이브한다
-> kes+1 mod-1 soc-2
+> kes+1 mod-1 soc-1
   id: Pingsan sebentar, secara dramatis
   en: Faint briefly, dramatically
   ko: 극적으로 잠깐 기절한다
@@ -1640,7 +1640,7 @@ bgm: 8
 id: Api unggun. Satu angkatan bernyanyi, kakak pembina bermain gitar dengan tiga kunci saja. Rasanya, kelas sebelas ini akan kamu rindukan.
 en: The campfire. The whole year sings while a scout leader plays guitar with only three chords. Somehow you know you'll miss year eleven.
 ko: 캠프파이어. 학년 전체가 노래하고, 지도 선배는 코드 세 개만으로 기타를 친다. 어쩐지 2학년 시절이 그리워질 것 같다.
-> mod+2 soc+2 kes-2
+> mod+2 soc+2 kes-1
   id: Ikut bernyanyi paling keras
   en: Sing the loudest
   ko: 제일 크게 따라 부른다
@@ -1662,7 +1662,7 @@ ko: 연기와 풀 냄새를 풍기며 집에 왔다. 엄마가 두 번 씻으라
   id: Mandi, lalu lanjut belajar
   en: Shower, then get back to studying
   ko: 씻고 다시 공부한다
-> aka-1 kes+3 soc-2
+> aka-1 kes+3 soc-1
   id: Tidur seharian
   en: Sleep all day
   ko: 하루 종일 잔다
@@ -1675,7 +1675,7 @@ bgm: 9
 id: Jam sebelas malam dan kamu masih mengerjakan soal latihan. Soal nomor 31 sepertinya ditulis oleh orang yang benci anak SMA.
 en: Eleven at night and you're still on practice questions. Question 31 seems to have been written by someone who hates high-schoolers.
 ko: 밤 열한 시인데 아직 연습 문제를 풀고 있다. 31번 문제는 고등학생을 싫어하는 사람이 낸 것 같다.
-> aka+2 kes-3 mod-3
+> aka+2 kes-1 mod-3
   id: Lanjut sampai jam satu
   en: Keep going until 1 a.m.
   ko: 새벽 한 시까지 계속한다
@@ -1690,7 +1690,7 @@ bgm: 7
 id: Toko elektronik sedang diskon. Headphone yang kamu incar sejak kelas sepuluh tinggal setengah harga. Tinggal satu. Penjualnya mengedipkan mata.
 en: The electronics shop has a sale. The headphones you've wanted since year ten are half price. Only one left. The salesman winks.
 ko: 전자제품 가게가 세일 중이다. 1학년 때부터 갖고 싶던 헤드폰이 반값이다. 딱 하나 남았다. 점원이 윙크한다.
-> mon-5 mod+3
+> mon-1 mod+3
   id: Beli sekarang juga
   en: Buy them right now
   ko: 지금 당장 산다
@@ -1709,7 +1709,7 @@ ko: 도서관이 수능 공부하는 3학년 선배들로 가득하다. 그 모�
   id: Kabur ke kantin
   en: Escape to the canteen
   ko: 매점으로 도망간다
-> aka+1 soc-2 kes-1 mod-3
+> aka+1 soc-1 kes-1 mod-3
   id: Cari meja kosong dan belajar
   en: Find a free desk and study
   ko: 빈자리를 찾아 공부한다
@@ -1791,7 +1791,7 @@ bgm: 9
 id: Ujian akhir semester tinggal seminggu! Akademis di bawah 75 artinya kalian mengulang bersama adik kelas. Mereka lucu-lucu, tapi tetap saja.
 en: The end-of-semester exam is one week away! Academics below 75 means repeating the year with the juniors. They're cute, but still.
 ko: 학기말 시험이 일주일 남았다! 학업 점수가 75 미만이면 후배들이랑 같이 다시 다녀야 한다. 후배들 귀엽긴 하지만, 그래도.
-> aka+2 mod-3
+> aka+2 mod-2
   id: Susun jadwal belajar
   en: Draw up a study plan
   ko: 공부 계획을 세운다
@@ -1807,7 +1807,7 @@ bgm: 9
 id: Kamu menempel catatan kecil di seluruh kamar. Rumus fisika di cermin, tahun-tahun sejarah di pintu lemari, kosakata bahasa Inggris di kipas angin.
 en: You stick little notes all over your room. Physics formulas on the mirror, history dates on the wardrobe door, English vocabulary on the fan.
 ko: 방 곳곳에 쪽지를 붙였다. 물리 공식은 거울에, 역사 연도는 옷장 문에, 영어 단어는 선풍기에.
-> aka+2 kes-2 mod-3
+> aka+2 kes-1 mod-3
   id: Hafalkan semuanya sampai larut
   en: Memorise them all until late
   ko: 밤늦게까지 전부 외운다
@@ -1942,7 +1942,7 @@ bgm: 9
 id: Pemilik toko fotokopi menelepon: seribu undangan pernikahan harus jadi besok pagi. Upahnya dobel. Ujian tinggal empat hari lagi.
 en: The photocopy shop owner calls: a thousand wedding invitations must be ready by tomorrow morning. Double pay. The exam is four days away.
 ko: 복사 가게 사장님에게서 전화가 왔다. 내일 아침까지 청첩장 천 장을 만들어야 한단다. 일당 두 배. 시험까지는 나흘 남았다.
-> aka-2 mon+6 kes-3
+> aka-2 mon+6 kes-1
   id: Ambil pekerjaannya, uang itu penting
   en: Take the job, money matters
   ko: 일을 맡는다, 돈은 중요하니까
@@ -1976,7 +1976,7 @@ bgm: 9
 id: Malam sebelum ujian. Buku terbuka di mana-mana. Di meja ada kain batik buatanmu di Jogja. Parang atau kucing, yang penting: jangan menyerah.
 en: The night before the exam. Books open everywhere. On the desk lies the batik you made in Jogja. Parang or cat, the point is: don't give up.
 ko: 시험 전날 밤. 책이 여기저기 펼쳐져 있다. 책상 위에는 족자에서 만든 바틱 천. 파랑 무늬든 고양이든, 중요한 건 포기하지 않는 것.
-> aka+2 kes-4 mod-3
+> aka+2 kes-1 mod-3
   id: Belajar sampai subuh
   en: Study until dawn
   ko: 새벽까지 공부한다
