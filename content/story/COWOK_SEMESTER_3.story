@@ -1277,17 +1277,17 @@ character: Sohib
 name: Kanca
 bg: Canteen
 bgm: 7
-id: Hari ini ulang tahun gue, bro. Gue nggak minta kado. Gue cuma mau satu hal: makan sepuasnya di warung prasmanan. Lo nggak harus bayar. Tapi kalau mau, boleh.
-en: It's my birthday today, bro. I'm not asking for presents. I just want one thing: all-you-can-eat at the buffet stall. You don't have to pay. But you can.
-ko: 오늘 내 생일이야. 선물은 안 바라. 딱 하나만 원해. 뷔페 식당에서 배 터지게 먹기. 네가 낼 필요는 없어. 근데 내도 돼.
+id: Bro, gue LULUS ujian SIM! Percobaan ketiga. Polisinya sampai tepuk tangan, kayaknya sih karena lega. Ini harus dirayakan: makan sepuasnya di warung prasmanan. Lo nggak harus bayar. Tapi kalau mau, boleh.
+en: Bro, I PASSED my driving test! Third attempt. The examiner actually clapped, probably out of relief. This calls for a celebration: all-you-can-eat at the buffet stall. You don't have to pay. But you can.
+ko: 야, 나 운전면허 시험 붙었다! 세 번째 만에. 시험관이 박수까지 쳐 줬어. 아마 안도의 박수였겠지만. 이건 축하해야 돼. 뷔페 식당에서 배 터지게 먹기. 네가 낼 필요는 없어. 근데 내도 돼.
 > mon-5 soc+2 mod+2
   id: Traktir Kanca sepuasnya
   en: Treat Kanca to all he can eat
   ko: 상도에게 마음껏 사 준다
 > soc+1 mod-1
-  id: Beri kartu ucapan buatan sendiri
-  en: Give him a homemade card
-  ko: 직접 만든 카드를 준다
+  id: Buatkan piagam "Pengendara Paling Sabar"
+  en: Make him a "Most Patient Driver" certificate
+  ko: "가장 끈기 있는 운전자" 상장을 만들어 준다
 
 [35.0]
 next: 36.0
