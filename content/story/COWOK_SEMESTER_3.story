@@ -1,11 +1,11 @@
-# Semester 3, male route: year eleven, dating. The first date of a couple, a temptation that
+# Semester 3, male route: year eleven, dating. The first date of the year, a temptation that
 # can break it, and Kanca for everyone, in love or not.
 #
 # Blocks (separated by ---): linear blocks follow next:, random blocks draw their days in any
 # order. Every route passes every day number from 1 to 60 once, so the Day counter matches the
 # event days: day 52 opens the exam alert, the answer on day 60 ends the semester.
 #
-#   1-5   linear  year eleven begins (1.0: "Kisah Kasih di Sekolah"), the first date, MOS helpers
+#   1-5   linear  year eleven begins (1.0: "Kisah Kasih di Sekolah"), a date, MOS helpers
 #   6-9   random  everyday life (a goodnight chat for couples)
 #   10-12 linear  the date or Kanca's grandmother's stall (10.0 answer 2: "Konco Akrab")
 #   13-19 random  (lunch with Agnes or Rika, an afternoon with Mita or Lena)
@@ -112,9 +112,9 @@ character: Mita
 face: Happy
 bg: Cafe
 bgm: 8
-id: Aku sudah menyusun rencana kencan pertama kita. Jam tiga toko buku, jam empat kafe, jam lima pulang. Kenapa kamu ketawa? Ini rencana yang bagus! Ada cadangan kalau hujan!
-en: I've planned our first date. Three o'clock bookshop, four o'clock cafe, five o'clock home. Why are you laughing? It's a good plan! There's a backup if it rains!
-ko: 우리 첫 데이트 계획 다 짰어. 세 시 서점, 네 시 카페, 다섯 시 귀가. 왜 웃어? 좋은 계획이잖아! 비 올 때 대비책도 있어!
+id: Aku sudah menyusun rencana kencan pertama kita yang bukan belajar bareng. Jam tiga toko buku, jam empat kafe, jam lima pulang. Kenapa kamu ketawa? Ini rencana yang bagus! Ada cadangan kalau hujan!
+en: I've planned our first date that isn't a study session. Three o'clock bookshop, four o'clock cafe, five o'clock home. Why are you laughing? It's a good plan! There's a backup if it rains!
+ko: 공부 안 하는 우리 첫 데이트 계획 다 짰어. 세 시 서점, 네 시 카페, 다섯 시 귀가. 왜 웃어? 좋은 계획이잖아! 비 올 때 대비책도 있어!
 > mod+3 mon-4 aka-1
   id: "Rencana yang sempurna."
   en: "It's a perfect plan."
@@ -133,9 +133,9 @@ character: Rika
 face: Happy
 bg: Park
 bgm: 8
-id: Kencan? Oke! Kita lari pagi keliling taman tiga putaran, terus makan bubur ayam. Buburnya nggak diaduk. Itu kencan paling romantis yang bisa kubayangkan.
-en: A date? Okay! We jog three laps of the park in the morning, then eat chicken porridge. Unstirred. That's the most romantic date I can imagine.
-ko: 데이트? 좋아! 아침에 공원 세 바퀴 뛰고 닭죽 먹자. 안 저어 먹는 걸로. 내가 상상할 수 있는 제일 로맨틱한 데이트야.
+id: Kencan lagi? Oke! Menu kencan pertama kita, edisi kelas sebelas: lari pagi keliling taman tiga putaran, terus makan bubur ayam. Buburnya nggak diaduk. Itu kencan paling romantis yang bisa kubayangkan.
+en: Another date? Okay! Our first-date menu, year-eleven edition: three laps of the park in the morning, then chicken porridge. Unstirred. That's the most romantic date I can imagine.
+ko: 또 데이트? 좋아! 우리 첫 데이트 메뉴, 2학년 버전으로. 아침에 공원 세 바퀴 뛰고 닭죽 먹자. 안 저어 먹는 걸로. 내가 상상할 수 있는 제일 로맨틱한 데이트야.
 > kes+2 mod+2 mon-3 aka-1
   id: "Aku ikut lari!"
   en: "I'll run with you!"

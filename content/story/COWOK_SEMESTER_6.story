@@ -214,9 +214,9 @@ character: Agnes
 face: Happy
 bg: Cafe
 bgm: 8
-id: Minggu ini kafe libur sehari. Aku sudah masak dari subuh: nasi kuning, ayam bakar, puding. Piknik di taman, yuk? Di tempat kencan pertama kita.
-en: The cafe's closed for a day this week. I've been cooking since dawn: yellow rice, grilled chicken, pudding. Picnic in the park? At the spot of our first date.
-ko: 이번 주에 카페가 하루 쉬어. 새벽부터 요리했어. 노란 밥, 숯불 닭구이, 푸딩. 공원으로 소풍 갈래? 우리 첫 데이트 장소로.
+id: Minggu ini kafe libur sehari. Aku sudah masak dari subuh: nasi kuning, ayam bakar, puding. Piknik di taman, yuk? Di bawah pohon flamboyan itu, tempat kamu bilang iya dengan mulut penuh.
+en: The cafe's closed for a day this week. I've been cooking since dawn: yellow rice, grilled chicken, pudding. Picnic in the park? Under that flame tree, where you said yes with your mouth full.
+ko: 이번 주에 카페가 하루 쉬어. 새벽부터 요리했어. 노란 밥, 숯불 닭구이, 푸딩. 공원으로 소풍 갈래? 네가 입안 가득 밥을 문 채 좋다고 했던 그 봉황목 아래로.
 > mod+2 mon-2
   id: "Aku bawa tikar dan minumannya."
   en: "I'll bring the mat and the drinks."
@@ -294,9 +294,9 @@ character: Agnes
 bg: Park
 bgm: 8
 cg: Agnes_4
-id: Di taman tempat kencan pertama kalian, di kotak bekal Agnes ada surat: "Suatu hari aku buka kafe sendiri. Kursi pertama untukmu." Kamu berjanji jadi pelanggan pertamanya.
-en: In the park of your first date, there's a note in Agnes's lunch box: "One day I'll open my own cafe. The first seat is yours." You promise to be her first customer.
-ko: 첫 데이트를 했던 공원, 순덕이의 도시락 안에 쪽지가 있다. "언젠가 내 카페를 열 거야. 첫 번째 자리는 네 거야." 너는 그녀의 첫 손님이 되겠다고 약속한다.
+id: Di bawah pohon flamboyan tempat dulu ia membuka kotak bekal berbentuk hati, kali ini di kotak bekal Agnes ada surat: "Suatu hari aku buka kafe sendiri. Kursi pertama untukmu." Kamu berjanji jadi pelanggan pertamanya.
+en: Under the flame tree where she once opened a heart-shaped lunch box, this time there's a note in Agnes's lunch box: "One day I'll open my own cafe. The first seat is yours." You promise to be her first customer.
+ko: 예전에 하트 모양 도시락을 열었던 그 봉황목 아래, 이번에는 순덕이의 도시락 안에 쪽지가 있다. "언젠가 내 카페를 열 거야. 첫 번째 자리는 네 거야." 너는 그녀의 첫 손님이 되겠다고 약속한다.
 > mod+2
 
 [7.1]
