@@ -943,9 +943,9 @@ character: Rika
 face: Sad
 bg: Basketball_Court
 bgm: 10
-id: Senin pagi, foto kalian di bioskop beredar di grup sekolah. Rika melempar bola dan meleset, untuk pertama kalinya. "Aku berani soal apa saja. Kecuali ini. Jangan ajak aku bicara dulu."
-en: Monday morning, a photo of you two at the cinema is all over the school chat. Rika shoots and misses, for the first time. "I'm brave about everything. Except this. Don't talk to me yet."
-ko: 월요일 아침, 영화관에서 찍힌 너희 사진이 학교 단톡방에 퍼졌다. 윤숙이가 던진 공이 처음으로 골대를 빗나간다. "난 뭐든 겁 안 나. 이것만 빼고. 당분간 말 걸지 마."
+id: Senin pagi, foto kalian di bioskop beredar di grup sekolah. Rika melempar bola dan meleset. Terakhir kali ia meleset, ia sedang bilang suka padamu. "Aku berani soal apa saja. Kecuali ini. Jangan ajak aku bicara dulu."
+en: Monday morning, a photo of you two at the cinema is all over the school chat. Rika shoots and misses. The last time she missed, she was telling you she liked you. "I'm brave about everything. Except this. Don't talk to me yet."
+ko: 월요일 아침, 영화관에서 찍힌 너희 사진이 학교 단톡방에 퍼졌다. 윤숙이가 던진 공이 골대를 빗나간다. 지난번에 빗나갔을 땐 너한테 좋아한다고 말하던 참이었다. "난 뭐든 겁 안 나. 이것만 빼고. 당분간 말 걸지 마."
 > mod-4 soc-2
 
 [22.3]
