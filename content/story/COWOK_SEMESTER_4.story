@@ -1311,17 +1311,17 @@ multibranch
 require:
 bg: Computer_Lab
 bgm: 6
-id: Pelajaran TIK: membuat situs web kelas. Seseorang menaruh gambar kucing berkedip di setiap halaman. Tidak ada yang mengaku.
-en: IT class: building the class website. Someone has put a blinking cat on every page. Nobody owns up.
-ko: 정보 시간: 학급 홈페이지 만들기. 누군가 모든 페이지에 깜빡이는 고양이를 넣었다. 아무도 자기라고 하지 않는다.
+id: Pelajaran TIK: situs web kelas yang kalian buat semester lalu diperbarui dengan foto karyawisata. Ada tiga ratus foto. Dua ratus di antaranya jempol Kanca.
+en: IT class: the class website you built last semester gets an update with the trip photos. There are three hundred. Two hundred of them are Kanca's thumb.
+ko: 정보 시간: 지난 학기에 만든 학급 홈페이지에 수학여행 사진을 올린다. 사진은 삼백 장. 그중 이백 장은 상도 엄지손가락이다.
 > aka+1 mod-2 kes-1
-  id: Kerjakan bagianmu dengan serius
-  en: Do your part properly
-  ko: 네 몫을 제대로 한다
+  id: Pilih foto dan tulis keterangannya dengan serius
+  en: Sort the photos and caption them properly
+  ko: 사진을 제대로 고르고 설명을 단다
 > aka-1 mod+2 soc-1
-  id: Tambahkan kucing berkedip kedua
-  en: Add a second blinking cat
-  ko: 깜빡이는 고양이를 하나 더 넣는다
+  id: Buatkan jempol Kanca galeri tersendiri
+  en: Give Kanca's thumb a gallery of its own
+  ko: 상도 엄지손가락 전용 갤러리를 만든다
 
 [33.0]
 multibranch
