@@ -11,7 +11,7 @@
 #   13-19 random  (lunch with Agnes or Rika, an afternoon with Mita or Lena)
 #   20-25 linear  class week, the invitation from XI-1 (22.x: the betrayal), Mom's birthday
 #   26-31 random  (Agnes at the cafe, Rika's morning run)
-#   32-37 linear  mid-term test, the second date, the school's anniversary
+#   32-37 linear  mid-term test, the second date, Youth Pledge Day (Sumpah Pemuda)
 #   38-44 random  the run-up to the exam (Mita, Lena, Agnes, Rika variants)
 #   45-51 random  (47.0 answer 1: "Single")
 #   52-60 linear  exam alert (52.0 answer 1: "Kontradiksi"), study week, the exam morning
@@ -1380,9 +1380,9 @@ name: Bu Kepala Sekolah | Principal | 교장 선생님
 face: Happy
 bg: Principal_Office
 bgm: 6
-id: Minggu depan ulang tahun [namasekolah]! Ibu butuh panitia: dekorasi, konsumsi, dan satu orang yang bisa mencegah Ibu berpidato lebih dari satu jam. Itu tugas paling berat.
-en: [namasekolah]'s anniversary is next week! I need volunteers: decorations, catering, and one person who can stop me giving a speech longer than an hour. That's the hardest job.
-ko: 다음 주는 [namasekolah] 개교기념일이에요! 준비 위원이 필요해요. 장식, 다과, 그리고 제 연설이 한 시간을 넘지 않게 막아 줄 사람 한 명. 그게 제일 어려운 일이에요.
+id: Minggu depan [namasekolah] memperingati Sumpah Pemuda! Ibu butuh panitia: dekorasi, konsumsi, dan satu orang yang bisa mencegah Ibu berpidato lebih dari satu jam. Itu tugas paling berat.
+en: Next week [namasekolah] marks Youth Pledge Day! I need volunteers: decorations, catering, and one person who can stop me giving a speech longer than an hour. That's the hardest job.
+ko: 다음 주에 [namasekolah]에서 청년 맹세의 날 기념행사를 해요! 준비 위원이 필요해요. 장식, 다과, 그리고 제 연설이 한 시간을 넘지 않게 막아 줄 사람 한 명. 그게 제일 어려운 일이에요.
 > aka+2 mod-1 soc-1
   id: Fokus ke pelajaran
   en: Focus on your lessons
@@ -1396,9 +1396,9 @@ ko: 다음 주는 [namasekolah] 개교기념일이에요! 준비 위원이 필�
 next: 37.1
 bg: Schoolyard
 bgm: 7
-id: Hari ulang tahun sekolah. Ada lomba makan kerupuk, balap karung, dan panggung hiburan. Kanca sudah berlatih makan kerupuk sejak subuh. Tanpa tangan.
-en: The school's anniversary. There's a cracker-eating race, a sack race and a stage show. Kanca has been practising cracker-eating since dawn. Hands-free.
-ko: 개교기념일이다. 과자 먹기 대회, 자루 달리기, 무대 공연이 있다. 상도는 새벽부터 과자 먹기를 연습했다. 손 안 쓰고.
+id: Peringatan Sumpah Pemuda. Ada lomba makan kerupuk, balap karung, dan panggung hiburan. Kanca sudah berlatih makan kerupuk sejak subuh. Tanpa tangan.
+en: Youth Pledge Day. There's a cracker-eating race, a sack race and a stage show. Kanca has been practising cracker-eating since dawn. Hands-free.
+ko: 청년 맹세의 날 기념행사다. 과자 먹기 대회, 자루 달리기, 무대 공연이 있다. 상도는 새벽부터 과자 먹기를 연습했다. 손 안 쓰고.
 > kes-1 mod+2 soc+2 mon-4
   id: Ikut lomba makan kerupuk
   en: Enter the cracker-eating race
@@ -1411,9 +1411,9 @@ ko: 개교기념일이다. 과자 먹기 대회, 자루 달리기, 무대 공연
 [37.1]
 bg: Schoolyard
 bgm: 8
-id: Malamnya, lampu-lampu kecil menyala di lapangan. Bu Kepala Sekolah berpidato lima puluh sembilan menit, sebuah rekor baru. Semua orang bertepuk tangan, sebagian karena lega.
-en: That evening, fairy lights glow across the schoolyard. The principal speaks for fifty-nine minutes, a new record. Everyone applauds, some out of relief.
-ko: 그날 밤, 운동장에 작은 전구들이 켜진다. 교장 선생님의 연설은 59분, 신기록이다. 모두 박수를 친다. 일부는 안도의 박수다.
+id: Malamnya, lampu-lampu kecil menyala di lapangan. Bu Kepala Sekolah berpidato lima puluh sembilan menit tentang para pemuda tahun 1928, sebuah rekor baru. Semua orang bertepuk tangan, sebagian karena lega.
+en: That evening, fairy lights glow across the schoolyard. The principal speaks for fifty-nine minutes about the young people of 1928, a new record. Everyone applauds, some out of relief.
+ko: 그날 밤, 운동장에 작은 전구들이 켜진다. 1928년의 청년들에 대한 교장 선생님의 연설은 59분, 신기록이다. 모두 박수를 친다. 일부는 안도의 박수다.
 > mod+2 soc+1 kes-1
 
 ---
