@@ -1711,6 +1711,29 @@ ko: 수능 전날 밤. 책이 여기저기 펼쳐져 있다. 3년 전처럼 벽�
 
 [59.1]
 next: 60.0
+multibranch
+require:
+character: Sohib
+name: Kanca
+bg: Chat_-_Chatroom
+bgm: 6
+id: Kanca: "Bro, besok hari besar. Tidur. Jangan begadang. Gue juga mau tidur, habis ngafalin rumus luas lingkaran sekali lagi, buat jaga-jaga. Habis ujian ketemu di gerbang. Apa pun hasilnya, mie ayam gue yang traktir. Serius. Catat tanggalnya."
+en: Kanca: "Bro, big day tomorrow. Sleep. No all-nighters. I'm off to bed too, after one more go at the area of a circle, just in case. See you at the gate after the exam. Whatever happens, the noodles are on me. Seriously. Write down the date."
+ko: 상도: "야, 내일 중요한 날이다. 자. 밤새우지 말고. 나도 원 넓이 공식 한 번만 더 외우고 잘 거야. 혹시 모르니까. 시험 끝나고 교문에서 보자. 결과가 어떻든 닭국수는 내가 쏜다. 진짜로. 날짜 적어 둬."
+> mod+2 kes+1 aka-1
+  id: Balas "Sampai besok!" lalu tidur
+  en: Reply "See you tomorrow!" and sleep
+  ko: "내일 봐!" 하고 답장한 뒤 잔다
+> aka+1 mod+1 kes-1 soc-1
+  id: Balas, lalu baca ringkasan sekali lagi
+  en: Reply, then read your summary once more
+  ko: 답장하고 요약 노트를 한 번 더 읽는다
+
+# A partner is a girl's flag at 2 with "Interest" 7 or more (no other flag can be 2 then).
+[59.1]
+next: 60.0
+multibranch
+require: Any_2_2,Interest_7_99
 character: Gebetan
 bg: Chat_-_Chatroom
 bgm: 8
