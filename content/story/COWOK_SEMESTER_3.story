@@ -755,9 +755,9 @@ character: Sohib
 name: Kanca
 bg: Schoolyard
 bgm: 11
-id: XI-1 nantang futsal lagi. Mereka bilang tahun lalu kita menang karena beruntung. Gue bilang kita menang karena kiper kita lebar. Lo masih lebar, kan?
-en: XI-1 challenged us to futsal again. They say we won last year by luck. I said we won because our goalie is wide. You're still wide, right?
-ko: 1반이 또 풋살 붙재. 작년에 우리가 운으로 이겼대. 난 우리 골키퍼가 넓어서 이긴 거라고 했지. 너 아직 넓지?
+id: XI-1 nantang futsal lagi. Mereka bilang tahun lalu kita menang karena beruntung. Gue bilang itu strategi: gue makan duluan di pinggir lapangan, lawan lapar duluan. Lo jaga gawang lagi, kan?
+en: XI-1 challenged us to futsal again. They say we won last year by luck. I told them it was strategy: I eat on the touchline, so they get hungry first. You're in goal again, right?
+ko: 1반이 또 풋살 붙재. 작년에 우리가 운으로 이겼대. 난 전략이었다고 했지. 내가 옆줄에서 먼저 먹으면 걔들이 먼저 배고파지는 전략. 너 또 골키퍼 해 줄 거지?
 > mod-1 aka+2 soc-3
   id: Pulang dan belajar
   en: Go home and study

@@ -1347,9 +1347,9 @@ character: Sohib
 name: Kanca
 bg: Schoolyard
 bgm: 11
-id: Futsal antarkelas Sabtu ini! Lo jadi kiper, seperti biasa. Cukup berdiri dan jadi lebar. Lo berbakat soal itu.
-en: Inter-class futsal this Saturday! You're in goal, as usual. Just stand there and be wide. You've got a gift for it.
-ko: 이번 토요일 반 대항 풋살이야! 넌 늘 그렇듯 골키퍼. 그냥 서서 넓어지기만 해. 너 그거 재능 있어.
+id: Futsal antarkelas Sabtu ini! Lo jadi kiper, seperti biasa. Lawannya XI-1 lagi, dan mereka bawa suporter pakai drum. Suporter kita: gue. Gue bawa kerupuk.
+en: Inter-class futsal this Saturday! You're in goal, as usual. It's XI-1 again, and they're bringing supporters with a drum. Our supporters: me. I'm bringing crackers.
+ko: 이번 토요일 반 대항 풋살이야! 넌 늘 그렇듯 골키퍼. 상대는 또 1반인데, 응원단이 북까지 들고 온대. 우리 응원단은 나. 과자 들고 갈게.
 > aka-1 kes+1 soc+2 mod+1 mon-1
   id: Ikut main
   en: Play
