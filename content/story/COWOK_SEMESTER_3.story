@@ -1514,17 +1514,17 @@ ko: 버그야! 닌자 고양이가 떡꼬치 먹으면서 점프하면 맵 밖�
 [41.0]
 bg: Bedroom
 bgm: 10
-id: Musim hujan datang, dan setengah kelas batuk-batuk. Pagi ini giliranmu: hidung tersumbat dan suara seperti bebek.
-en: Rainy season arrives and half the class is coughing. This morning it's your turn: a blocked nose and a voice like a duck.
-ko: 장마철이 오자 반의 절반이 기침을 한다. 오늘 아침은 네 차례다. 코는 꽉 막히고 목소리는 오리 같다.
+id: Jam enam pagi. Kamu tertidur di atas buku catatan jam dua tadi, dan sekarang ada rumus tercetak di pipimu. Badanmu seperti cucian basah. Ibu meletakkan segelas jamu kunyit di meja. "Tidur di rumah atau melek di sekolah. Jangan tidur di sekolah."
+en: Six in the morning. You fell asleep on your notes at two, and now there's a formula printed on your cheek. Your body feels like wet laundry. Mom sets down a glass of turmeric jamu. "Sleep at home or stay awake at school. Not sleep at school."
+ko: 아침 여섯 시. 새벽 두 시에 노트 위에서 잠들었더니 볼에 공식이 찍혀 있다. 몸은 젖은 빨래 같다. 엄마가 강황 자무 한 잔을 내려놓는다. "집에서 자든지, 학교에서 깨어 있든지. 학교에서 자는 건 안 돼."
 > kes+4 aka-2 soc-1 mon-1
-  id: Istirahat di rumah
-  en: Stay home and rest
-  ko: 집에서 쉰다
+  id: Minum jamunya dan tidur sampai siang
+  en: Drink the jamu and sleep until noon
+  ko: 자무를 마시고 점심때까지 잔다
 > aka+1 kes-3 soc+1
-  id: Berangkat dengan masker
-  en: Go in with a mask on
-  ko: 마스크를 쓰고 학교에 간다
+  id: Cuci muka air dingin tiga kali, lalu berangkat
+  en: Splash cold water on your face three times and go
+  ko: 찬물로 세수를 세 번 하고 학교에 간다
 
 [42.0]
 bg: Street
