@@ -970,7 +970,7 @@ ko: 옆집 아저씨가 일요일마다 가게를 봐 달라고 한다. 돈도 �
   id: Terima pekerjaannya
   en: Take the job
   ko: 일을 맡는다
-> kes+1 mod+1 mon-1
+> kes+1 mod+1 soc-1
   id: Tolak dengan sopan
   en: Politely decline
   ko: 정중히 거절한다

@@ -1132,7 +1132,7 @@ bgm: 6
 id: Lembaga bimbel di ujung jalan mencari orang untuk membagikan brosur hari Minggu. Bayarannya lumayan. Mataharinya juga lumayan.
 en: The tutoring centre at the end of the street wants someone to hand out leaflets on Sunday. The pay's decent. So is the sun.
 ko: 길 끝 학원에서 일요일에 전단지 나눠 줄 사람을 구한다. 보수가 괜찮다. 햇볕도 괜찮게 뜨겁다.
-> kes+1 mod+1 mon-1
+> kes+1 mod+1 aka-1
   id: Minggu itu untuk istirahat
   en: Sunday is for resting
   ko: 일요일은 쉬는 날이다

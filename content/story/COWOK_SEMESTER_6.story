@@ -559,7 +559,7 @@ ko: 옆집 아주머니가 초등학교 6학년 아들 수학 과외를 주 3회
   id: Terima, lumayan untuk tabungan kuliah
   en: Take it, the savings will thank you
   ko: 맡는다. 대학 저금에 보탬이 되니까
-> kes+1 mod+1 mon-1
+> aka+1 mod+1 soc-1
   id: Tolak dengan sopan
   en: Politely decline
   ko: 정중히 거절한다
@@ -1161,7 +1161,7 @@ ko: 학교 앞 복사 가게가 졸업식 초대장 주문으로 넘쳐 난다. 
   id: Bantu melipat sampai malam
   en: Fold until evening
   ko: 저녁까지 접는다
-> kes+1 mod+1 mon-1
+> kes+2 soc-1
   id: Tolak, kamu butuh istirahat
   en: Decline, you need a rest
   ko: 거절한다. 쉬어야 하니까
