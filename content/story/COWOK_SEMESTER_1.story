@@ -1390,7 +1390,7 @@ ko: 야, 이 단원 좀 가르쳐 줘. 튀김으로 갚을게. 두 개. 알았�
   id: Ajari Kanca
   en: Teach Kanca
   ko: 상도를 가르친다
-> aka+2 soc-2 kes-1
+> aka+3 soc-2 kes-1
   id: "Maaf, aku belajar sendiri."
   en: "Sorry, I'm studying alone."
   ko: "미안, 나 혼자 공부할게."

@@ -1673,7 +1673,7 @@ bgm: 7
 id: Pekan Kasih Sayang. Kanca merangkulmu. "Bro, ngaku aja. Dulu waktu jomblo, hidup lo lebih santai, kan? Nggak ada jadwal kencan yang dicetak dan dilaminating." Mita lewat di belakang.
 en: Kindness Week. Kanca throws an arm round you. "Bro, admit it. When you were single, life was more relaxed, right? No printed, laminated date schedules." Mita walks past behind you.
 ko: 사랑 주간. 상도가 어깨동무를 한다. "야, 인정해. 솔로일 때가 더 편했지? 인쇄해서 코팅까지 한 데이트 일정표도 없고." 뒤로 채빈이가 지나간다.
-> mod+1 soc+1 aka+1
+> soc+1 mod-2
   id: "Jujur... jadi jomblo juga enak, kok."
   en: "Honestly... being single was nice too."
   ko: "솔직히... 솔로도 좋았지."
@@ -1692,7 +1692,7 @@ bgm: 7
 id: Pekan Kasih Sayang. Kanca merangkulmu. "Bro, ngaku aja. Dulu waktu jomblo, lo nggak perlu lari pagi jam lima, kan? Hidup lo lebih santai." Rika lewat sambil menggiring bola.
 en: Kindness Week. Kanca throws an arm round you. "Bro, admit it. When you were single, you didn't have to run at five in the morning. Life was more relaxed." Rika dribbles past.
 ko: 사랑 주간. 상도가 어깨동무를 한다. "야, 인정해. 솔로일 땐 새벽 다섯 시에 안 뛰어도 됐잖아. 인생이 더 편했지?" 윤숙이가 공을 튕기며 지나간다.
-> mod+1 soc+1 aka+1
+> soc+1 mod-2
   id: "Jujur... jadi jomblo juga enak, kok."
   en: "Honestly... being single was nice too."
   ko: "솔직히... 솔로도 좋았지."
@@ -1711,7 +1711,7 @@ bgm: 7
 id: Pekan Kasih Sayang. Kanca merangkulmu. "Bro, ngaku aja. Dulu waktu jomblo, lo nggak perlu nungguin kafe tutup, kan? Hidup lebih santai." Agnes lewat membawa kotak kue.
 en: Kindness Week. Kanca throws an arm round you. "Bro, admit it. When you were single, you didn't wait around the cafe till closing. Life was easier." Agnes walks past with a cake box.
 ko: 사랑 주간. 상도가 어깨동무를 한다. "야, 인정해. 솔로일 땐 카페 마감까지 안 기다려도 됐잖아. 인생이 더 편했지?" 순덕이가 케이크 상자를 들고 지나간다.
-> mod+1 soc+1 aka+1
+> soc+1 mod-2
   id: "Jujur... jadi jomblo juga enak, kok."
   en: "Honestly... being single was nice too."
   ko: "솔직히... 솔로도 좋았지."
@@ -1730,7 +1730,7 @@ bgm: 7
 id: Pekan Kasih Sayang. Kanca merangkulmu. "Bro, ngaku aja. Dulu waktu jomblo, lo bisa main game sampai subuh, kan? Sekarang jam sembilan udah disuruh tidur." Lena lewat sambil mengetik di ponsel.
 en: Kindness Week. Kanca throws an arm round you. "Bro, admit it. When you were single, you could game till dawn. Now you get sent to bed at nine." Lena walks past, typing on her phone.
 ko: 사랑 주간. 상도가 어깨동무를 한다. "야, 인정해. 솔로일 땐 새벽까지 게임했잖아. 지금은 아홉 시면 자라는 소리 듣고." 수정이가 휴대폰을 두드리며 지나간다.
-> mod+1 soc+1 aka+1
+> soc+1 mod-2
   id: "Jujur... jadi jomblo juga enak, kok."
   en: "Honestly... being single was nice too."
   ko: "솔직히... 솔로도 좋았지."

@@ -1131,7 +1131,7 @@ ko: 매점 아주머니가 너희를 보는 것도 이번 주가 마지막이라
   id: Lunasi utang gorengan seluruh kelas
   en: Pay off the whole class's fritter tab
   ko: 반 전체 튀김 외상을 갚는다
-> mod-1 mon+1
+> mod-1 soc+1
   id: Peluk beliau, lalu kabur sebelum ikut menangis
   en: Hug her, then flee before you cry too
   ko: 아주머니를 안아 드리고, 울기 전에 도망친다
@@ -1462,7 +1462,7 @@ ko: 여러분, 수능이 일주일 남았다! 학업 점수가 75 미만이면 �
   id: Susun jadwal belajar terakhir
   en: Draw up one last study plan
   ko: 마지막 공부 계획을 세운다
-> mod-2 kes-1 soc-1
+> aka+1 mod-1 kes-1
   id: Panik dalam hati
   en: Panic quietly
   ko: 속으로 패닉한다
