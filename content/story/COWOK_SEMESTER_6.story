@@ -1463,9 +1463,9 @@ ko: 여러분, 수능이 일주일 남았다! 학업 점수가 75 미만이면 �
   en: Draw up one last study plan
   ko: 마지막 공부 계획을 세운다
 > aka+1 mod-1 kes-1
-  id: Panik dalam hati
-  en: Panic quietly
-  ko: 속으로 패닉한다
+  id: Panik dalam hati sambil membolak-balik catatan
+  en: Panic quietly, flipping through your notes
+  ko: 노트를 뒤적이며 속으로 패닉한다
 
 [53.0]
 next: 54.0
