@@ -549,9 +549,9 @@ ko: 도시락 이백 개, 여섯 시간, 거대한 른당 한 솥. 상도네 할
 next: 11.0
 bg: Cafe
 bgm: 7
-id: Kencan butanya ternyata sepupu Kanca. Dia bercerita tentang kucingnya selama dua jam, lengkap dengan foto. Kucingnya lucu. Kencannya... kucingnya lucu.
-en: The blind date turns out to be Kanca's cousin. She talks about her cat for two hours, with photos. The cat is cute. The date... the cat is cute.
-ko: 소개팅 상대는 알고 보니 상도 사촌이었다. 두 시간 동안 사진까지 보여 주며 고양이 얘기만 했다. 고양이는 귀엽다. 소개팅은... 고양이는 귀엽다.
+id: Kencan butanya ternyata sepupu Kanca. Dia bercerita tentang koleksi batu akiknya selama dua jam, lengkap dengan foto. Batunya berkilau. Kencannya... batunya berkilau.
+en: The blind date turns out to be Kanca's cousin. She talks about her agate collection for two hours, with photos. The stones are shiny. The date... the stones are shiny.
+ko: 소개팅 상대는 알고 보니 상도 사촌이었다. 두 시간 동안 사진까지 보여 주며 마노석 수집 얘기만 했다. 돌은 반짝인다. 소개팅은... 돌은 반짝인다.
 > mod+1 mon-1
 
 [11.0]
@@ -1017,17 +1017,17 @@ name: Bu Guru | Teacher | 선생님
 face: Happy
 bg: Computer_Lab
 bgm: 6
-id: Tugas TIK: membuat situs web kelas. Ibu ingin melihat profil setiap siswa. Foto yang sopan, ya. Bukan foto kalian dengan filter telinga kucing.
-en: IT assignment: build a class website. I want to see a profile of every student. Decent photos, please. Not you with cat-ear filters.
-ko: 정보 과제. 학급 홈페이지 만들기. 학생마다 프로필이 있어야 한다. 사진은 단정하게. 고양이 귀 필터 사진은 안 된다.
+id: Tugas TIK: membuat situs web kelas. Ibu ingin melihat profil setiap siswa. Foto yang sopan, ya. Bukan swafoto di kamar mandi dengan bibir bebek.
+en: IT assignment: build a class website. I want to see a profile of every student. Decent photos, please. Not bathroom-mirror selfies with duck lips.
+ko: 정보 과제. 학급 홈페이지 만들기. 학생마다 프로필이 있어야 한다. 사진은 단정하게. 화장실 거울 앞 오리 입 셀카는 안 된다.
 > aka+3 mod-1 kes-2
   id: Kerjakan halaman seluruh kelas
   en: Build the pages for the whole class
   ko: 반 전체의 페이지를 만든다
 > mod+2 soc+1 aka-2
-  id: Pasang filter telinga kucing di foto Kanca
-  en: Put cat ears on Kanca's photo
-  ko: 상도 사진에 고양이 귀를 붙인다
+  id: Pasang swafoto bibir bebek Kanca dari kamar mandi
+  en: Use Kanca's duck-lips bathroom selfie
+  ko: 상도의 화장실 오리 입 셀카를 올린다
 
 [24.1]
 next: 25.0
@@ -1561,17 +1561,17 @@ multibranch
 require:
 bg: Chat_-_Chatroom
 bgm: 7
-id: Grup kelas: "Ada yang punya soal ujian semester tahun lalu?" Tiga puluh orang membaca. Nol orang menjawab. Lalu Kanca mengirim stiker kucing menangis.
-en: Class chat: "Anyone got last year's semester exam?" Thirty people read it. Zero reply. Then Kanca sends a crying-cat sticker.
-ko: 단톡방: "작년 기말고사 문제 있는 사람?" 서른 명이 읽었다. 답은 0명. 그리고 상도가 우는 고양이 이모티콘을 보냈다.
+id: Grup kelas: "Ada yang punya soal ujian semester tahun lalu?" Tiga puluh orang membaca. Nol orang menjawab. Lalu Kanca mengirim pesan suara: satu helaan napas panjang, sebelas detik.
+en: Class chat: "Anyone got last year's semester exam?" Thirty people read it. Zero reply. Then Kanca sends a voice note: one long sigh, eleven seconds.
+ko: 단톡방: "작년 기말고사 문제 있는 사람?" 서른 명이 읽었다. 답은 0명. 그리고 상도가 음성 메시지를 보냈다. 11초짜리 긴 한숨.
 > aka+2 soc+1 mod-2 kes-1
   id: Kirim rangkumanmu ke grup
   en: Share your notes with the group
   ko: 단톡방에 정리 노트를 공유한다
 > mod+2 soc+1 aka-2
-  id: Balas dengan stiker kucing tertawa
-  en: Reply with a laughing-cat sticker
-  ko: 웃는 고양이 이모티콘으로 답한다
+  id: Balas dengan helaan napas dua belas detik
+  en: Reply with a twelve-second sigh
+  ko: 12초짜리 한숨으로 답한다
 
 [44.0]
 multibranch

@@ -892,9 +892,9 @@ id: Grup kelas XII-3. Kanca: "Hitung mundur ujian: 36 hari. Hitung mundur warung
 en: XII-3 group chat. Kanca: "Countdown to the exam: 36 days. Countdown to the new meatball stall opening: 2 days. Priorities, guys."
 ko: 3학년 3반 단톡방. 상도: "수능 디데이: 36일. 새 국밥집 오픈 디데이: 2일. 우선순위를 정하자, 얘들아."
 > soc+2 mod+1 aka-1
-  id: Balas dengan stiker kucing menari
-  en: Reply with a dancing cat sticker
-  ko: 춤추는 고양이 이모티콘으로 답한다
+  id: Balas: "Setuju. Yang dua hari lebih darurat."
+  en: Reply: "Agreed. The two-day one is more urgent."
+  ko: "인정. 2일 남은 쪽이 더 급하지"라고 답한다
 > aka+1 mod-2
   id: Kirim ringkasan rumus ke grup
   en: Post a formula summary to the chat
@@ -965,9 +965,9 @@ ko: 학교 근처에 새 버블티 가게가 생겼다. 이름은 "합격 버블
 [29.0]
 bg: Library
 bgm: 6
-id: Dua adik kelas sepuluh menghampirimu. "Kak, boleh minta catatan kelas sepuluh? Katanya catatan Kakak legendaris." Catatanmu penuh gambar kucing.
-en: Two year-ten kids come up to you. "Could we have your year-ten notes? People say they're legendary." Your notes are full of cat doodles.
-ko: 1학년 후배 둘이 다가온다. "선배, 1학년 노트 좀 주실 수 있어요? 전설적이라던데요." 네 노트는 고양이 낙서투성이다.
+id: Dua adik kelas sepuluh menghampirimu. "Kak, boleh minta catatan kelas sepuluh? Katanya catatan Kakak legendaris." Separuh catatanmu berisi skor futsal.
+en: Two year-ten kids come up to you. "Could we have your year-ten notes? People say they're legendary." Half of your notes are futsal scores.
+ko: 1학년 후배 둘이 다가온다. "선배, 1학년 노트 좀 주실 수 있어요? 전설적이라던데요." 네 노트의 절반은 풋살 점수 기록이다.
 > soc+3 mod+1 aka-1
   id: Berikan, sekalian jelaskan isinya
   en: Hand them over and explain them too
@@ -1507,9 +1507,9 @@ ko: 친구! 오늘 밤 우리 집에서 공부하자. 엄마가 "옛날에 도�
 next: 55.0
 bg: Chat_-_Chatroom
 bgm: 7
-id: Grup kelas berubah jadi kelas darurat. Soal dikirim, jawaban dibalas, dan stiker kucing jadi tanda "aku paham". Tidak ada yang paham, tapi semua kirim stiker.
-en: The class chat turns into an emergency classroom. Questions go out, answers come back, and a cat sticker means "got it". Nobody gets it, but everyone sends stickers.
-ko: 단톡방이 긴급 교실로 변했다. 문제가 올라오고, 답이 달리고, 고양이 이모티콘은 "이해했음"이라는 뜻이다. 아무도 이해 못 했지만 다들 이모티콘을 보낸다.
+id: Grup kelas berubah jadi kelas darurat. Soal dikirim, jawaban dibalas, dan stiker "OK" jadi tanda "aku paham". Tidak ada yang paham, tapi semua kirim stiker.
+en: The class chat turns into an emergency classroom. Questions go out, answers come back, and an "OK" sticker means "got it". Nobody gets it, but everyone sends stickers.
+ko: 단톡방이 긴급 교실로 변했다. 문제가 올라오고, 답이 달리고, "오케이" 이모티콘은 "이해했음"이라는 뜻이다. 아무도 이해 못 했지만 다들 이모티콘을 보낸다.
 > aka+2 soc+1 kes-1 mod-1
   id: Jelaskan soal-soal yang kamu bisa
   en: Explain the questions you can
@@ -1541,9 +1541,9 @@ ko: 학교 졸업 시험 첫날이다! 야, 다 같이 가자! 승합차에서 �
 next: 56.0
 bg: Street
 bgm: 7
-id: Di angkot, tujuh orang menghafal tujuh rumus berbeda keras-keras. Sopirnya sekarang hafal rumus luas lingkaran. Kamu hafal nama semua anak kucing Kanca.
-en: On the minibus, seven people recite seven different formulas out loud. The driver now knows the area of a circle. You now know the names of all Kanca's kittens.
-ko: 승합차 안에서 일곱 명이 일곱 가지 공식을 큰 소리로 외운다. 운전기사 아저씨는 원의 넓이 공식을 외웠다. 너는 상도네 새끼 고양이 이름을 전부 외웠다.
+id: Di angkot, tujuh orang menghafal tujuh rumus berbeda keras-keras. Sopirnya sekarang hafal rumus luas lingkaran. Kamu hafal sepuluh gorengan favorit Kanca, berurutan.
+en: On the minibus, seven people recite seven different formulas out loud. The driver now knows the area of a circle. You now know Kanca's top ten fritters, in order.
+ko: 승합차 안에서 일곱 명이 일곱 가지 공식을 큰 소리로 외운다. 운전기사 아저씨는 원의 넓이 공식을 외웠다. 너는 상도가 좋아하는 튀김 순위 열 개를 외웠다.
 > soc+1 mod-1
 
 [55.2]
