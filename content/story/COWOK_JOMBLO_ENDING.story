@@ -155,9 +155,9 @@ ko: 명예 회원이라, 공로상 같은 거네. 좋아, 회장은 나다. 첫 
 next: 2.08
 bg: Schoolyard
 bgm: 7
-id: Persatuan berkumpul di bawah tiang bendera: kamu, Kanca, dan menjelang sore, sebelas anggota baru, juara olimpiade, dua anak paduan suara, dan kucing sekolah.
-en: The Society gathers under the flagpole: you, Kanca and, by late afternoon, eleven new members, an olympiad champion, two choir kids and the school cat.
-ko: 연합이 국기 게양대 아래 모인다. 너, 상도, 그리고 오후 늦게까지 새 회원 열한 명, 올림피아드 챔피언, 합창부 두 명, 학교 고양이.
+id: Persatuan berkumpul di bawah tiang bendera: kamu, Kanca, dan menjelang sore, sebelas anggota baru, juara olimpiade, dua anak paduan suara, dan satpam sekolah, yang mengaku jomblo sejak 1998.
+en: The Society gathers under the flagpole: you, Kanca and, by late afternoon, eleven new members, an olympiad champion, two choir kids and the school security guard, who says he's been single since 1998.
+ko: 연합이 국기 게양대 아래 모인다. 너, 상도, 그리고 오후 늦게까지 새 회원 열한 명, 올림피아드 챔피언, 합창부 두 명, 그리고 1998년부터 솔로였다는 학교 경비 아저씨.
 >
 
 [2.08]

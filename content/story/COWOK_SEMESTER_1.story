@@ -253,9 +253,9 @@ ko: 이번 주 용돈이야. 전부 찔록(쫀득한 전분 경단) 사 먹는 �
 [9.0]
 bg: Bedroom
 bgm: 6
-id: Jam sebelas malam. Ponsel di tangan, video kucing tidak ada habisnya. Besok masuk jam tujuh.
-en: Eleven at night. Phone in hand, an endless stream of cat videos. School starts at seven tomorrow.
-ko: 밤 열한 시. 손에는 휴대폰, 고양이 영상은 끝이 없다. 내일 등교는 일곱 시.
+id: Jam sebelas malam. Ponsel di tangan, video orang memotong sabun tidak ada habisnya. Besok masuk jam tujuh.
+en: Eleven at night. Phone in hand, an endless stream of videos of people slicing soap. School starts at seven tomorrow.
+ko: 밤 열한 시. 손에는 휴대폰, 비누 자르는 영상은 끝이 없다. 내일 등교는 일곱 시.
 > kes+2 mod-1 soc-1
   id: Tidur sekarang
   en: Sleep now
@@ -483,9 +483,9 @@ character: Lena
 face: Sad
 bg: Computer_Lab
 bgm: 6
-id: Yah... ya sudah. Aku pakai wajah kucing tetangga saja. Dia juga misterius, sih.
-en: Aw... fine. I'll use the neighbour's cat instead. He's pretty mysterious too.
-ko: 아... 알았어. 그냥 옆집 고양이 얼굴 쓸게. 걔도 꽤 신비롭거든.
+id: Yah... ya sudah. Aku pakai wajah penjual cilok depan gerbang saja. Dia juga misterius, sih.
+en: Aw... fine. I'll use the snack seller at the gate instead. He's pretty mysterious too.
+ko: 아... 알았어. 그냥 교문 앞 간식 파는 아저씨 얼굴 쓸게. 그 아저씨도 꽤 신비롭거든.
 > mod-1
 
 [19.0]
@@ -621,9 +621,9 @@ ko: 하굣길에 카페 슨자 앞을 지나는데, 계산대 뒤에 앞치마�
 [24.0]
 bg: Bedroom
 bgm: 7
-id: Game online favoritmu baru saja merilis musim baru. Ada kostum kucing. Kostum kucing!
-en: Your favourite online game just launched a new season. There's a cat costume. A CAT costume!
-ko: 제일 좋아하는 온라인 게임에 새 시즌이 열렸다. 고양이 코스튬이 나왔다. 고양이 코스튬이라고!
+id: Game online favoritmu baru saja merilis musim baru. Ada kostum durian. Kostum DURIAN!
+en: Your favourite online game just launched a new season. There's a durian costume. A DURIAN costume!
+ko: 제일 좋아하는 온라인 게임에 새 시즌이 열렸다. 두리안 코스튬이 나왔다. 두리안 코스튬이라고!
 > mod+3 kes-3 aka-1 mon-2
   id: Main sampai subuh
   en: Play until dawn
@@ -970,7 +970,7 @@ ko: 옆집 아저씨가 일요일마다 가게를 봐 달라고 한다. 돈도 �
   id: Terima pekerjaannya
   en: Take the job
   ko: 일을 맡는다
-> kes+1 mod+1 mon-1
+> kes+1 mod+1 soc-1
   id: Tolak dengan sopan
   en: Politely decline
   ko: 정중히 거절한다
@@ -1246,9 +1246,9 @@ ko: 1학년 3반 단톡방: "작년 기출 문제 있는 사람?" 상도: "나! 
   en: Work through them in the chat
   ko: 단톡방에서 같이 푼다
 > soc+1 mod+1 mon-1
-  id: Kirim stiker kucing saja
-  en: Just send a cat sticker
-  ko: 고양이 이모티콘만 보낸다
+  id: Kirim stiker jempol saja
+  en: Just send a thumbs-up
+  ko: 엄지척 이모티콘만 보낸다
 
 [49.0]
 multibranch
@@ -1390,7 +1390,7 @@ ko: 야, 이 단원 좀 가르쳐 줘. 튀김으로 갚을게. 두 개. 알았�
   id: Ajari Kanca
   en: Teach Kanca
   ko: 상도를 가르친다
-> aka+2 soc-2 kes-1
+> aka+3 soc-2 kes-1
   id: "Maaf, aku belajar sendiri."
   en: "Sorry, I'm studying alone."
   ko: "미안, 나 혼자 공부할게."

@@ -308,9 +308,9 @@ character: Agnes
 face: Happy
 bg: Canteen
 bgm: 6
-id: Bosku mau menu baru: bolu klepon. Ini percobaan ketujuh. Jujur, ya. Percobaan keenam dimakan kucing kafe, dan kucingnya pingsan. Mungkin karena kenyang.
-en: My boss wants a new menu item: klepon sponge cake. This is attempt seven. Be honest. Attempt six was eaten by the cafe cat, and the cat fainted. Probably from being full.
-ko: 사장님이 새 메뉴를 원하셔. 끌레뽄(판단 찹쌀 경단) 맛 카스텔라. 이게 일곱 번째 시도야. 솔직하게 말해 줘. 여섯 번째는 카페 고양이가 먹고 기절했어. 아마 배불러서겠지.
+id: Bosku mau menu baru: bolu klepon. Ini percobaan ketujuh. Jujur, ya. Percobaan keenam dicicipi bosku, dan bosku langsung minta cuti. Mungkin karena kenyang.
+en: My boss wants a new menu item: klepon sponge cake. This is attempt seven. Be honest. Attempt six was tasted by my boss, and he asked for a day off on the spot. Probably from being full.
+ko: 사장님이 새 메뉴를 원하셔. 끌레뽄 카스텔라. 이게 일곱 번째 시도야. 솔직하게 말해 줘. 여섯 번째는 사장님이 맛보시더니 그 자리에서 휴가를 내셨어. 아마 배불러서겠지.
 > aka+1 mod-1 soc-1
   id: "Sempurna!" lalu lari ke kelas
   en: "Perfect!" and run to class
@@ -672,9 +672,9 @@ multibranch
 require:
 bg: Bedroom
 bgm: 7
-id: Turnamen online game favoritmu digelar akhir pekan ini. Hadiahnya kostum kucing edisi terbatas. Kostum kucing lagi. Mereka tahu kelemahanmu.
-en: Your favourite online game is holding a tournament this weekend. The prize is a limited-edition cat costume. Another cat costume. They know your weakness.
-ko: 제일 좋아하는 온라인 게임에서 이번 주말에 대회를 연다. 상품은 한정판 고양이 코스튬. 또 고양이 코스튬이다. 네 약점을 알고 있다.
+id: Turnamen online game favoritmu digelar akhir pekan ini. Hadiahnya kostum durian edisi terbatas. Kostum durian lagi. Mereka tahu kelemahanmu.
+en: Your favourite online game is holding a tournament this weekend. The prize is a limited-edition durian costume. Another durian costume. They know your weakness.
+ko: 제일 좋아하는 온라인 게임에서 이번 주말에 대회를 연다. 상품은 한정판 두리안 코스튬. 또 두리안 코스튬이다. 네 약점을 알고 있다.
 > aka+2 mod-2 soc-1
   id: Tonton siarannya sambil belajar
   en: Watch the stream while studying

@@ -1,17 +1,17 @@
-# Semester 3, male route: year eleven, dating. The first date of a couple, a temptation that
+# Semester 3, male route: year eleven, dating. The first date of the year, a temptation that
 # can break it, and Kanca for everyone, in love or not.
 #
 # Blocks (separated by ---): linear blocks follow next:, random blocks draw their days in any
 # order. Every route passes every day number from 1 to 60 once, so the Day counter matches the
 # event days: day 52 opens the exam alert, the answer on day 60 ends the semester.
 #
-#   1-5   linear  year eleven begins (1.0: "Kisah Kasih di Sekolah"), the first date, MOS helpers
+#   1-5   linear  year eleven begins (1.0: "Kisah Kasih di Sekolah"), a date, MOS helpers
 #   6-9   random  everyday life (a goodnight chat for couples)
 #   10-12 linear  the date or Kanca's grandmother's stall (10.0 answer 2: "Konco Akrab")
 #   13-19 random  (lunch with Agnes or Rika, an afternoon with Mita or Lena)
 #   20-25 linear  class week, the invitation from XI-1 (22.x: the betrayal), Mom's birthday
 #   26-31 random  (Agnes at the cafe, Rika's morning run)
-#   32-37 linear  mid-term test, the second date, the school's anniversary
+#   32-37 linear  mid-term test, the second date, Youth Pledge Day (Sumpah Pemuda)
 #   38-44 random  the run-up to the exam (Mita, Lena, Agnes, Rika variants)
 #   45-51 random  (47.0 answer 1: "Single")
 #   52-60 linear  exam alert (52.0 answer 1: "Kontradiksi"), study week, the exam morning
@@ -112,9 +112,9 @@ character: Mita
 face: Happy
 bg: Cafe
 bgm: 8
-id: Aku sudah menyusun rencana kencan pertama kita. Jam tiga toko buku, jam empat kafe, jam lima pulang. Kenapa kamu ketawa? Ini rencana yang bagus! Ada cadangan kalau hujan!
-en: I've planned our first date. Three o'clock bookshop, four o'clock cafe, five o'clock home. Why are you laughing? It's a good plan! There's a backup if it rains!
-ko: 우리 첫 데이트 계획 다 짰어. 세 시 서점, 네 시 카페, 다섯 시 귀가. 왜 웃어? 좋은 계획이잖아! 비 올 때 대비책도 있어!
+id: Aku sudah menyusun rencana kencan pertama kita yang bukan belajar bareng. Jam tiga toko buku, jam empat kafe, jam lima pulang. Kenapa kamu ketawa? Ini rencana yang bagus! Ada cadangan kalau hujan!
+en: I've planned our first date that isn't a study session. Three o'clock bookshop, four o'clock cafe, five o'clock home. Why are you laughing? It's a good plan! There's a backup if it rains!
+ko: 공부 안 하는 우리 첫 데이트 계획 다 짰어. 세 시 서점, 네 시 카페, 다섯 시 귀가. 왜 웃어? 좋은 계획이잖아! 비 올 때 대비책도 있어!
 > mod+3 mon-1 aka-1
   id: "Rencana yang sempurna."
   en: "It's a perfect plan."
@@ -133,9 +133,9 @@ character: Rika
 face: Happy
 bg: Park
 bgm: 8
-id: Kencan? Oke! Kita lari pagi keliling taman tiga putaran, terus makan bubur ayam. Buburnya nggak diaduk. Itu kencan paling romantis yang bisa kubayangkan.
-en: A date? Okay! We jog three laps of the park in the morning, then eat chicken porridge. Unstirred. That's the most romantic date I can imagine.
-ko: 데이트? 좋아! 아침에 공원 세 바퀴 뛰고 닭죽 먹자. 안 저어 먹는 걸로. 내가 상상할 수 있는 제일 로맨틱한 데이트야.
+id: Kencan lagi? Oke! Menu kencan pertama kita, edisi kelas sebelas: lari pagi keliling taman tiga putaran, terus makan bubur ayam. Buburnya nggak diaduk. Itu kencan paling romantis yang bisa kubayangkan.
+en: Another date? Okay! Our first-date menu, year-eleven edition: three laps of the park in the morning, then chicken porridge. Unstirred. That's the most romantic date I can imagine.
+ko: 또 데이트? 좋아! 우리 첫 데이트 메뉴, 2학년 버전으로. 아침에 공원 세 바퀴 뛰고 닭죽 먹자. 안 저어 먹는 걸로. 내가 상상할 수 있는 제일 로맨틱한 데이트야.
 > kes+2 mod+2 mon-1 aka-1
   id: "Aku ikut lari!"
   en: "I'll run with you!"
@@ -549,9 +549,9 @@ ko: 도시락 이백 개, 여섯 시간, 거대한 른당 한 솥. 상도네 할
 next: 11.0
 bg: Cafe
 bgm: 7
-id: Kencan butanya ternyata sepupu Kanca. Dia bercerita tentang kucingnya selama dua jam, lengkap dengan foto. Kucingnya lucu. Kencannya... kucingnya lucu.
-en: The blind date turns out to be Kanca's cousin. She talks about her cat for two hours, with photos. The cat is cute. The date... the cat is cute.
-ko: 소개팅 상대는 알고 보니 상도 사촌이었다. 두 시간 동안 사진까지 보여 주며 고양이 얘기만 했다. 고양이는 귀엽다. 소개팅은... 고양이는 귀엽다.
+id: Kencan butanya ternyata sepupu Kanca. Dia bercerita tentang koleksi batu akiknya selama dua jam, lengkap dengan foto. Batunya berkilau. Kencannya... batunya berkilau.
+en: The blind date turns out to be Kanca's cousin. She talks about her agate collection for two hours, with photos. The stones are shiny. The date... the stones are shiny.
+ko: 소개팅 상대는 알고 보니 상도 사촌이었다. 두 시간 동안 사진까지 보여 주며 마노석 수집 얘기만 했다. 돌은 반짝인다. 소개팅은... 돌은 반짝인다.
 > mod+1 mon-1
 
 [11.0]
@@ -755,9 +755,9 @@ character: Sohib
 name: Kanca
 bg: Schoolyard
 bgm: 11
-id: XI-1 nantang futsal lagi. Mereka bilang tahun lalu kita menang karena beruntung. Gue bilang kita menang karena kiper kita lebar. Lo masih lebar, kan?
-en: XI-1 challenged us to futsal again. They say we won last year by luck. I said we won because our goalie is wide. You're still wide, right?
-ko: 1반이 또 풋살 붙재. 작년에 우리가 운으로 이겼대. 난 우리 골키퍼가 넓어서 이긴 거라고 했지. 너 아직 넓지?
+id: XI-1 nantang futsal lagi. Mereka bilang tahun lalu kita menang karena beruntung. Gue bilang itu strategi: gue makan duluan di pinggir lapangan, lawan lapar duluan. Lo jaga gawang lagi, kan?
+en: XI-1 challenged us to futsal again. They say we won last year by luck. I told them it was strategy: I eat on the touchline, so they get hungry first. You're in goal again, right?
+ko: 1반이 또 풋살 붙재. 작년에 우리가 운으로 이겼대. 난 전략이었다고 했지. 내가 옆줄에서 먼저 먹으면 걔들이 먼저 배고파지는 전략. 너 또 골키퍼 해 줄 거지?
 > mod-1 aka+2 soc-3
   id: Pulang dan belajar
   en: Go home and study
@@ -943,9 +943,9 @@ character: Rika
 face: Sad
 bg: Basketball_Court
 bgm: 10
-id: Senin pagi, foto kalian di bioskop beredar di grup sekolah. Rika melempar bola dan meleset, untuk pertama kalinya. "Aku berani soal apa saja. Kecuali ini. Jangan ajak aku bicara dulu."
-en: Monday morning, a photo of you two at the cinema is all over the school chat. Rika shoots and misses, for the first time. "I'm brave about everything. Except this. Don't talk to me yet."
-ko: 월요일 아침, 영화관에서 찍힌 너희 사진이 학교 단톡방에 퍼졌다. 윤숙이가 던진 공이 처음으로 골대를 빗나간다. "난 뭐든 겁 안 나. 이것만 빼고. 당분간 말 걸지 마."
+id: Senin pagi, foto kalian di bioskop beredar di grup sekolah. Rika melempar bola dan meleset. Terakhir kali ia meleset, ia sedang bilang suka padamu. "Aku berani soal apa saja. Kecuali ini. Jangan ajak aku bicara dulu."
+en: Monday morning, a photo of you two at the cinema is all over the school chat. Rika shoots and misses. The last time she missed, she was telling you she liked you. "I'm brave about everything. Except this. Don't talk to me yet."
+ko: 월요일 아침, 영화관에서 찍힌 너희 사진이 학교 단톡방에 퍼졌다. 윤숙이가 던진 공이 골대를 빗나간다. 지난번에 빗나갔을 땐 너한테 좋아한다고 말하던 참이었다. "난 뭐든 겁 안 나. 이것만 빼고. 당분간 말 걸지 마."
 > mod-4 soc-1
 
 [22.3]
@@ -1017,17 +1017,17 @@ name: Bu Guru | Teacher | 선생님
 face: Happy
 bg: Computer_Lab
 bgm: 6
-id: Tugas TIK: membuat situs web kelas. Ibu ingin melihat profil setiap siswa. Foto yang sopan, ya. Bukan foto kalian dengan filter telinga kucing.
-en: IT assignment: build a class website. I want to see a profile of every student. Decent photos, please. Not you with cat-ear filters.
-ko: 정보 과제. 학급 홈페이지 만들기. 학생마다 프로필이 있어야 한다. 사진은 단정하게. 고양이 귀 필터 사진은 안 된다.
+id: Tugas TIK: membuat situs web kelas. Ibu ingin melihat profil setiap siswa. Foto yang sopan, ya. Bukan swafoto di kamar mandi dengan bibir bebek.
+en: IT assignment: build a class website. I want to see a profile of every student. Decent photos, please. Not bathroom-mirror selfies with duck lips.
+ko: 정보 과제. 학급 홈페이지 만들기. 학생마다 프로필이 있어야 한다. 사진은 단정하게. 화장실 거울 앞 오리 입 셀카는 안 된다.
 > aka+3 mod-1 kes-1
   id: Kerjakan halaman seluruh kelas
   en: Build the pages for the whole class
   ko: 반 전체의 페이지를 만든다
 > mod+2 soc+1 aka-2
-  id: Pasang filter telinga kucing di foto Kanca
-  en: Put cat ears on Kanca's photo
-  ko: 상도 사진에 고양이 귀를 붙인다
+  id: Pasang swafoto bibir bebek Kanca dari kamar mandi
+  en: Use Kanca's duck-lips bathroom selfie
+  ko: 상도의 화장실 오리 입 셀카를 올린다
 
 [24.1]
 next: 25.0
@@ -1132,7 +1132,7 @@ bgm: 6
 id: Lembaga bimbel di ujung jalan mencari orang untuk membagikan brosur hari Minggu. Bayarannya lumayan. Mataharinya juga lumayan.
 en: The tutoring centre at the end of the street wants someone to hand out leaflets on Sunday. The pay's decent. So is the sun.
 ko: 길 끝 학원에서 일요일에 전단지 나눠 줄 사람을 구한다. 보수가 괜찮다. 햇볕도 괜찮게 뜨겁다.
-> kes+1 mod+1 mon-1
+> kes+1 mod+1 aka-1
   id: Minggu itu untuk istirahat
   en: Sunday is for resting
   ko: 일요일은 쉬는 날이다
@@ -1277,17 +1277,17 @@ character: Sohib
 name: Kanca
 bg: Canteen
 bgm: 7
-id: Hari ini ulang tahun gue, bro. Gue nggak minta kado. Gue cuma mau satu hal: makan sepuasnya di warung prasmanan. Lo nggak harus bayar. Tapi kalau mau, boleh.
-en: It's my birthday today, bro. I'm not asking for presents. I just want one thing: all-you-can-eat at the buffet stall. You don't have to pay. But you can.
-ko: 오늘 내 생일이야. 선물은 안 바라. 딱 하나만 원해. 뷔페 식당에서 배 터지게 먹기. 네가 낼 필요는 없어. 근데 내도 돼.
+id: Bro, gue LULUS ujian SIM! Percobaan ketiga. Polisinya sampai tepuk tangan, kayaknya sih karena lega. Ini harus dirayakan: makan sepuasnya di warung prasmanan. Lo nggak harus bayar. Tapi kalau mau, boleh.
+en: Bro, I PASSED my driving test! Third attempt. The examiner actually clapped, probably out of relief. This calls for a celebration: all-you-can-eat at the buffet stall. You don't have to pay. But you can.
+ko: 야, 나 운전면허 시험 붙었다! 세 번째 만에. 시험관이 박수까지 쳐 줬어. 아마 안도의 박수였겠지만. 이건 축하해야 돼. 뷔페 식당에서 배 터지게 먹기. 네가 낼 필요는 없어. 근데 내도 돼.
 > mon-1 soc+2 mod+2
   id: Traktir Kanca sepuasnya
   en: Treat Kanca to all he can eat
   ko: 상도에게 마음껏 사 준다
 > soc+1 mod-1
-  id: Beri kartu ucapan buatan sendiri
-  en: Give him a homemade card
-  ko: 직접 만든 카드를 준다
+  id: Buatkan piagam "Pengendara Paling Sabar"
+  en: Make him a "Most Patient Driver" certificate
+  ko: "가장 끈기 있는 운전자" 상장을 만들어 준다
 
 [35.0]
 next: 36.0
@@ -1380,9 +1380,9 @@ name: Bu Kepala Sekolah | Principal | 교장 선생님
 face: Happy
 bg: Principal_Office
 bgm: 6
-id: Minggu depan ulang tahun [namasekolah]! Ibu butuh panitia: dekorasi, konsumsi, dan satu orang yang bisa mencegah Ibu berpidato lebih dari satu jam. Itu tugas paling berat.
-en: [namasekolah]'s anniversary is next week! I need volunteers: decorations, catering, and one person who can stop me giving a speech longer than an hour. That's the hardest job.
-ko: 다음 주는 [namasekolah] 개교기념일이에요! 준비 위원이 필요해요. 장식, 다과, 그리고 제 연설이 한 시간을 넘지 않게 막아 줄 사람 한 명. 그게 제일 어려운 일이에요.
+id: Minggu depan [namasekolah] memperingati Sumpah Pemuda! Ibu butuh panitia: dekorasi, konsumsi, dan satu orang yang bisa mencegah Ibu berpidato lebih dari satu jam. Itu tugas paling berat.
+en: Next week [namasekolah] marks Youth Pledge Day! I need volunteers: decorations, catering, and one person who can stop me giving a speech longer than an hour. That's the hardest job.
+ko: 다음 주에 [namasekolah]에서 청년 맹세의 날 기념행사를 해요! 준비 위원이 필요해요. 장식, 다과, 그리고 제 연설이 한 시간을 넘지 않게 막아 줄 사람 한 명. 그게 제일 어려운 일이에요.
 > aka+2 mod-1 soc-1
   id: Fokus ke pelajaran
   en: Focus on your lessons
@@ -1396,9 +1396,9 @@ ko: 다음 주는 [namasekolah] 개교기념일이에요! 준비 위원이 필�
 next: 37.1
 bg: Schoolyard
 bgm: 7
-id: Hari ulang tahun sekolah. Ada lomba makan kerupuk, balap karung, dan panggung hiburan. Kanca sudah berlatih makan kerupuk sejak subuh. Tanpa tangan.
-en: The school's anniversary. There's a cracker-eating race, a sack race and a stage show. Kanca has been practising cracker-eating since dawn. Hands-free.
-ko: 개교기념일이다. 끄루뿍(새우 과자) 먹기 대회, 자루 달리기, 무대 공연이 있다. 상도는 새벽부터 끄루뿍 먹기를 연습했다. 손 안 쓰고.
+id: Peringatan Sumpah Pemuda. Ada lomba makan kerupuk, balap karung, dan panggung hiburan. Kanca sudah berlatih makan kerupuk sejak subuh. Tanpa tangan.
+en: Youth Pledge Day. There's a cracker-eating race, a sack race and a stage show. Kanca has been practising cracker-eating since dawn. Hands-free.
+ko: 청년 맹세의 날 기념행사다. 끄루뿍(새우 과자) 먹기 대회, 자루 달리기, 무대 공연이 있다. 상도는 새벽부터 끄루뿍 먹기를 연습했다. 손 안 쓰고.
 > kes-1 mod+2 soc+2 mon-1
   id: Ikut lomba makan kerupuk
   en: Enter the cracker-eating race
@@ -1411,9 +1411,9 @@ ko: 개교기념일이다. 끄루뿍(새우 과자) 먹기 대회, 자루 달리
 [37.1]
 bg: Schoolyard
 bgm: 8
-id: Malamnya, lampu-lampu kecil menyala di lapangan. Bu Kepala Sekolah berpidato lima puluh sembilan menit, sebuah rekor baru. Semua orang bertepuk tangan, sebagian karena lega.
-en: That evening, fairy lights glow across the schoolyard. The principal speaks for fifty-nine minutes, a new record. Everyone applauds, some out of relief.
-ko: 그날 밤, 운동장에 작은 전구들이 켜진다. 교장 선생님의 연설은 59분, 신기록이다. 모두 박수를 친다. 일부는 안도의 박수다.
+id: Malamnya, lampu-lampu kecil menyala di lapangan. Bu Kepala Sekolah berpidato lima puluh sembilan menit tentang para pemuda tahun 1928, sebuah rekor baru. Semua orang bertepuk tangan, sebagian karena lega.
+en: That evening, fairy lights glow across the schoolyard. The principal speaks for fifty-nine minutes about the young people of 1928, a new record. Everyone applauds, some out of relief.
+ko: 그날 밤, 운동장에 작은 전구들이 켜진다. 1928년의 청년들에 대한 교장 선생님의 연설은 59분, 신기록이다. 모두 박수를 친다. 일부는 안도의 박수다.
 > mod+2 soc+1 kes-1
 
 ---
@@ -1514,17 +1514,17 @@ ko: 버그야! 닌자 고양이가 찔록 먹으면서 점프하면 맵 밖으�
 [41.0]
 bg: Bedroom
 bgm: 10
-id: Musim hujan datang, dan setengah kelas batuk-batuk. Pagi ini giliranmu: hidung tersumbat dan suara seperti bebek.
-en: Rainy season arrives and half the class is coughing. This morning it's your turn: a blocked nose and a voice like a duck.
-ko: 장마철이 오자 반의 절반이 기침을 한다. 오늘 아침은 네 차례다. 코는 꽉 막히고 목소리는 오리 같다.
+id: Jam enam pagi. Kamu tertidur di atas buku catatan jam dua tadi, dan sekarang ada rumus tercetak di pipimu. Badanmu seperti cucian basah. Ibu meletakkan segelas jamu kunyit di meja. "Tidur di rumah atau melek di sekolah. Jangan tidur di sekolah."
+en: Six in the morning. You fell asleep on your notes at two, and now there's a formula printed on your cheek. Your body feels like wet laundry. Mom sets down a glass of turmeric jamu. "Sleep at home or stay awake at school. Not sleep at school."
+ko: 아침 여섯 시. 새벽 두 시에 노트 위에서 잠들었더니 볼에 공식이 찍혀 있다. 몸은 젖은 빨래 같다. 엄마가 강황 자무 한 잔을 내려놓는다. "집에서 자든지, 학교에서 깨어 있든지. 학교에서 자는 건 안 돼."
 > kes+4 aka-2 soc-1 mon-1
-  id: Istirahat di rumah
-  en: Stay home and rest
-  ko: 집에서 쉰다
+  id: Minum jamunya dan tidur sampai siang
+  en: Drink the jamu and sleep until noon
+  ko: 자무를 마시고 점심때까지 잔다
 > aka+1 kes-3 soc+1
-  id: Berangkat dengan masker
-  en: Go in with a mask on
-  ko: 마스크를 쓰고 학교에 간다
+  id: Cuci muka air dingin tiga kali, lalu berangkat
+  en: Splash cold water on your face three times and go
+  ko: 찬물로 세수를 세 번 하고 학교에 간다
 
 [42.0]
 bg: Street
@@ -1561,17 +1561,17 @@ multibranch
 require:
 bg: Chat_-_Chatroom
 bgm: 7
-id: Grup kelas: "Ada yang punya soal ujian semester tahun lalu?" Tiga puluh orang membaca. Nol orang menjawab. Lalu Kanca mengirim stiker kucing menangis.
-en: Class chat: "Anyone got last year's semester exam?" Thirty people read it. Zero reply. Then Kanca sends a crying-cat sticker.
-ko: 단톡방: "작년 기말고사 문제 있는 사람?" 서른 명이 읽었다. 답은 0명. 그리고 상도가 우는 고양이 이모티콘을 보냈다.
+id: Grup kelas: "Ada yang punya soal ujian semester tahun lalu?" Tiga puluh orang membaca. Nol orang menjawab. Lalu Kanca mengirim pesan suara: satu helaan napas panjang, sebelas detik.
+en: Class chat: "Anyone got last year's semester exam?" Thirty people read it. Zero reply. Then Kanca sends a voice note: one long sigh, eleven seconds.
+ko: 단톡방: "작년 기말고사 문제 있는 사람?" 서른 명이 읽었다. 답은 0명. 그리고 상도가 음성 메시지를 보냈다. 11초짜리 긴 한숨.
 > aka+2 soc+1 mod-2 kes-1
   id: Kirim rangkumanmu ke grup
   en: Share your notes with the group
   ko: 단톡방에 정리 노트를 공유한다
 > mod+2 soc+1 aka-2
-  id: Balas dengan stiker kucing tertawa
-  en: Reply with a laughing-cat sticker
-  ko: 웃는 고양이 이모티콘으로 답한다
+  id: Balas dengan helaan napas dua belas detik
+  en: Reply with a twelve-second sigh
+  ko: 12초짜리 한숨으로 답한다
 
 [44.0]
 multibranch
@@ -1673,7 +1673,7 @@ bgm: 7
 id: Pekan Kasih Sayang. Kanca merangkulmu. "Bro, ngaku aja. Dulu waktu jomblo, hidup lo lebih santai, kan? Nggak ada jadwal kencan yang dicetak dan dilaminating." Mita lewat di belakang.
 en: Valentine's Week. Kanca throws an arm round you. "Bro, admit it. When you were single, life was more relaxed, right? No printed, laminated date schedules." Mita walks past behind you.
 ko: 사랑 주간. 상도가 어깨동무를 한다. "야, 인정해. 솔로일 때가 더 편했지? 인쇄해서 코팅까지 한 데이트 일정표도 없고." 뒤로 채빈이가 지나간다.
-> mod+1 soc+1 aka+1
+> soc+1 mod-2
   id: "Jujur... jadi jomblo juga enak, kok."
   en: "Honestly... being single was nice too."
   ko: "솔직히... 솔로도 좋았지."
@@ -1692,7 +1692,7 @@ bgm: 7
 id: Pekan Kasih Sayang. Kanca merangkulmu. "Bro, ngaku aja. Dulu waktu jomblo, lo nggak perlu lari pagi jam lima, kan? Hidup lo lebih santai." Rika lewat sambil menggiring bola.
 en: Valentine's Week. Kanca throws an arm round you. "Bro, admit it. When you were single, you didn't have to run at five in the morning. Life was more relaxed." Rika dribbles past.
 ko: 사랑 주간. 상도가 어깨동무를 한다. "야, 인정해. 솔로일 땐 새벽 다섯 시에 안 뛰어도 됐잖아. 인생이 더 편했지?" 윤숙이가 공을 튕기며 지나간다.
-> mod+1 soc+1 aka+1
+> soc+1 mod-2
   id: "Jujur... jadi jomblo juga enak, kok."
   en: "Honestly... being single was nice too."
   ko: "솔직히... 솔로도 좋았지."
@@ -1711,7 +1711,7 @@ bgm: 7
 id: Pekan Kasih Sayang. Kanca merangkulmu. "Bro, ngaku aja. Dulu waktu jomblo, lo nggak perlu nungguin kafe tutup, kan? Hidup lebih santai." Agnes lewat membawa kotak kue.
 en: Valentine's Week. Kanca throws an arm round you. "Bro, admit it. When you were single, you didn't wait around the cafe till closing. Life was easier." Agnes walks past with a cake box.
 ko: 사랑 주간. 상도가 어깨동무를 한다. "야, 인정해. 솔로일 땐 카페 마감까지 안 기다려도 됐잖아. 인생이 더 편했지?" 순덕이가 케이크 상자를 들고 지나간다.
-> mod+1 soc+1 aka+1
+> soc+1 mod-2
   id: "Jujur... jadi jomblo juga enak, kok."
   en: "Honestly... being single was nice too."
   ko: "솔직히... 솔로도 좋았지."
@@ -1730,7 +1730,7 @@ bgm: 7
 id: Pekan Kasih Sayang. Kanca merangkulmu. "Bro, ngaku aja. Dulu waktu jomblo, lo bisa main game sampai subuh, kan? Sekarang jam sembilan udah disuruh tidur." Lena lewat sambil mengetik di ponsel.
 en: Valentine's Week. Kanca throws an arm round you. "Bro, admit it. When you were single, you could game till dawn. Now you get sent to bed at nine." Lena walks past, typing on her phone.
 ko: 사랑 주간. 상도가 어깨동무를 한다. "야, 인정해. 솔로일 땐 새벽까지 게임했잖아. 지금은 아홉 시면 자라는 소리 듣고." 수정이가 휴대폰을 두드리며 지나간다.
-> mod+1 soc+1 aka+1
+> soc+1 mod-2
   id: "Jujur... jadi jomblo juga enak, kok."
   en: "Honestly... being single was nice too."
   ko: "솔직히... 솔로도 좋았지."

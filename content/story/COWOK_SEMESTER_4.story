@@ -353,9 +353,9 @@ ko: 셋째 날: 끄라톤(술탄의 왕궁)과 바틱 체험. 짠띵 펜, 뜨거
   en: Patiently draw a parang pattern
   ko: 파랑 무늬를 차분히 그린다
 > aka-1 mod+2 mon-1
-  id: Gambar kucing, cepat selesai, lalu beli es dawet
-  en: Draw a cat, finish fast, go buy iced dawet
-  ko: 고양이를 그려 빨리 끝내고 다웻 빙수를 사 먹는다
+  id: Gambar satu titik besar, cepat selesai, lalu beli es dawet
+  en: Draw one big dot, finish fast, go buy iced dawet
+  ko: 큰 점 하나만 그려 빨리 끝내고 다웻 빙수를 사 먹는다
 
 [6.1]
 next: 7.0
@@ -765,9 +765,9 @@ character: Lena
 face: Surprised
 bg: Computer_Lab
 bgm: 10
-id: Laptop Lena mati total. Layar hitam, lampu kecilnya pun padam. Lena menatapnya seperti menatap kucing yang tidak mau bangun.
-en: Lena's laptop is completely dead. Black screen, even the little light is out. Lena stares at it like a cat that won't wake up.
-ko: 수정이 노트북이 완전히 꺼졌다. 검은 화면, 작은 불빛조차 없다. 수정이는 깨어나지 않는 고양이를 보듯 노트북을 내려다본다.
+id: Laptop Lena mati total. Layar hitam, lampu kecilnya pun padam. Lena menatapnya tanpa berkedip, seolah layarnya bisa berubah pikiran.
+en: Lena's laptop is completely dead. Black screen, even the little light is out. Lena stares at it without blinking, as if the screen might change its mind.
+ko: 수정이 노트북이 완전히 꺼졌다. 검은 화면, 작은 불빛조차 없다. 수정이는 화면이 마음을 바꿔 주기라도 할 것처럼 눈도 깜빡이지 않고 바라본다.
 > soc+2 mod-1
   id: Duduk di sebelahnya
   en: Sit down beside her
@@ -1311,17 +1311,17 @@ multibranch
 require:
 bg: Computer_Lab
 bgm: 6
-id: Pelajaran TIK: membuat situs web kelas. Seseorang menaruh gambar kucing berkedip di setiap halaman. Tidak ada yang mengaku.
-en: IT class: building the class website. Someone has put a blinking cat on every page. Nobody owns up.
-ko: 정보 시간: 학급 홈페이지 만들기. 누군가 모든 페이지에 깜빡이는 고양이를 넣었다. 아무도 자기라고 하지 않는다.
+id: Pelajaran TIK: situs web kelas yang kalian buat semester lalu diperbarui dengan foto karyawisata. Ada tiga ratus foto. Dua ratus di antaranya jempol Kanca.
+en: IT class: the class website you built last semester gets an update with the trip photos. There are three hundred. Two hundred of them are Kanca's thumb.
+ko: 정보 시간: 지난 학기에 만든 학급 홈페이지에 수학여행 사진을 올린다. 사진은 삼백 장. 그중 이백 장은 상도 엄지손가락이다.
 > aka+1 mod-2 kes-1
-  id: Kerjakan bagianmu dengan serius
-  en: Do your part properly
-  ko: 네 몫을 제대로 한다
+  id: Pilih foto dan tulis keterangannya dengan serius
+  en: Sort the photos and caption them properly
+  ko: 사진을 제대로 고르고 설명을 단다
 > aka-1 mod+2 soc-1
-  id: Tambahkan kucing berkedip kedua
-  en: Add a second blinking cat
-  ko: 깜빡이는 고양이를 하나 더 넣는다
+  id: Buatkan jempol Kanca galeri tersendiri
+  en: Give Kanca's thumb a gallery of its own
+  ko: 상도 엄지손가락 전용 갤러리를 만든다
 
 [33.0]
 multibranch
@@ -1347,9 +1347,9 @@ character: Sohib
 name: Kanca
 bg: Schoolyard
 bgm: 11
-id: Futsal antarkelas Sabtu ini! Lo jadi kiper, seperti biasa. Cukup berdiri dan jadi lebar. Lo berbakat soal itu.
-en: Inter-class futsal this Saturday! You're in goal, as usual. Just stand there and be wide. You've got a gift for it.
-ko: 이번 토요일 반 대항 풋살이야! 넌 늘 그렇듯 골키퍼. 그냥 서서 넓어지기만 해. 너 그거 재능 있어.
+id: Futsal antarkelas Sabtu ini! Lo jadi kiper, seperti biasa. Lawannya XI-1 lagi, dan mereka bawa suporter pakai drum. Suporter kita: gue. Gue bawa kerupuk.
+en: Inter-class futsal this Saturday! You're in goal, as usual. It's XI-1 again, and they're bringing supporters with a drum. Our supporters: me. I'm bringing crackers.
+ko: 이번 토요일 반 대항 풋살이야! 넌 늘 그렇듯 골키퍼. 상대는 또 1반인데, 응원단이 북까지 들고 온대. 우리 응원단은 나. 끄루뿍 들고 갈게.
 > aka-1 kes+1 soc+2 mod+1 mon-1
   id: Ikut main
   en: Play
@@ -1721,9 +1721,9 @@ id: Grup kelas: "Ada soal ujian tahun lalu!" Tiga detik kemudian: "Ada kunci jaw
 en: Class chat: "Last year's exam papers!" Three seconds later: "Got the answers?" Five seconds later: "The answers are all wrong."
 ko: 단톡방: "작년 기출 있다!" 3초 뒤: "답지도 있어?" 5초 뒤: "답지 다 틀렸대."
 > soc+1 mod+1 mon-1
-  id: Kirim stiker kucing tertawa
-  en: Send a laughing-cat sticker
-  ko: 웃는 고양이 이모티콘을 보낸다
+  id: Balas: "Kunci jawabannya butuh kunci jawaban."
+  en: Reply: "The answers need an answer key."
+  ko: "답지에도 답지가 필요하네"라고 답한다
 > aka+1 mod-2 kes-1
   id: Kerjakan soalnya sendiri
   en: Work through the papers yourself
@@ -1973,9 +1973,9 @@ ko: 야, 나 사흘 연속 공부했어. 뿌듯하다. 머리도 어지럽다. �
 next: 59.0
 bg: Bedroom
 bgm: 9
-id: Malam sebelum ujian. Buku terbuka di mana-mana. Di meja ada kain batik buatanmu di Jogja. Parang atau kucing, yang penting: jangan menyerah.
-en: The night before the exam. Books open everywhere. On the desk lies the batik you made in Jogja. Parang or cat, the point is: don't give up.
-ko: 시험 전날 밤. 책이 여기저기 펼쳐져 있다. 책상 위에는 족자에서 만든 바틱 천. 파랑 무늬든 고양이든, 중요한 건 포기하지 않는 것.
+id: Malam sebelum ujian. Buku terbuka di mana-mana. Di meja ada kain batik buatanmu di Jogja. Parang atau satu titik besar, yang penting: jangan menyerah.
+en: The night before the exam. Books open everywhere. On the desk lies the batik you made in Jogja. Parang or one big dot, the point is: don't give up.
+ko: 시험 전날 밤. 책이 여기저기 펼쳐져 있다. 책상 위에는 족자에서 만든 바틱 천. 파랑 무늬든 큰 점 하나든, 중요한 건 포기하지 않는 것.
 > aka+2 kes-1 mod-3
   id: Belajar sampai subuh
   en: Study until dawn

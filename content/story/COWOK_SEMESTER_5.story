@@ -229,9 +229,9 @@ ko: 교문에 학원 전단이 붙어 있다. "챔피언 학원: 국립대 합�
   en: Sign up
   ko: 등록한다
 > mod+2 aka-1
-  id: Belajar dari video gratis... yang berubah jadi video kucing
-  en: Learn from free videos... which turn into cat videos
-  ko: 무료 강의를 본다... 어느새 고양이 영상이다
+  id: Belajar dari video gratis... yang berubah jadi video orang merapikan kamar
+  en: Learn from free videos... which turn into videos of strangers tidying their rooms
+  ko: 무료 강의를 본다... 어느새 남의 방 정리 영상이다
 
 [7.0]
 character: Sohib
@@ -270,17 +270,17 @@ multibranch
 require:
 bg: Chat_-_Chatroom
 bgm: 7
-id: Grup kelas XII: "Ada yang punya soal ujian nasional lima tahun terakhir?" Seseorang mengirim file 300 MB. Seseorang lagi mengirim stiker kucing menangis.
-en: Year twelve group chat: "Anyone got the last five years of national exam papers?" Someone sends a 300 MB file. Someone else sends a crying cat sticker.
-ko: 3학년 단톡방: "최근 5년 수능 기출 있는 사람?" 누군가 300MB짜리 파일을 올린다. 또 누군가는 우는 고양이 이모티콘을 보낸다.
+id: Grup kelas XII: "Ada yang punya soal ujian nasional lima tahun terakhir?" Seseorang mengirim file 300 MB. Seseorang lagi bertanya, "Bisa dibuka di HP tahun 2014?"
+en: Year twelve group chat: "Anyone got the last five years of national exam papers?" Someone sends a 300 MB file. Someone else asks, "Will it open on a phone from 2014?"
+ko: 3학년 단톡방: "최근 5년 수능 기출 있는 사람?" 누군가 300MB짜리 파일을 올린다. 또 누군가는 "2014년형 폰에서도 열려?"라고 묻는다.
 > aka+2 mod-1 kes-1 mon-1
   id: Unduh dan kerjakan satu paket
   en: Download it and do one paper
   ko: 받아서 한 회분을 푼다
 > mod+1 soc+1 aka-1
-  id: Balas dengan stiker kucing juga
-  en: Reply with a cat sticker too
-  ko: 너도 고양이 이모티콘을 보낸다
+  id: Balas: "Bisa, kalau HP-nya sabar."
+  en: Reply: "It will, if the phone is patient."
+  ko: "폰이 참을성만 있으면 열려"라고 답한다
 
 [9.0]
 multibranch

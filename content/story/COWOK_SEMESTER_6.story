@@ -214,9 +214,9 @@ character: Agnes
 face: Happy
 bg: Cafe
 bgm: 8
-id: Minggu ini kafe libur sehari. Aku sudah masak dari subuh: nasi kuning, ayam bakar, puding. Piknik di taman, yuk? Di tempat kencan pertama kita.
-en: The cafe's closed for a day this week. I've been cooking since dawn: yellow rice, grilled chicken, pudding. Picnic in the park? At the spot of our first date.
-ko: 이번 주에 카페가 하루 쉬어. 새벽부터 요리했어. 노란 밥, 숯불 닭구이, 푸딩. 공원으로 소풍 갈래? 우리 첫 데이트 장소로.
+id: Minggu ini kafe libur sehari. Aku sudah masak dari subuh: nasi kuning, ayam bakar, puding. Piknik di taman, yuk? Di bawah pohon flamboyan itu, tempat kamu bilang iya dengan mulut penuh.
+en: The cafe's closed for a day this week. I've been cooking since dawn: yellow rice, grilled chicken, pudding. Picnic in the park? Under that flame tree, where you said yes with your mouth full.
+ko: 이번 주에 카페가 하루 쉬어. 새벽부터 요리했어. 노란 밥, 숯불 닭구이, 푸딩. 공원으로 소풍 갈래? 네가 입안 가득 밥을 문 채 좋다고 했던 그 봉황목 아래로.
 > mod+2 mon-2
   id: "Aku bawa tikar dan minumannya."
   en: "I'll bring the mat and the drinks."
@@ -294,9 +294,9 @@ character: Agnes
 bg: Park
 bgm: 8
 cg: Agnes_4
-id: Di taman tempat kencan pertama kalian, di kotak bekal Agnes ada surat: "Suatu hari aku buka kafe sendiri. Kursi pertama untukmu." Kamu berjanji jadi pelanggan pertamanya.
-en: In the park of your first date, there's a note in Agnes's lunch box: "One day I'll open my own cafe. The first seat is yours." You promise to be her first customer.
-ko: 첫 데이트를 했던 공원, 순덕이의 도시락 안에 쪽지가 있다. "언젠가 내 카페를 열 거야. 첫 번째 자리는 네 거야." 너는 그 카페의 첫 손님이 되겠다고 약속한다.
+id: Di bawah pohon flamboyan tempat dulu ia membuka kotak bekal berbentuk hati, kali ini di kotak bekal Agnes ada surat: "Suatu hari aku buka kafe sendiri. Kursi pertama untukmu." Kamu berjanji jadi pelanggan pertamanya.
+en: Under the flame tree where she once opened a heart-shaped lunch box, this time there's a note in Agnes's lunch box: "One day I'll open my own cafe. The first seat is yours." You promise to be her first customer.
+ko: 예전에 하트 모양 도시락을 열었던 그 봉황목 아래, 이번에는 순덕이의 도시락 안에 쪽지가 있다. "언젠가 내 카페를 열 거야. 첫 번째 자리는 네 거야." 너는 순덕이의 첫 손님이 되겠다고 약속한다.
 > mod+1
 
 [7.1]
@@ -559,7 +559,7 @@ ko: 옆집 아주머니가 초등학교 6학년 아들 수학 과외를 주 3회
   id: Terima, lumayan untuk tabungan kuliah
   en: Take it, the savings will thank you
   ko: 맡는다. 대학 저금에 보탬이 되니까
-> kes+1 mod+1 mon-1
+> aka+1 mod+1 soc-1
   id: Tolak dengan sopan
   en: Politely decline
   ko: 정중히 거절한다
@@ -892,9 +892,9 @@ id: Grup kelas XII-3. Kanca: "Hitung mundur ujian: 36 hari. Hitung mundur warung
 en: XII-3 group chat. Kanca: "Countdown to the exam: 36 days. Countdown to the new meatball stall opening: 2 days. Priorities, guys."
 ko: 3학년 3반 단톡방. 상도: "수능 디데이: 36일. 새 박소 가게 오픈 디데이: 2일. 우선순위를 정하자, 얘들아."
 > soc+2 mod+1 aka-1
-  id: Balas dengan stiker kucing menari
-  en: Reply with a dancing cat sticker
-  ko: 춤추는 고양이 이모티콘으로 답한다
+  id: Balas: "Setuju. Yang dua hari lebih darurat."
+  en: Reply: "Agreed. The two-day one is more urgent."
+  ko: "인정. 2일 남은 쪽이 더 급하지"라고 답한다
 > aka+1 mod-2
   id: Kirim ringkasan rumus ke grup
   en: Post a formula summary to the chat
@@ -965,9 +965,9 @@ ko: 학교 근처에 새 버블티 가게가 생겼다. 이름은 "합격 버블
 [29.0]
 bg: Library
 bgm: 6
-id: Dua adik kelas sepuluh menghampirimu. "Kak, boleh minta catatan kelas sepuluh? Katanya catatan Kakak legendaris." Catatanmu penuh gambar kucing.
-en: Two year-ten kids come up to you. "Could we have your year-ten notes? People say they're legendary." Your notes are full of cat doodles.
-ko: 1학년 후배 둘이 다가온다. "선배, 1학년 노트 좀 주실 수 있어요? 전설적이라던데요." 네 노트는 고양이 낙서투성이다.
+id: Dua adik kelas sepuluh menghampirimu. "Kak, boleh minta catatan kelas sepuluh? Katanya catatan Kakak legendaris." Separuh catatanmu berisi skor futsal.
+en: Two year-ten kids come up to you. "Could we have your year-ten notes? People say they're legendary." Half of your notes are futsal scores.
+ko: 1학년 후배 둘이 다가온다. "선배, 1학년 노트 좀 주실 수 있어요? 전설적이라던데요." 네 노트의 절반은 풋살 점수 기록이다.
 > soc+3 mod+1 aka-1
   id: Berikan, sekalian jelaskan isinya
   en: Hand them over and explain them too
@@ -1131,7 +1131,7 @@ ko: 매점 아주머니가 너희를 보는 것도 이번 주가 마지막이라
   id: Lunasi utang gorengan seluruh kelas
   en: Pay off the whole class's fritter tab
   ko: 반 전체 튀김 외상을 갚는다
-> mod-1 mon+1
+> mod-1 soc+1
   id: Peluk beliau, lalu kabur sebelum ikut menangis
   en: Hug her, then flee before you cry too
   ko: 아주머니를 안아 드리고, 울기 전에 도망친다
@@ -1161,7 +1161,7 @@ ko: 학교 앞 복사 가게가 졸업식 초대장 주문으로 넘쳐 난다. 
   id: Bantu melipat sampai malam
   en: Fold until evening
   ko: 저녁까지 접는다
-> kes+1 mod+1 mon-1
+> kes+2 soc-1
   id: Tolak, kamu butuh istirahat
   en: Decline, you need a rest
   ko: 거절한다. 쉬어야 하니까
@@ -1462,10 +1462,10 @@ ko: 여러분, 수능이 일주일 남았다! 학업 점수가 75 미만이면 �
   id: Susun jadwal belajar terakhir
   en: Draw up one last study plan
   ko: 마지막 공부 계획을 세운다
-> mod-2 kes-1 soc-1
-  id: Panik dalam hati
-  en: Panic quietly
-  ko: 속으로 패닉한다
+> aka+1 mod-1 kes-1
+  id: Panik dalam hati sambil membolak-balik catatan
+  en: Panic quietly, flipping through your notes
+  ko: 노트를 뒤적이며 속으로 패닉한다
 
 [53.0]
 next: 54.0
@@ -1507,9 +1507,9 @@ ko: 친구! 오늘 밤 우리 집에서 공부하자. 엄마가 "옛날에 도�
 next: 55.0
 bg: Chat_-_Chatroom
 bgm: 7
-id: Grup kelas berubah jadi kelas darurat. Soal dikirim, jawaban dibalas, dan stiker kucing jadi tanda "aku paham". Tidak ada yang paham, tapi semua kirim stiker.
-en: The class chat turns into an emergency classroom. Questions go out, answers come back, and a cat sticker means "got it". Nobody gets it, but everyone sends stickers.
-ko: 단톡방이 긴급 교실로 변했다. 문제가 올라오고, 답이 달리고, 고양이 이모티콘은 "이해했음"이라는 뜻이다. 아무도 이해 못 했지만 다들 이모티콘을 보낸다.
+id: Grup kelas berubah jadi kelas darurat. Soal dikirim, jawaban dibalas, dan stiker "OK" jadi tanda "aku paham". Tidak ada yang paham, tapi semua kirim stiker.
+en: The class chat turns into an emergency classroom. Questions go out, answers come back, and an "OK" sticker means "got it". Nobody gets it, but everyone sends stickers.
+ko: 단톡방이 긴급 교실로 변했다. 문제가 올라오고, 답이 달리고, "오케이" 이모티콘은 "이해했음"이라는 뜻이다. 아무도 이해 못 했지만 다들 이모티콘을 보낸다.
 > aka+2 soc+1 kes-1 mod-1
   id: Jelaskan soal-soal yang kamu bisa
   en: Explain the questions you can
@@ -1541,9 +1541,9 @@ ko: 학교 졸업 시험 첫날이다! 야, 다 같이 가자! 앙꼿(마을 승
 next: 56.0
 bg: Street
 bgm: 7
-id: Di angkot, tujuh orang menghafal tujuh rumus berbeda keras-keras. Sopirnya sekarang hafal rumus luas lingkaran. Kamu hafal nama semua anak kucing Kanca.
-en: On the minibus, seven people recite seven different formulas out loud. The driver now knows the area of a circle. You now know the names of all Kanca's kittens.
-ko: 앙꼿 안에서 일곱 명이 일곱 가지 공식을 큰 소리로 외운다. 운전기사 아저씨는 원의 넓이 공식을 외웠다. 너는 상도네 새끼 고양이 이름을 전부 외웠다.
+id: Di angkot, tujuh orang menghafal tujuh rumus berbeda keras-keras. Sopirnya sekarang hafal rumus luas lingkaran. Kamu hafal sepuluh gorengan favorit Kanca, berurutan.
+en: On the minibus, seven people recite seven different formulas out loud. The driver now knows the area of a circle. You now know Kanca's top ten fritters, in order.
+ko: 승합차 안에서 일곱 명이 일곱 가지 공식을 큰 소리로 외운다. 운전기사 아저씨는 원의 넓이 공식을 외웠다. 너는 상도가 좋아하는 튀김 순위 열 개를 외웠다.
 > soc+1 mod-1
 
 [55.2]
@@ -1711,6 +1711,29 @@ ko: 수능 전날 밤. 책이 여기저기 펼쳐져 있다. 3년 전처럼 벽�
 
 [59.1]
 next: 60.0
+multibranch
+require:
+character: Sohib
+name: Kanca
+bg: Chat_-_Chatroom
+bgm: 6
+id: Kanca: "Bro, besok hari besar. Tidur. Jangan begadang. Gue juga mau tidur, habis ngafalin rumus luas lingkaran sekali lagi, buat jaga-jaga. Habis ujian ketemu di gerbang. Apa pun hasilnya, mie ayam gue yang traktir. Serius. Catat tanggalnya."
+en: Kanca: "Bro, big day tomorrow. Sleep. No all-nighters. I'm off to bed too, after one more go at the area of a circle, just in case. See you at the gate after the exam. Whatever happens, the noodles are on me. Seriously. Write down the date."
+ko: 상도: "야, 내일 중요한 날이다. 자. 밤새우지 말고. 나도 원 넓이 공식 한 번만 더 외우고 잘 거야. 혹시 모르니까. 시험 끝나고 교문에서 보자. 결과가 어떻든 닭국수는 내가 쏜다. 진짜로. 날짜 적어 둬."
+> mod+2 kes+1 aka-1
+  id: Balas "Sampai besok!" lalu tidur
+  en: Reply "See you tomorrow!" and sleep
+  ko: "내일 봐!" 하고 답장한 뒤 잔다
+> aka+1 mod+1 kes-1 soc-1
+  id: Balas, lalu baca ringkasan sekali lagi
+  en: Reply, then read your summary once more
+  ko: 답장하고 요약 노트를 한 번 더 읽는다
+
+# A partner is a girl's flag at 2 with "Interest" 7 or more (no other flag can be 2 then).
+[59.1]
+next: 60.0
+multibranch
+require: Any_2_2,Interest_7_99
 character: Gebetan
 bg: Chat_-_Chatroom
 bgm: 8
