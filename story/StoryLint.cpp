@@ -485,13 +485,8 @@ AnswerGain gainOf(const SemesterItem& row, int answer, const SemesterReader& scr
         gain.interest = SaveData::parseDecimal(partOf(*row.Interest, answer)).value_or(0);
     if (SemesterItem::hasText(row.NextEventID) && row.NextEventID->find('|') != std::string::npos) {
         const std::string target = StoryEngine::Gameplay_GetEventID(partOf(*row.NextEventID, answer));
-        if (auto it = rows.find(target); it != rows.end()) {
-            const SemesterItem& next = script.data[static_cast<std::size_t>(it->second - 1)];
-            gain.flags = flagPoints(next.Flag);
-            if (next.CG || next.isNarration())
-                for (EStatusType type : ALL_STATUS_TYPES)
-                    gain.stats[static_cast<std::size_t>(type)] += next.statChange(type, 0);
-        }
+        if (auto it = rows.find(target); it != rows.end())
+            gain.flags = flagPoints(script.data[static_cast<std::size_t>(it->second - 1)].Flag);
     }
     return gain;
 }

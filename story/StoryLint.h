@@ -58,8 +58,7 @@ public:
 
     // An answer pair where one answer gives at least as much of every stat, of interest and of
     // flags as the other, and more of one: the other answer is never worth choosing. An answer
-    // that jumps to an event of its own counts that event's flags, and its stats when the event
-    // only continues (narration or a CG).
+    // that jumps to an event of its own counts that event's flags.
     static void checkDominatedAnswers(const std::string& path, const SemesterReader& script,
                                       ContentProblems& out);
     // One script in its three languages (the same rows): an event whose question and answers

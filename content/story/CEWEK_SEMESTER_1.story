@@ -939,11 +939,11 @@ bgm: 8
 id: Aku bawa bekal kebanyakan. Nasi, tempe orek, telur balado. Mau? Anggap saja upah cuci gelas waktu itu.
 en: I packed too much lunch. Rice, sweet fried tempeh, spicy eggs. Want some? Call it your pay for washing glasses.
 ko: 도시락을 너무 많이 싸 왔어. 밥이랑 달달한 템페 볶음이랑 매콤한 달걀. 먹을래? 저번 설거지 품삯이라고 생각해.
-> kes+2 mod+1
+> kes+2 mod+1 aka-1
   id: "Mau!"
   en: "Yes, please!"
   ko: "먹을래!"
-> mod-1
+> aka+1 mod-1
   id: "Makasih, aku bawa sendiri."
   en: "Thanks, I brought my own."
   ko: "고마워, 나도 싸 왔어."
@@ -958,7 +958,7 @@ ko: 옆집 아저씨가 일요일마다 가게를 봐 달라고 한다. 돈도 �
   id: Terima pekerjaannya
   en: Take the job
   ko: 일을 맡는다
-> kes+1 mod+1 mon-1
+> kes+1 mod+1 soc-1
   id: Tolak dengan sopan
   en: Politely decline
   ko: 정중히 거절한다
@@ -1210,7 +1210,7 @@ ko: 길 끝 신발 가게에 커다랗게 "50% 할인"이 붙었다. 중학교 3
 bg: Library
 bgm: 6
 id: Perpustakaan penuh kakak kelas tiga yang belajar untuk ujian nasional. Suasananya begitu serius sampai suara membalik halaman terdengar seperti guntur.
-en: The library is full of final-year students studying for the national exam. It's so serious that turning a page sounds like thunder.
+en: The library is full of year-twelve students studying for the national exam. It's so serious that turning a page sounds like thunder.
 ko: 도서관은 수능을 준비하는 3학년 선배들로 가득하다. 너무 진지해서 책장 넘기는 소리가 천둥처럼 들린다.
 > aka+2 mod-2 soc-1 kes-1
   id: Cari meja kosong dan belajar
@@ -1378,7 +1378,7 @@ ko: 야, 이 단원 좀 가르쳐 줘. 튀김으로 갚을게. 두 개. 알았�
   id: Ajari Sohib
   en: Teach Sohib
   ko: 소희를 가르친다
-> aka+2 soc-2 kes-1
+> aka+3 soc-2 kes-1
   id: "Maaf, aku belajar sendiri."
   en: "Sorry, I'm studying alone."
   ko: "미안, 나 혼자 공부할게."

@@ -1223,7 +1223,7 @@ ko: 학교 앞 복사집에서 시험 기간 동안 토요일마다 일손을 �
   id: Ambil pekerjaannya
   en: Take the job
   ko: 일을 맡는다
-> kes+1 mod+1 mon-1
+> kes+2 mod+1
   id: Tolak, Sabtu buat istirahat
   en: Decline, Saturdays are for resting
   ko: 거절한다. 토요일은 쉬는 날이다
@@ -1291,11 +1291,11 @@ bgm: 11
 id: Kencan pertama versi aku: lari pagi jam setengah enam, lalu bubur ayam. Bubur ayamnya yang romantis. Larinya cuma syarat.
 en: My version of a first date: a run at half past five in the morning, then chicken porridge. The porridge is the romantic part. The run is just the entry fee.
 ko: 내가 생각하는 첫 데이트. 새벽 다섯 시 반에 달리기, 그리고 닭죽. 로맨틱한 건 닭죽이고, 달리기는 입장료야.
-> kes+1 mod+2 aka-1 mon-1
+> kes+2 mod+1 aka-1 mon-1
   id: Lari bareng, lalu bubur ayam
   en: Run together, then porridge
   ko: 같이 달리고 닭죽을 먹는다
-> kes+1 mod+1 mon-1 aka-1
+> mod+2 mon-1 aka-1
   id: Langsung ke bagian bubur ayam
   en: Skip straight to the porridge
   ko: 곧장 닭죽으로 넘어간다
@@ -1682,7 +1682,7 @@ ko: 잠깐. 그러니까 포물선 운동이... 3점 슛이라고? 왜 아무도
   id: Ajari fisika dengan bola basket
   en: Teach physics with the basketball
   ko: 농구공으로 물리를 가르친다
-> aka+2 mod-2
+> aka+3 mod-2
   id: "Belajar di perpustakaan saja."
   en: "Let's just study in the library."
   ko: "그냥 도서관에서 공부하자."

@@ -26,7 +26,7 @@ bg: School_Gate
 bgm: 6
 id: Kelas XI. Kamu bukan anak baru lagi. Adik-adik kelas memandangmu dengan hormat, atau mungkin hanya bingung mencari toilet.
 en: Year eleven. You're not the new kid any more. The first-years look at you with respect, or maybe they're just lost looking for the toilets.
-ko: 2학년이 됐다. 이제 신입생이 아니다. 1학년들이 존경의 눈빛으로 쳐다본다. 아니면 그냥 화장실을 못 찾는 건지도.
+ko: 2학년이 됐다. 이제 신입생이 아니다. 후배들이 존경의 눈빛으로 쳐다본다. 아니면 그냥 화장실을 못 찾는 건지도.
 >
 
 [1.1]
@@ -264,7 +264,7 @@ bg: Schoolyard
 bgm: 7
 id: Kelompokmu memenangkan lomba yel-yel dengan lagu tentang toilet. Adik kelas yang tersesat tadi pagi sekarang memanggilmu "Kak Legenda".
 en: Your group wins the chant contest with a song about the toilets. The lost first-year from this morning now calls you "the Legend".
-ko: 너희 조가 화장실에 관한 노래로 구호 대회에서 우승했다. 아침에 길 잃었던 1학년은 이제 너를 "전설의 선배"라고 부른다.
+ko: 너희 조가 화장실에 관한 노래로 구호 대회에서 우승했다. 아침에 길 잃었던 후배는 이제 너를 "전설의 선배"라고 부른다.
 > mod+2 soc+1
 
 [5.2]
@@ -1997,7 +1997,7 @@ bg: Bedroom
 bgm: 9
 id: Malam sebelum ujian. Buku terbuka di mana-mana. Jam dinding berdetak lebih keras. Nasihatmu untuk adik kelas berputar-putar di kepala.
 en: The night before the exam. Books open everywhere. The clock ticks louder. Your advice to the first-years keeps spinning in your head.
-ko: 시험 전날 밤. 책이 여기저기 펼쳐져 있다. 벽시계 소리가 더 크게 들린다. 1학년들에게 했던 조언이 머릿속을 맴돈다.
+ko: 시험 전날 밤. 책이 여기저기 펼쳐져 있다. 벽시계 소리가 더 크게 들린다. 후배들에게 했던 조언이 머릿속을 맴돈다.
 > aka+2 kes-3 mod-3
   id: Belajar sampai subuh
   en: Study until dawn

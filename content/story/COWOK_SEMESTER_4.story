@@ -380,11 +380,11 @@ bgm: 6
 id: Pusat oleh-oleh bakpia. Rasa kacang hijau, keju, cokelat, durian. Pesanan Ibu terngiang-ngiang di kepala.
 en: The bakpia souvenir shop. Mung bean, cheese, chocolate, durian. Mom's order echoes in your head.
 ko: 박피아 기념품 가게. 녹두 맛, 치즈 맛, 초콜릿 맛, 두리안 맛. 엄마의 부탁이 머릿속에 맴돈다.
-> mon-1 soc+2 mod+1
+> mon-3 soc+2 mod+1
   id: Borong untuk Ibu, tetangga, dan wali kelas
   en: Stock up for Mom, the neighbours and your teacher
   ko: 엄마, 이웃, 담임 선생님 몫까지 잔뜩 산다
-> mon-1 mod-1 soc-1
+> mon-1 mod-1
   id: Beli satu kotak, sisanya ditabung
   en: Buy one box and save the rest
   ko: 한 상자만 사고 나머지는 아낀다
@@ -477,7 +477,7 @@ ko: 학교 근처 복사 가게에서 오후 알바를 구한다. 돈도 괜찮�
   id: Ambil pekerjaan itu
   en: Take the job
   ko: 일을 맡는다
-> aka+1 mon-1 soc-1
+> aka+2 soc-1
   id: Tolak dan fokus sekolah
   en: Turn it down and focus on school
   ko: 거절하고 학교생활에 집중한다
@@ -1423,7 +1423,7 @@ ko: 케이터링을 하는 이웃집에서 일요일에 도시락 배달을 도�
   id: Ambil pekerjaannya
   en: Take the job
   ko: 일을 맡는다
-> kes+1 mod+1 mon-1
+> kes+1 mod+1 soc-1
   id: Tolak dengan sopan
   en: Politely decline
   ko: 정중히 거절한다
@@ -1795,7 +1795,7 @@ ko: 학기말 시험이 일주일 남았다! 학업 점수가 75 미만이면 �
   id: Susun jadwal belajar
   en: Draw up a study plan
   ko: 공부 계획을 세운다
-> mod-2 kes-1 soc-1
+> mod-1 kes-1
   id: Panik dalam hati
   en: Panic quietly
   ko: 속으로 패닉한다
@@ -1946,7 +1946,7 @@ ko: 복사 가게 사장님에게서 전화가 왔다. 내일 아침까지 청�
   id: Ambil pekerjaannya, uang itu penting
   en: Take the job, money matters
   ko: 일을 맡는다, 돈은 중요하니까
-> aka+2 mon-1 soc-1 mod-2
+> aka+3 soc-1 mod-2
   id: Tolak dan fokus belajar
   en: Say no and focus on studying
   ko: 거절하고 공부에 집중한다

@@ -334,7 +334,7 @@ ko: "두뇌 도시락" 싸 왔어. 생선, 템페, 달걀, 시금치. 밥 밑에
   id: Makan, lalu ganti uang belanjanya
   en: Eat, then pay her back for the groceries
   ko: 먹고 나서 장 본 값을 돌려준다
-> kes+1 mon-1 soc-1
+> kes+1 mon-1 soc+1
   id: "Aku beli di kantin saja."
   en: "I'll get something from the canteen."
   ko: "난 매점에서 사 먹을게."
@@ -642,7 +642,7 @@ bg: Corridor
 bgm: 7
 id: Bro, bahasa Inggris tadi gue jawab C semua. Secara statistik pasti ada yang benar. Gue udah damai sama diri sendiri. Sekarang biologi. Ajarin gue fotosintesis dalam lima menit.
 en: Bro, I put C for every English question. Statistically some have to be right. I'm at peace with myself. Biology next. Teach me photosynthesis in five minutes.
-ko: 야, 아까 영어는 전부 3번 찍었어. 통계적으로 몇 개는 맞겠지. 난 이제 마음이 평온해. 다음은 생물이야. 광합성 5분 만에 가르쳐 줘.
+ko: 야, 아까 영어는 전부 같은 번호로 찍었어. 통계적으로 몇 개는 맞겠지. 난 이제 마음이 평온해. 다음은 생물이야. 광합성 5분 만에 가르쳐 줘.
 > aka+1 soc+1 mod-2
   id: Ulas biologi bareng Kanca
   en: Go over biology with Kanca
@@ -1533,7 +1533,7 @@ ko: 학기말 시험이 일주일 남았다! 점수는 대학이 보는 내신�
   id: Susun jadwal belajar
   en: Draw up a study plan
   ko: 공부 계획을 세운다
-> mod-1 kes-1 soc-1
+> kes-1 soc-1
   id: Panik dalam hati
   en: Panic quietly
   ko: 속으로 패닉한다

@@ -654,7 +654,7 @@ ko: 수정: "온라인 데이트 할래? 협동 한 판 하고, 영상 통화로
   id: "Satu ronde, lalu soal. Deal."
   en: "One round, then questions. Deal."
   ko: "한 판 하고 문제. 콜."
-> mod+1 kes-1 aka-1
+> mod+3 kes-1 aka-1
   id: "Dua ronde. Tiga. Jam sembilan kurang satu."
   en: "Two rounds. Three. Until one minute to nine."
   ko: "두 판. 세 판. 아홉 시 1분 전까지."
@@ -800,7 +800,7 @@ ko: 네 페이지에 그림 그렸어! 이게 너야, 우리 팀 골대에 골 �
   id: Tertawa sampai perut sakit
   en: Laugh until your stomach hurts
   ko: 배가 아플 때까지 웃는다
-> mod+1 kes-1 aka-1
+> mod+1 soc+1 aka-1
   id: Balas menggambar Rika dengan piala tutup panci
   en: Draw Rika back, holding the pot-lid trophy
   ko: 냄비 뚜껑 트로피를 든 윤숙이를 그려 준다
@@ -1026,7 +1026,7 @@ ko: 모의고사 고사장. 부적을 가져온 사람, 2B 연필을 세 자루 
 > aka+2 mod-2 kes-1
   id: Kerjakan dengan teliti sampai detik terakhir
   en: Work carefully to the last second
-  ko: 마지막 1초까지 꼼꼼히 푼다
+  ko: 마지막 순간까지 꼼꼼히 푼다
 > kes+1 mod+1 soc-1
   id: Selesai cepat, lalu tidur di meja
   en: Finish early, then nap on the desk

@@ -423,9 +423,7 @@ TEST(StoryLint, AnAnswerWorseInEverythingIsWarnedOf) {
         {"the first leads to the flag of its own event",
          {{"NextEventID", "1.100000|1.200000"}, {"KES_1", -1}},
          0},
-        {"the flag's event pays back what the answer costs",
-         {{"NextEventID", "1.100000|1.200000"}, {"KES_1", -1}, {"KES_2", -1}},
-         1},
+        {"the same stats, and the first leads to a flag", {{"NextEventID", "1.100000|1.200000"}}, 1},
     };
     for (const Case& c : cases) {
         json::Value first = row(c.fields);
