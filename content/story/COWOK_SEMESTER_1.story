@@ -1209,7 +1209,7 @@ bgm: 7
 id: Toko sepatu di ujung jalan memasang tulisan besar: DISKON 50%. Sepatu yang kamu incar sejak kelas sembilan ada di etalase.
 en: The shoe shop at the end of the street has a big sign: 50% OFF. The trainers you've wanted since year nine are in the window.
 ko: 길 끝 신발 가게에 커다랗게 "50% 할인"이 붙었다. 중학교 3학년 때부터 갖고 싶던 운동화가 진열장에 있다.
-> mon-5 mod+3
+> mon-6 mod+3
   id: Beli sekarang juga
   en: Buy them right now
   ko: 지금 당장 산다
