@@ -11,23 +11,23 @@
 #   days 10-16  everyday life (random): Agnes's dream cafe, Lena's release, Mita's class
 #               timetable, the last night before a try-out, the pledge at rehearsal, Wednesday
 #               noodles, the last intensive week
-#   days 17-24  everyday life (random): Mom's graduation kebaya, Sohib's twenty omelettes,
-#               car-free day with Rika, the certificate photo, the scholarship essay, the
-#               university fair, the neighbours' wedding, the power cut
-#   days 25-32  everyday life (random): Sohib's scissors, Agnes's five cakes, a Saturday at
-#               Sohib's dad's stall, the last fitness test, the full phone, the tiny umbrella,
-#               Mita's class records, midnight noodles
-#   days 33-42  everyday life (random): the cousins, the licence test, the flea market, the
-#               dentist, the webinar and the martabak, the old bike, Lena's final boss, the
+#   days 17-24  everyday life (random): Mom's graduation kebaya, Sohib's survival recipes,
+#               Rika's year-ten team, the certificate photo, the scholarship essay, the health
+#               certificate, the middle-school reunion, the lunar eclipse
+#   days 25-32  everyday life (random): Sohib's scissors, the Sunday shift at Agnes's cafe, a
+#               Saturday at Sohib's dad's stall, Mom on gastritis, the full phone, Sohib's
+#               motivation letter, Mita's class records, midnight noodles
+#   days 33-42  everyday life (random): the bracelet orders, the licence test, the flea market,
+#               the dentist, the webinar and the martabak, the old bike, Lena's final boss, the
 #               saman dance, the overdue library book, Kartini Day
 #   days 43-45  Mom's farewell rendang ("6/43/1", Maknyuss: help her cook), Sohib's quality
 #               control, the class fund ("6/45/1", Solidaritas: stand with the class)
 #   days 46-51  everyday life (random): the farewell party, the energy drink, Rika's interview,
-#               the neighbours' karaoke, the graduation gowns, the market with Mom
+#               no wifi, the graduation gowns, the market with Mom
 #   days 52-53  the exam alert, the night with Sohib a week before the finals (interest)
 #   days 54-58  the exam week (random): the last practice paper, the chemistry practical
 #               ("6/55/2", Percaya diri: go in alone and calm), the good-luck chat, a quiet
-#               evening, Mom's pocket money
+#               afternoon, Mom's pocket money
 #   days 59-60  the last revision, the final exam morning (narration without effects: the
 #               semester, and school, end on it)
 #
@@ -439,34 +439,34 @@ character: Sohib
 name: Sohib | Sohib | 소희
 bg: Home
 bgm: 7
-id: Sohib latihan tes praktik tata boga di dapurmu: telur dadar, percobaan kedua puluh. "Yang ini bentuknya kayak peta Sulawesi, sis. Itu namanya nilai seni."
-en: Sohib is practising for the culinary school's practical test in your kitchen: omelette, attempt number twenty. "This one's shaped like a map of Sulawesi, sis. That's called artistic merit."
-ko: 소희가 조리학과 실기 시험 연습을 너희 집 부엌에서 한다. 오믈렛 스무 번째 도전. "이건 불가사리 모양이지? 이런 걸 예술 점수라고 하는 거야."
-> kes-1 mod+2 soc+2
-  id: Habiskan kedua puluhnya
-  en: Eat all twenty
-  ko: 스무 개를 전부 먹는다
+id: Sis, nanti lo kuliah dan ngekos. Gue ajarin tiga menu bertahan hidup: telur ceplok, telur dadar, telur orak-arik. Lulus kelas ini, lo nggak akan kelaparan.
+en: Sis, you'll be living in a student room soon. I'll teach you three survival recipes: fried egg, omelette, scrambled egg. Pass this class and you'll never go hungry.
+ko: 야, 너 대학 가면 자취하잖아. 생존 요리 세 가지 가르쳐 줄게. 계란프라이, 계란말이, 스크램블. 이 수업만 통과하면 절대 안 굶어.
+> soc+2 mod+1 mon-1
+  id: Ikut kelas memasak Sohib
+  en: Take Sohib's cooking class
+  ko: 소희의 요리 수업을 듣는다
 > aka+2 soc-1 mod-1
-  id: Beri nilai jujur, lalu kembali ke buku
-  en: Give her an honest score, then back to your books
-  ko: 솔직하게 점수를 매기고 책으로 돌아간다
+  id: Catat resepnya, lalu kembali belajar
+  en: Write down the recipes, then back to studying
+  ko: 레시피만 적어 두고 다시 공부한다
 
 [19.0]
 character: Rika
 face: Happy
-bg: Street
+bg: Basketball_Court
 bgm: 11
-id: Minggu pagi ada Car Free Day! Jalan raya penuh orang senam dan penjual susu kedelai. Ayo lari lima kilo. Yang kalah traktir bubur ayam.
-en: Car-free day on Sunday morning! The main road's full of aerobics groups and soy-milk sellers. Let's run five kilometres. Loser buys the chicken porridge.
-ko: 일요일 아침에 차 없는 거리 행사 있어! 큰길이 에어로빅 하는 사람들이랑 두유 장수로 가득해. 5킬로 뛰자. 진 사람이 닭죽 사기.
-> kes+3 mon-1 aka-1
-  id: Ikut lari, dan kalah
-  en: Run with her, and lose
-  ko: 같이 뛰고, 진다
+id: Aku melatih tim basket putri kelas sepuluh untuk terakhir kalinya, dan mereka butuh lawan tanding. Kamu dan Sohib. Tenang, mereka masih kecil. Kecil dan ganas.
+en: I'm coaching the year-ten girls' basketball team for the last time, and they need someone to play against. You and Sohib. Relax, they're only little. Little and vicious.
+ko: 1학년 여자 농구부를 가르치는 것도 이번이 마지막이야. 연습 상대가 필요하대. 너랑 소희. 걱정 마, 아직 꼬맹이들이야. 작고 사나운 꼬맹이들.
+> kes+3 mod-1 aka-1
+  id: Main, dan kalah dari anak kelas sepuluh
+  en: Play, and lose to a bunch of year tens
+  ko: 같이 뛰고, 1학년들한테 진다
 > kes+2 mod+1 soc-2
-  id: Tidur sampai siang
-  en: Sleep in till noon
-  ko: 점심때까지 잔다
+  id: Tidur siang saja. Kakimu sudah pensiun.
+  en: Take a nap instead. Your legs have retired.
+  ko: 낮잠이나 잔다. 네 다리는 이미 은퇴했다.
 
 [20.0]
 bg: Classroom
@@ -499,49 +499,49 @@ ko: 장학금 신청서에 오백 단어짜리 에세이를 쓰라고 한다. �
   ko: 노트북을 덮는다. '수학'이면 다 설명된다.
 
 [22.0]
-bg: Corridor
+bg: Street
 bgm: 6
-id: Pameran kampus di aula. Dua puluh stan, dua puluh brosur, dan kakak-kakak mahasiswa yang senyumnya tidak pernah turun. Sohib sudah mengantongi tujuh pulpen gratis.
-en: A university fair in the hall. Twenty stalls, twenty brochures, and student ambassadors whose smiles never drop. Sohib has already pocketed seven free pens.
-ko: 강당에서 대학 박람회가 열렸다. 부스 스무 개, 팸플릿 스무 장, 그리고 미소가 절대 안 내려가는 대학생 선배들. 소희는 벌써 공짜 펜을 일곱 자루 챙겼다.
+id: Surat keterangan sehat untuk pendaftaran kuliah. Di puskesmas: timbang badan, tes buta warna, dan antrean yang lebih panjang dari antrean kantin saat jam istirahat.
+en: A health certificate for the university application. At the clinic: the scales, a colour-blindness test, and a queue longer than the canteen's at break time.
+ko: 대학 지원에 필요한 건강 진단서. 보건소에서 체중 재기, 색맹 검사, 그리고 쉬는 시간 매점 줄보다 긴 대기 줄.
 > soc+2 mod+1 aka-1
-  id: Datangi semua stan bersama Sohib
-  en: Do every stall with Sohib
-  ko: 소희랑 부스를 전부 돈다
-> aka+2 mod-1 soc-1
-  id: Bertanya serius di dua kampus pilihanmu saja
-  en: Ask serious questions at your two choices only
-  ko: 지망하는 두 대학 부스에서만 꼼꼼히 묻는다
+  id: Antre sambil mengobrol dengan anak sekolah lain
+  en: Queue and chat with students from other schools
+  ko: 다른 학교 학생들이랑 수다 떨며 기다린다
+> aka+2 mod-1
+  id: Antre sambil mengerjakan soal latihan
+  en: Queue and do practice questions
+  ko: 기다리면서 연습 문제를 푼다
 
 [23.0]
-bg: Home
+bg: Chat_-_Chatroom
 bgm: 7
-id: Anak tetangga menikah hari Minggu, dan Ibu sudah menyiapkan batik untukmu. "Sebentar saja," katanya. Di kondangan, "sebentar" biasanya berarti empat jam dan tiga piring.
-en: The neighbours' son is getting married on Sunday, and Mom has already laid out a batik dress for you. "Just a quick one," she says. At a wedding, "a quick one" usually means four hours and three plates.
-ko: 옆집 아들이 일요일에 결혼한다. 엄마는 벌써 네가 입을 바틱 원피스를 꺼내 두었다. "잠깐만 있다 오자." 결혼식에서 '잠깐'은 보통 네 시간과 접시 세 개를 뜻한다.
-> soc+2 mod+2 aka-2
-  id: Ikut Ibu dan antre prasmanan
-  en: Go with Mom and join the buffet queue
-  ko: 엄마를 따라가서 뷔페 줄을 선다
+id: Grup SMP-mu tiba-tiba hidup lagi: reuni kecil di kedai bakso, Sabtu sore. Terakhir kalian bertemu, tinggi kalian masih sebatas meja kantin.
+en: Your old middle-school group chat suddenly comes back to life: a little reunion at the meatball-soup place on Saturday afternoon. Last time you all met, you were barely taller than the canteen tables.
+ko: 중학교 단톡방이 갑자기 되살아났다. 토요일 오후에 미트볼 국숫집에서 작은 동창회를 한대. 마지막으로 만났을 땐 다들 매점 식탁만 한 키였다.
+> soc+2 mod+2 mon-1 aka-1
+  id: Datang ke reuni
+  en: Go to the reunion
+  ko: 동창회에 간다
 > aka+2 soc-2 mod-1
-  id: Titip salam, lalu belajar di rumah
-  en: Send your best wishes and study at home
-  ko: 축하 인사만 전하고 집에서 공부한다
+  id: Kirim salam di grup, lalu belajar
+  en: Send your love in the chat, then study
+  ko: 단톡방에 안부만 남기고 공부한다
 
 [24.0]
-bg: Home
+bg: Schoolyard
 bgm: 6
-id: Mati lampu satu kompleks. Baterai ponselmu tinggal dua puluh persen. Di teras, Ibu menyalakan lilin dan mulai bercerita tentang masa SMA-nya, masa tanpa ponsel sama sekali.
-en: A power cut across the whole estate. Your phone's down to twenty per cent. On the porch, Mom lights a candle and starts telling stories from her school days, days without any phones at all.
-ko: 동네 전체가 정전됐다. 휴대폰 배터리는 20퍼센트. 현관 앞에서 엄마가 촛불을 켜고, 휴대폰이란 게 아예 없던 시절의 고등학교 이야기를 시작한다.
-> mod+2 kes+1 aka-2
-  id: Duduk di teras mendengarkan Ibu
-  en: Sit on the porch and listen
-  ko: 현관에 앉아 엄마 이야기를 듣는다
-> aka+2 kes-1 mod-1
-  id: Belajar dengan senter ponsel
-  en: Study by the light of your phone torch
-  ko: 휴대폰 불빛으로 공부한다
+id: Malam ini ada gerhana bulan. Klub astronomi memasang teleskop pinjaman di lapangan sekolah. Para nyamuk datang lebih dulu, dan jauh lebih antusias.
+en: There's a lunar eclipse tonight. The astronomy club has set up a borrowed telescope on the school field. The mosquitoes got there first, and they're far keener.
+ko: 오늘 밤 월식이 있다. 천문 동아리가 학교 운동장에 빌려 온 망원경을 설치했다. 모기들이 먼저 와 있다. 게다가 훨씬 열성적이다.
+> mod+3 soc+1 kes-2
+  id: Menonton gerhana sampai selesai
+  en: Stay out and watch the whole eclipse
+  ko: 월식이 끝날 때까지 지켜본다
+> kes+2 mod-1
+  id: Lihat lima menit dari jendela, lalu tidur
+  en: Watch for five minutes from your window, then sleep
+  ko: 창문으로 5분만 보고 잔다
 
 ---
 
@@ -567,17 +567,17 @@ character: Agnes
 face: Happy
 bg: Cafe
 bgm: 6
-id: Aku mencoba lima resep kue baru untuk menu kelulusan di Kafe Senja, dan bosku mau membayar penguji rasa. Syaratnya satu: lidah yang jujur. Lidahmu jujur, kan?
-en: I'm trying out five new cake recipes for Cafe Senja's graduation menu, and my boss will pay a taste-tester. Only one requirement: an honest tongue. Yours is honest, isn't it?
-ko: 카페 스냐 졸업 시즌 메뉴로 새 케이크 레시피 다섯 개를 시험 중인데, 사장님이 시식 알바비를 주신대. 조건은 하나. 솔직한 혀. 네 혀는 솔직하지?
-> mon+2 mod+2 kes-1 aka-1
-  id: Jadi penguji rasa, cicipi kelimanya dua kali
-  en: Be the taste-tester and try all five, twice
-  ko: 시식 알바를 하며 다섯 개를 두 번씩 맛본다
-> aka+2 mod-2 soc-1
-  id: Cicipi satu, tinggalkan catatan, lalu pulang belajar
-  en: Taste one, leave notes, then go home to study
-  ko: 하나만 맛보고 메모를 남긴 뒤 공부하러 간다
+id: Bosku butuh satu orang lagi untuk shift Minggu pagi. Upahnya lumayan, dan di sela-sela aku akan mengajarimu latte art. Peringatan: semua bentuk pertamaku jadi awan.
+en: My boss needs one more person for the Sunday morning shift. The pay's decent, and in between I'll teach you latte art. Warning: every shape I first made came out as a cloud.
+ko: 사장님이 일요일 아침에 일할 사람이 한 명 더 필요하대. 시급 괜찮고, 틈틈이 라테 아트도 가르쳐 줄게. 경고: 내가 처음 만든 건 전부 구름 모양이었어.
+> mon+3 kes-1 aka-1 mod-1
+  id: Ambil shiftnya dan buat awan pertamamu
+  en: Take the shift and make your first cloud
+  ko: 근무하면서 첫 구름을 만든다
+> aka+2 mod-1 mon-1
+  id: Pesan satu kopi, lalu belajar di pojok
+  en: Order one coffee and study in the corner
+  ko: 커피 한 잔 시키고 구석에서 공부한다
 
 [27.0]
 character: Sohib
@@ -597,26 +597,29 @@ ko: 야, 토요일에 아빠 가게 일손이 필요하대. 일당 괜찮고 닭
   ko: "이번 토요일엔 온라인 모의고사가 있어."
 
 [28.0]
-bg: Basketball_Court
-bgm: 11
-id: Tes kebugaran terakhir: lari keliling lapangan selama dua belas menit, dan nilainya masuk rapor. Sohib sudah "keseleo" sebelum peluit dibunyikan.
-en: The last fitness test: twelve minutes of laps round the court, and it goes on your report. Sohib has "twisted her ankle" before the whistle has even blown.
-ko: 마지막 체력 검사. 12분 동안 코트를 돌고, 점수는 성적표에 들어간다. 소희는 호루라기가 울리기도 전에 '발목을 삐었다'.
-> kes+2 aka+1 mod-2
-  id: Lari sekuat tenaga
-  en: Run as hard as you can
-  ko: 전력으로 달린다
-> soc+2 mod+1 aka-2
-  id: Temani Sohib di pinggir lapangan
-  en: Keep Sohib company on the sidelines
-  ko: 코트 가에서 소희 곁을 지킨다
+character: Ibu
+name: Ibu | Mom | 엄마
+face: Normal
+bg: Home
+bgm: 6
+id: Perutmu perih sejak pagi, kan? Itu maag. Tiga minggu ini sarapanmu cuma kopi sachet dan rasa cemas. Ibu tidak pernah salah soal perut.
+en: Your stomach's been burning since this morning, hasn't it? That's gastritis. For three weeks your breakfast has been instant coffee and anxiety. I'm never wrong about stomachs.
+ko: 아침부터 속 쓰리지? 그거 위염이야. 3주 동안 아침이 믹스커피랑 걱정뿐이었잖아. 배 아픈 거에 대해선 엄마 말이 틀린 적 없어.
+> kes+3 mod-1 aka-1
+  id: Makan bubur, minum obat, istirahat sehari
+  en: Eat porridge, take the medicine, rest for a day
+  ko: 죽 먹고 약 먹고 하루 쉰다
+> aka+2 kes-1 mod-1
+  id: Minum obat, lalu tetap berangkat les
+  en: Take the medicine and go to tutoring anyway
+  ko: 약을 먹고 그래도 과외에 간다
 
 [29.0]
 bg: Bedroom
 bgm: 7
-id: "Memori penuh." Ponselmu menolak memasang aplikasi latihan soal. Isinya tiga tahun foto, dan dua ribu di antaranya foto makanan Sohib sesaat sebelum ia memakannya.
-en: "Storage full." Your phone refuses to install the practice-questions app. It holds three years of photos, two thousand of them of Sohib's food just before she ate it.
-ko: '저장 공간 부족.' 휴대폰이 문제 풀이 앱 설치를 거부한다. 안에는 3년 치 사진이 있고, 그중 이천 장은 소희가 먹기 직전에 찍은 음식 사진이다.
+id: "Memori penuh." Ponselmu menolak memasang aplikasi latihan soal. Isinya tiga tahun foto, dan dua ribu di antaranya foto papan tulis yang buram, diambil dari bangku belakang.
+en: "Storage full." Your phone refuses to install the practice-questions app. It holds three years of photos, two thousand of them blurry photos of the whiteboard taken from the back row.
+ko: '저장 공간 부족.' 휴대폰이 문제 풀이 앱 설치를 거부한다. 안에는 3년 치 사진이 있고, 그중 이천 장은 맨 뒷자리에서 찍은 흐릿한 칠판 사진이다.
 > mon-1 mod+2
   id: Bayar penyimpanan awan, semua foto selamat
   en: Pay for cloud storage and keep every photo
@@ -629,19 +632,19 @@ ko: '저장 공간 부족.' 휴대폰이 문제 풀이 앱 설치를 거부한�
 [30.0]
 character: Sohib
 name: Sohib | Sohib | 소희
-bg: School_Gate
+bg: Classroom
 bgm: 7
-id: Hujan deras pas bubaran. Sohib membuka payung lipat seukuran piring. "Muat berdua, sis. Asal kita kurus, jalannya miring, dan nggak banyak berharap."
-en: It pours just as school lets out. Sohib opens a folding umbrella the size of a dinner plate. "Fits two, sis. As long as we're thin, walk sideways and don't expect much."
-ko: 하교 시간에 비가 쏟아진다. 소희가 접시만 한 접이식 우산을 편다. "둘 다 들어가. 우리가 날씬하고, 게걸음으로 걷고, 기대를 별로 안 하면."
-> soc+2 mod+2 kes-1
-  id: Pulang berdua di bawah payung mini
-  en: Walk home together under the tiny umbrella
-  ko: 작은 우산 하나로 같이 집에 간다
+id: Sis, baca surat motivasi gue buat kampus tata boga. "Saya cinta makanan. Makanan cinta saya." Udah. Itu suratnya. Padat, jelas, jujur.
+en: Sis, read my motivation letter for the culinary school. "I love food. Food loves me." That's it. That's the letter. Concise, clear, honest.
+ko: 야, 조리학과에 낼 자기소개서 좀 읽어 봐. "저는 음식을 사랑합니다. 음식도 저를 사랑합니다." 끝. 이게 다야. 간결하고, 명확하고, 솔직하지.
+> soc+2 mod+1 kes-1
+  id: Bantu menambah satu halaman lagi
+  en: Help her write another page
+  ko: 한 장 더 채우는 걸 도와준다
 > aka+2 mod-1 soc-1
-  id: Tunggu hujan reda di perpustakaan
-  en: Wait out the rain in the library
-  ko: 도서관에서 비가 그치길 기다린다
+  id: "Sempurna." Lalu kembali belajar.
+  en: "Perfect." Then back to studying.
+  ko: "완벽해." 그리고 다시 공부한다.
 
 [31.0]
 character: Mita
@@ -678,19 +681,21 @@ ko: 자정. 배꼽시계가 벽시계보다 시끄럽다. 부엌에서 소토 �
 ---
 
 [33.0]
-bg: Home
+character: Sohib
+name: Sohib | Sohib | 소희
+bg: Classroom
 bgm: 7
-id: Tante menitipkan dua sepupumu yang masih SD selama akhir pekan. Mereka mau main petak umpet. Di rumah yang kecil. Selama enam jam.
-en: Your aunt leaves your two primary-school cousins with you for the weekend. They want to play hide-and-seek. In a small house. For six hours.
-ko: 이모가 초등학생 사촌 둘을 주말 동안 맡기고 갔다. 애들은 숨바꼭질을 하고 싶어 한다. 작은 집에서. 여섯 시간 동안.
+id: Sis, adik-adik kelas sepuluh mau pesan gelang rafia kayak punya kita. Tiga puluh biji, lima ribu sebiji. Gue udah kasih nama: Bisnis Persahabatan.
+en: Sis, the year tens want to order raffia bracelets like ours. Thirty of them, five thousand each. I've already named it: Friendship Enterprises.
+ko: 야, 1학년 애들이 우리 같은 끈 팔찌를 주문하고 싶대. 서른 개, 하나에 오천 루피아. 이름도 벌써 지었어. '우정 주식회사'.
 > mon+3 soc+1 kes-1 aka-1
-  id: Jaga mereka. Tante meninggalkan uang jajan.
-  en: Look after them. Your aunt leaves you some money for it.
-  ko: 애들을 돌본다. 이모가 용돈을 두고 간다.
-> aka+2 mod-1 soc-1
-  id: Kunci pintu kamar dan belajar
-  en: Lock your door and study
-  ko: 방문을 잠그고 공부한다
+  id: Anyam tiga puluh gelang sampai malam
+  en: Plait thirty bracelets until late
+  ko: 밤늦게까지 팔찌 서른 개를 엮는다
+> mod+1 aka+1 soc-1
+  id: "Nggak, ah. Gelang itu cuma punya kita."
+  en: "No way. Those bracelets are just ours."
+  ko: "싫어. 그 팔찌는 우리 둘만의 거야."
 
 [34.0]
 bg: Street
@@ -715,7 +720,7 @@ bgm: 7
 id: Sis, pasar loak Minggu pagi! Baju kuliah lima belas ribu sepotong. Gue nemu jaket yang katanya bekas artis. Artis siapa, nggak jelas. Yang jelas, baunya kapur barus.
 en: Sis, the Sunday flea market! Clothes for uni at fifteen thousand a piece. I found a jacket that apparently belonged to a celebrity. Which celebrity, unclear. What is clear: it smells of mothballs.
 ko: 야, 일요일 아침 벼룩시장! 대학 가서 입을 옷이 한 벌에 만오천 루피아야. 연예인이 입던 거라는 재킷도 찾았어. 누군지는 몰라. 확실한 건 좀약 냄새가 난다는 거.
-> mon-2 mod+2 soc+2 aka-1
+> mon-1 mod+2 soc+2 aka-1
   id: Borong tiga potong
   en: Buy three pieces
   ko: 세 벌을 산다
@@ -810,7 +815,7 @@ bgm: 7
 id: Di kolong tempat tidur kamu menemukan buku perpustakaan yang kamu pinjam di kelas sepuluh. Terlambat tiga tahun. Dendanya seribu sehari. Kamu tidak berani menghitung.
 en: Under your bed you find a library book you borrowed in year ten. Three years overdue. The fine is a thousand a day. You don't dare do the sum.
 ko: 침대 밑에서 1학년 때 빌린 도서관 책이 나왔다. 3년 연체. 연체료는 하루에 천 루피아. 계산할 엄두가 안 난다.
-> mon-2 mod+2 soc+1
+> mon-1 mod+2 soc+1
   id: Kembalikan dan bayar dendanya
   en: Return it and pay the fine
   ko: 책을 반납하고 연체료를 낸다
@@ -943,17 +948,17 @@ ko: 내일 체육 장학금 면접이야. 무서운 면접관 역할 좀 해 줘
 [49.0]
 bg: Bedroom
 bgm: 7
-id: Tetangga punya mesin karaoke baru. Malam ini dangdut, jam sepuluh, volume penuh. Lagu ketiga sudah diputar lima kali. Kamu hafal liriknya. Sayangnya, itu bukan rumus integral.
-en: The neighbours have a new karaoke machine. Tonight it's dangdut, ten o'clock, full volume. The third song has played five times. You know the words by heart now. Sadly, they aren't the integration formulas.
-ko: 옆집에 노래방 기계가 새로 생겼다. 오늘 밤 열 시, 당둣 노래가 최대 볼륨이다. 세 번째 곡이 벌써 다섯 번째다. 가사를 다 외웠다. 안타깝게도 적분 공식은 아니다.
-> mod+2 soc+1 aka-1
-  id: Ikut bernyanyi dari jendela
-  en: Sing along from the window
-  ko: 창문에서 따라 부른다
-> aka+2 mod-2
-  id: Pakai penyumbat telinga dan lanjut belajar
-  en: Earplugs in, keep studying
-  ko: 귀마개를 끼고 계속 공부한다
+id: Wifi rumah mati sejak sore, dan kuota ponselmu tinggal tiga ratus mega. Video pembahasan soal yang kamu butuhkan besarnya satu giga. Matematika pun tidak bisa menyelamatkan ini.
+en: The home wifi has been down since the afternoon, and your phone has three hundred megabytes of data left. The worked-solutions video you need is one gigabyte. Not even maths can save you now.
+ko: 오후부터 집 와이파이가 끊겼고, 휴대폰 데이터는 300메가 남았다. 필요한 문제 풀이 영상은 1기가다. 이건 수학으로도 해결이 안 된다.
+> aka+2 mon-1
+  id: Beli paket kuota
+  en: Buy more data
+  ko: 데이터를 충전한다
+> mod+2 soc+1 aka-2
+  id: Simpan ponsel dan main kartu dengan Ibu
+  en: Put the phone away and play cards with Mom
+  ko: 휴대폰을 내려놓고 엄마랑 카드놀이를 한다
 
 [50.0]
 bg: Classroom
