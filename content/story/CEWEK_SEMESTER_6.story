@@ -868,7 +868,7 @@ bg: Home
 bgm: 7
 id: Sohib datang "untuk membantu". Dari tiga kilo rendang Ibu, setengah kilo sudah hilang atas nama kontrol kualitas. "Gue calon mahasiswa tata boga, sis. Ini tugas negara."
 en: Sohib turns up "to help". Of Mom's three kilos of rendang, half a kilo has already vanished in the name of quality control. "I'm a future culinary student, sis. This is my civic duty."
-ko: 소희가 '도와주러' 왔다. 엄마가 만든 른당 3킬로 중 500그램이 벌써 품질 관리라는 명목으로 사라졌다. "난 예비 조리학과생이야. 이건 국가적 임무라고."
+ko: 소희가 '도와주러' 왔다. 엄마가 만든 른당 3킬로 중 반 킬로가 벌써 품질 관리라는 명목으로 사라졌다. "난 예비 조리학과생이야. 이건 국가적 임무라고."
 > soc+2 mod+1 aka-1
   id: Ikut kontrol kualitas
   en: Join the quality control
