@@ -615,7 +615,7 @@ ko: 데이터가 25일에 바닥났다. 다음 용돈은 1일에 나온다. 오�
 > aka+1 kes-1 mod-2
   id: Numpang wifi sekolah sampai sore
   en: Stay late on the school wifi
-  ko: 학교 와이파이 때문에 늦게까지 남는다
+  ko: 학교 와이파이를 쓰려고 늦게까지 남는다
 
 [26.0]
 character: Sohib

@@ -853,7 +853,7 @@ ko: 학생회 회계 보고가 내일까지야. 3천5백 루피아가 안 맞아
 > mod+1 mon-1 soc-1
   id: Tambal tiga ribu lima ratus dari dompetmu
   en: Make up the three thousand five hundred yourself
-  ko: 3천5백 루피아를 네 지갑에서 메운다
+  ko: 3천5백 루피아를 내 돈으로 메운다
 
 [41.0]
 bg: Computer_Lab
