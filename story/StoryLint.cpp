@@ -758,6 +758,20 @@ StoryLint::TextNumbers StoryLint::numbersIn(std::string_view language, std::stri
                 value = static_cast<int>(std::min<long long>(read * times, 1'000'000'000));
                 break;
             }
+        // "1만 5천" is one amount, 15000.
+        if (korean && after.starts_with("만")) {
+            std::size_t at = end + std::string_view("만").size();
+            while (at < text.size() && text[at] == ' ')
+                ++at;
+            long long thousands = 0;
+            std::size_t digitsEnd = at;
+            for (; digitsEnd < text.size() && text[digitsEnd] >= '0' && text[digitsEnd] <= '9'; ++digitsEnd)
+                thousands = std::min<long long>(thousands * 10 + (text[digitsEnd] - '0'), 9);
+            if (digitsEnd > at && text.substr(digitsEnd).starts_with("천")) {
+                value += static_cast<int>(thousands * 1000);
+                i = digitsEnd;
+            }
+        }
         out.digits.insert(value);
         if (!korean) continue;
         // What Korean counts its own way: school years (1학년 and 고1 are year ten, 중학교 3학년

@@ -592,7 +592,7 @@ bg: Cafe
 bgm: 6
 id: Menu baru Kafe Senja: es kopi pandan. Bosku mau nama yang keren. Usulanku "Pandan Senja". Usulan bosku "Es Kopi Pandan". Tolong aku.
 en: Cafe Senja's new drink: pandan iced coffee. My boss wants a cool name. I suggested "Pandan Sunset". He suggested "Pandan Iced Coffee". Help me.
-ko: 카페 스냐 신메뉴는 판단 아이스커피야. 사장님이 멋진 이름을 원하셔. 내 제안은 '노을 판단', 사장님 제안은 '판단 아이스커피'. 나 좀 도와줘.
+ko: 카페 슨자 신메뉴는 판단 아이스커피야. 사장님이 멋진 이름을 원하셔. 내 제안은 '노을 판단', 사장님 제안은 '판단 아이스커피'. 나 좀 도와줘.
 > mon+5 soc+1 kes-2 aka-1
   id: Beri nama, lalu bantu saat kafe ramai
   en: Name it, then help through the evening rush
@@ -664,7 +664,7 @@ ko: 수학 시험 점수는 72점. 75점 미만은 목요일에 재시험이다.
 > aka+2 soc+1 mon-1
   id: Minta juara kelas menjelaskan, traktir cilok
   en: Get the top of the class to explain it, for a bag of cilok
-  ko: 반 1등한테 간식을 사 주고 설명해 달라고 한다
+  ko: 반에서 제일 잘하는 애한테 간식을 사 주고 설명해 달라고 한다
 > aka+3 mod-3
   id: Kerjakan ulang semua soal sendiri
   en: Redo every question on your own
@@ -762,7 +762,7 @@ bg: Street
 bgm: 9
 id: Angkot berhenti di setiap tiang listrik. Gerbang sekolah ditutup jam tujuh tepat. Sekarang jam tujuh kurang sepuluh.
 en: The minibus stops at every lamp post. The school gate shuts at seven sharp. It's ten to seven.
-ko: 마을버스가 전봇대마다 선다. 교문은 일곱 시 정각에 닫힌다. 지금은 일곱 시 십 분 전.
+ko: 앙꼿(마을 승합차)이 전봇대마다 선다. 교문은 일곱 시 정각에 닫힌다. 지금은 일곱 시 십 분 전.
 > kes-1 aka+1 mod-1
   id: Turun dan lari
   en: Jump off and run
@@ -1015,7 +1015,7 @@ bg: Chat_-_Chatroom
 bgm: 7
 id: Grup kelas: "Buka puasa bersama, Jumat, di rumah makan prasmanan. Lima puluh ribu per orang. Yang nggak datang, fotonya kita tempel di tengah foto bersama."
 en: Class chat: "Class break-fast dinner, Friday, at the buffet place. Fifty thousand each. Anyone who doesn't come gets pasted into the middle of the group photo."
-ko: 반 단톡방: "금요일에 뷔페식당에서 다 같이 금식 끝나고 저녁 먹자. 1인당 5만 루피아. 안 오는 사람은 단체 사진 한가운데에 합성한다."
+ko: 반 단톡방: "금요일에 뷔페식당에서 다 같이 금식 끝나고 저녁 먹자. 한 사람당 5만 루피아. 안 오는 사람은 단체 사진 한가운데에 합성한다."
 > soc+3 mod+1 mon-3
   id: Datang dan ambil tiga piring
   en: Go and manage three plates
@@ -1033,7 +1033,7 @@ bg: Schoolyard
 bgm: 6
 id: Minggu depan X-3 jadi petugas upacara. Kamu pembaca Pancasila. Latihan jam enam pagi. Suaramu harus terdengar sampai kantin.
 en: Next week X-3 runs the Monday ceremony. You're reading out the Pancasila. Practice at six in the morning. Your voice has to reach the canteen.
-ko: 다음 주 조회는 1학년 3반 담당이다. 너는 건국 5원칙 판차실라 낭독이다. 연습은 아침 여섯 시. 목소리가 매점까지 들려야 한다.
+ko: 다음 주 조회는 1학년 3반 담당이다. 너는 건국 다섯 원칙 판차실라 낭독이다. 연습은 아침 여섯 시. 목소리가 매점까지 들려야 한다.
 > soc+2 aka+1 kes-1 mod-1
   id: Latihan tiap pagi sampai suara serak
   en: Practise every morning until you're hoarse
@@ -1204,7 +1204,7 @@ bg: Library
 bgm: 7
 id: Sayur asem di rumah Sohib, buku terbuka di pangkuan. Lalu angkot, lalu lari. Kamu tiba di perpustakaan jam delapan lewat. Mita melirik jam. "Terlambat. Tapi datang. Itu kutulis di kolom yang baru."
 en: Tamarind soup at Sohib's with a book open on your lap. Then the minibus, then a sprint. You reach the library after eight. Mita glances at the clock. "Late. But here. I'm putting that in a new column."
-ko: 소희네서 책을 무릎에 펴 놓고 국을 먹었다. 그다음 마을버스, 그다음 전력 질주. 여덟 시가 넘어 도서관에 도착했다. 채빈이가 시계를 흘끗 본다. "지각. 그래도 왔네. 새 칸에 적어 둘게."
+ko: 소희네서 책을 무릎에 펴 놓고 국을 먹었다. 그다음 앙꼿, 그다음 전력 질주. 여덟 시가 넘어 도서관에 도착했다. 채빈이가 시계를 흘끗 본다. "지각. 그래도 왔네. 새 칸에 적어 둘게."
 > mod+1
 
 [58.2]
