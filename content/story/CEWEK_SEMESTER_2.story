@@ -664,7 +664,7 @@ ko: 수학 시험 점수는 72점. 75점 미만은 목요일에 재시험이다.
 > aka+2 soc+1 mon-1
   id: Minta juara kelas menjelaskan, traktir cilok
   en: Get the top of the class to explain it, for a bag of cilok
-  ko: 반에서 제일 잘하는 애한테 간식을 사 주고 설명해 달라고 한다
+  ko: 반에서 제일 잘하는 애한테 찔록을 사 주고 설명해 달라고 한다
 > aka+3 mod-3
   id: Kerjakan ulang semua soal sendiri
   en: Redo every question on your own
@@ -770,7 +770,7 @@ ko: 앙꼿(마을 승합차)이 전봇대마다 선다. 교문은 일곱 시 정
 > mon-2 mod+1
   id: Pindah ke ojek
   en: Switch to a motorbike taxi
-  ko: 오토바이 택시로 갈아탄다
+  ko: 오젝(오토바이 택시)으로 갈아탄다
 
 [35.0]
 character: Guru
@@ -798,7 +798,7 @@ bg: Home
 bgm: 7
 id: Minggu ini arisan di rumah kita. Bantu Ibu menyajikan kue, ya? Tante-tante pasti tanya nilai dan pacar. Jawab saja, "Doakan, Tante."
 en: It's our turn to host the savings circle this Sunday. Help me serve the cakes? The aunties will ask about your grades and boyfriends. Just say, "Keep me in your prayers, Auntie."
-ko: 이번 일요일에 엄마 계모임이 우리 집이야. 간식 내는 것 좀 도와줄래? 이모들이 성적이랑 남자친구 얘기를 꼭 물어볼 거야. 그냥 "기도해 주세요, 이모"라고 해.
+ko: 이번 일요일에 엄마 아리산(동네 계모임)이 우리 집이야. 간식 내는 것 좀 도와줄래? 이모들이 성적이랑 남자친구 얘기를 꼭 물어볼 거야. 그냥 "기도해 주세요, 이모"라고 해.
 > mon+4 soc+1 mod-2 kes-1
   id: Sajikan kue sambil tersenyum
   en: Serve the cakes and keep smiling

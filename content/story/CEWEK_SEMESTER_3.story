@@ -695,7 +695,7 @@ bg: Corridor
 bgm: 7
 id: Teman Bayu mencegatmu di koridor. "Eh, boleh minta nomornya Sohib? Temanku naksir." Di ujung koridor, Sohib sedang makan kerupuk dengan sangat lahap.
 en: A friend of Bayu's stops you in the corridor. "Hey, can I get Sohib's number? My mate likes her." At the end of the corridor, Sohib is devouring a cracker.
-ko: 민재 친구가 복도에서 너를 붙잡는다. "저기, 소희 번호 좀 알려 줄래? 내 친구가 좋아한대." 복도 끝에서 소희는 새우 과자를 아주 열심히 먹고 있다.
+ko: 민재 친구가 복도에서 너를 붙잡는다. "저기, 소희 번호 좀 알려 줄래? 내 친구가 좋아한대." 복도 끝에서 소희는 끄루뿍을 아주 열심히 먹고 있다.
 > soc+2 mod+1 aka-1
   id: "Tanya Sohib dulu." Lalu temani dia berpikir
   en: "Ask Sohib first." Then help her think it over
@@ -730,11 +730,11 @@ bg: Computer_Lab
 bgm: 7
 id: Aku butuh pengisi suara untuk tokoh baru: nenek penjual jamu yang galak. Rekamannya malam, di lab, biar sepi. Suaramu... cocok sekali jadi galak.
 en: I need a voice for a new character: a grumpy old herbal-drink seller. We record at night in the lab, when it's quiet. Your voice... is perfect for grumpy.
-ko: 새 캐릭터 목소리가 필요해. 성질 고약한 약초 음료 파는 할머니. 조용할 때 밤에 컴퓨터실에서 녹음할 거야. 네 목소리... 고약한 역에 딱이야.
+ko: 새 캐릭터 목소리가 필요해. 성질 고약한 자무(약초 음료) 파는 할머니. 조용할 때 밤에 컴퓨터실에서 녹음할 거야. 네 목소리... 고약한 역에 딱이야.
 > mod+3 soc+1 aka-2
   id: "JAMU! Beli atau pergi!"
   en: "HERBAL DRINKS! Buy or begone!"
-  ko: "약초 음료! 살 거면 사고 아니면 가!"
+  ko: "자무! 살 거면 사고 아니면 가!"
 > aka+2 mod-2 soc-1
   id: "Suaraku untuk presentasi besok saja."
   en: "My voice is saving itself for tomorrow's presentation."
@@ -979,7 +979,7 @@ bg: Home
 bgm: 7
 id: Ajari Ibu pakai media sosial, dong. Teman-teman arisan sudah punya semua. Ibu mau unggah foto nasi goreng. Dan fotomu waktu TK. Yang pakai bedak.
 en: Teach me to use social media? All the ladies from the savings circle have it. I want to post a photo of my fried rice. And your nursery photo. The one with the talcum powder.
-ko: 엄마한테 SNS 쓰는 법 좀 알려 줘. 계모임 친구들은 다 하더라. 볶음밥 사진 올리고 싶어. 그리고 네 유치원 때 사진도. 분 잔뜩 바른 거.
+ko: 엄마한테 SNS 쓰는 법 좀 알려 줘. 아리산 친구들은 다 하더라. 볶음밥 사진 올리고 싶어. 그리고 네 유치원 때 사진도. 분 잔뜩 바른 거.
 > soc+1 mod+2 aka-1
   id: Ajari, tapi sita foto TK-nya
   en: Teach her, but confiscate the nursery photo

@@ -518,7 +518,7 @@ bg: Chat_-_Chatroom
 bgm: 7
 id: Grup SMP-mu tiba-tiba hidup lagi: reuni kecil di kedai bakso, Sabtu sore. Terakhir kalian bertemu, tinggi kalian masih sebatas meja kantin.
 en: Your old middle-school group chat suddenly comes back to life: a little reunion at the meatball-soup place on Saturday afternoon. Last time you all met, you were barely taller than the canteen tables.
-ko: 중학교 단톡방이 갑자기 되살아났다. 토요일 오후에 미트볼 국숫집에서 작은 동창회를 한대. 마지막으로 만났을 땐 다들 매점 식탁만 한 키였다.
+ko: 중학교 단톡방이 갑자기 되살아났다. 토요일 오후에 박소 국숫집에서 작은 동창회를 한대. 마지막으로 만났을 땐 다들 매점 식탁만 한 키였다.
 > soc+2 mod+2 mon-1 aka-1
   id: Datang ke reuni
   en: Go to the reunion
@@ -767,7 +767,7 @@ bg: Street
 bgm: 6
 id: Ongkos angkot naik lagi. Di gudang ada sepeda lamamu. Bannya kempis, tapi belnya masih berbunyi "kring" dengan penuh semangat.
 en: The minibus fare has gone up again. In the shed there's your old bike. The tyres are flat, but the bell still goes "ring ring" with great enthusiasm.
-ko: 미니버스 요금이 또 올랐다. 창고에 옛날 자전거가 있다. 바퀴는 바람이 빠졌지만 벨은 여전히 신나게 '따르릉' 울린다.
+ko: 앙꼿(마을 승합차) 요금이 또 올랐다. 창고에 옛날 자전거가 있다. 바퀴는 바람이 빠졌지만 벨은 여전히 신나게 '따르릉' 울린다.
 > kes+2 mon+1 mod-2
   id: Pompa bannya dan bersepeda ke sekolah
   en: Pump up the tyres and cycle to school
@@ -775,7 +775,7 @@ ko: 미니버스 요금이 또 올랐다. 창고에 옛날 자전거가 있다. 
 > aka+1 mon-1
   id: Tetap naik angkot sambil membaca catatan
   en: Stay on the minibus and read your notes on the way
-  ko: 그냥 미니버스를 타고 가면서 노트를 본다
+  ko: 그냥 앙꼿을 타고 가면서 노트를 본다
 
 [39.0]
 character: Lena
@@ -991,7 +991,7 @@ ko: 엄마랑 시장 가자. 채소 파는 아주머니들한테 우리 딸 곧 
 > aka+2 mod-1 soc-1
   id: Titip kerupuk, lalu belajar
   en: Ask her to bring back crackers, then study
-  ko: 새우칩만 부탁하고 공부한다
+  ko: 끄루뿍만 부탁하고 공부한다
 
 ---
 
