@@ -646,9 +646,9 @@ name: Ibu | Mom | 엄마
 face: Normal
 bg: Home
 bgm: 6
-id: Tante Ani telepon. Nadia, sepupumu, kelas sembilan, nilai matematikanya merah. Tante mau bayar kamu jadi guru lesnya, dua kali seminggu.
-en: Auntie Ani rang. Your cousin Nadia, year nine, is failing maths. Auntie wants to pay you to tutor her, twice a week.
-ko: 아니 이모한테서 전화 왔어. 중학교 3학년 사촌 나디아가 수학 점수가 바닥이래. 이모가 일주일에 두 번 과외해 주면 돈을 주겠대.
+id: Tante Wati telepon. Nadia, sepupumu, kelas sembilan, nilai matematikanya merah. Tante mau bayar kamu jadi guru lesnya, dua kali seminggu.
+en: Auntie Wati rang. Your cousin Nadia, year nine, is failing maths. Auntie wants to pay you to tutor her, twice a week.
+ko: 와티 이모한테서 전화 왔어. 중학교 3학년 사촌 나디아가 수학 점수가 바닥이래. 이모가 일주일에 두 번 과외해 주면 돈을 주겠대.
 > mon+4 kes-2 mod-1
   id: Jadi guru les Nadia
   en: Become Nadia's tutor
@@ -1091,7 +1091,7 @@ face: Happy
 bg: Home
 bgm: 6
 id: Seragammu sudah Ibu setrika, dua kali, biar lipatannya tajam. Besok try out terakhir, lusa ujian. Malam ini tidur cepat, ya? Ibu sudah cukup sering melihat lampu kamarmu menyala jam dua.
-en: I've ironed your uniform, twice, so the creases are sharp. Tomorrow's the last mock exam, the day after the real one. Early night tonight? I've seen your light on at two a.m. often enough.
+en: I've ironed your uniform, twice, so the creases are sharp. Tomorrow's the last mock exam, and the real one is the day after. Early night tonight? I've seen your light on at two a.m. often enough.
 ko: 교복은 엄마가 두 번 다려 놨어. 주름 빳빳하게. 내일은 마지막 모의고사, 모레는 진짜 시험이잖아. 오늘은 일찍 자, 응? 새벽 두 시에 네 방 불 켜진 거 많이 봤어.
 > kes+3 aka-1
   id: "Iya, Bu. Tidur jam sembilan."
