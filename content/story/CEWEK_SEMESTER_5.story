@@ -1,5 +1,5 @@
-# Semester 5, female route: year twelve, the future. A short semester of twenty-eight days that
-# ends when its script runs out; the exam gate needs academics of 75.
+# Semester 5, female route: year twelve, the future. Sixty days; day 52 opens the exam alert,
+# day 60 is exam morning and the exam gate needs academics of 75.
 #
 #   days 1-3    the countdown (1.0 is shown: "5/1/0", Persiapan Ujian Nasional), Sohib wants to
 #               study culinary arts and needs maths (interest), the Saturday mock exams, Mom asks
@@ -14,12 +14,24 @@
 #   days 21-22  Sohib's culinary entrance test
 #   days 23-26  everyday life (random): the night before the big mock exam, Mita's silent study
 #               group, the yearbook photo, Mom's money for the registration
-#   days 27-28  the sealed results envelope ("5/27/1", Ingin Tahu: open it), exam morning
-#               (narration without effects: the semester ends on it)
+#   days 27-28  the sealed results envelope ("5/27/1", Ingin Tahu: open it), Sohib's eleven points
+#   days 29-40  everyday life (random): the ID-card photo, the careers test, tutoring a cousin,
+#               a seventeenth birthday, Rika's scholarship interview, selling old clothes, the
+#               narrator for Lena's trailer, Dad's motorbike lesson, Mom's dance video, the broken
+#               fan, Mita's forty-one rows, the bleep test
+#   days 41-51  everyday life (random): the wedding band under the window, Sohib's embroidered
+#               apron, the library beanbags, the flood, the fried-rice cart at eleven, the gecko
+#               on the physics book, graduation choir, Mom's cold, the farewell video, Rika's
+#               scholarship, the third seat in the park
+#   days 52-60  the exam alert, the pile of papers, Sohib's chilli quiz, Agnes's cafe-order
+#               memory trick, Lena's game lock, the guard's question at the gate, Mom irons the
+#               uniform, the last mock exam the day before the exam ("5/59/1", Try Out: sit it),
+#               exam morning (narration without effects: the semester ends on it)
 #
 # Flags: none are raised. Interest: +1 on day 1 (tutoring Sohib), +1 on day 11 (the contest).
 # Balance as in the semesters before: the first answer mostly goes out, the second mostly
-# studies; day 17 is the exception (the second answer skips meals to study).
+# studies; day 17 is the exception (the second answer skips meals to study), and in the run-up
+# (days 52-59) the studious answer is mostly the first.
 
 [1.0]
 next: 1.1
@@ -580,6 +592,536 @@ ko: 엄마가 식탁에서 천천히 봉투를 연다. 그리고 미소 지으�
 > mod+2 soc+1
 
 [28.0]
+character: Sohib
+name: Sohib | Sohib | 소희
+bg: Canteen
+bgm: 7
+id: Nilai try out gue naik sebelas poin, sis! Sebelas! Itu kayak naik dari sambal level satu ke level dua belas. Gue nggak tahu harus nangis atau pesan gorengan.
+en: My mock score went up eleven points, sis! Eleven! That's like going from chilli sauce level one to level twelve. I don't know whether to cry or order fritters.
+ko: 야, 나 모의고사 점수 11점 올랐어! 11점! 매운 소스 1단계에서 12단계로 올라간 거랑 같아. 울어야 할지 튀김을 시켜야 할지 모르겠어.
+> mon-1 mod+2 soc+1
+  id: "Pesan gorengan. Aku yang traktir."
+  en: "Order the fritters. My treat."
+  ko: "튀김 시켜. 내가 쏠게."
+> aka+2 mod-2
+  id: "Sebelas lagi. Ayo, kita buat target baru."
+  en: "Eleven more. Come on, let's set a new target."
+  ko: "11점 더. 자, 새 목표 세우자."
+
+---
+
+[29.0]
+bg: Street
+bgm: 7
+id: Umurmu tujuh belas, dan itu artinya foto KTP. Antrean di kantor kecamatan tiga jam. Fotonya tiga detik. Hasilnya: kamu terlihat seperti baru mendengar kabar buruk.
+en: You're seventeen, which means the ID-card photo. Three hours queuing at the district office. Three seconds for the photo. The result: you look like someone who's just heard terrible news.
+ko: 열일곱 살이 됐으니 신분증 사진을 찍어야 한다. 구청 대기 줄 세 시간, 촬영 3초. 결과물 속 너는 방금 나쁜 소식을 들은 사람 같다.
+> mod+2 soc+1 aka-1
+  id: Kirim fotonya ke Sohib dan tertawa bersama
+  en: Send the photo to Sohib and laugh together
+  ko: 사진을 소희한테 보내고 같이 웃는다
+> aka+2 mod-2
+  id: Hafalkan kartu rumus selama antre
+  en: Learn your formula cards in the queue
+  ko: 줄 서는 동안 공식 카드를 외운다
+
+[30.0]
+bg: Principal_Office
+bgm: 7
+id: Hasil tes minat dari guru BK keluar. Menurut tes itu, pekerjaan yang paling cocok untukmu adalah polisi hutan. Kamu belum pernah masuk hutan.
+en: The careers test from the guidance counsellor is back. According to it, the job that suits you best is forest ranger. You have never been in a forest.
+ko: 진로 상담 선생님이 준 적성 검사 결과가 나왔다. 검사에 따르면 너한테 제일 잘 맞는 직업은 산림 경비원이다. 너는 숲에 가 본 적이 없다.
+> mod+2 kes+1 aka-2
+  id: Tonton video polisi hutan selama satu jam
+  en: Spend an hour watching forest-ranger videos
+  ko: 한 시간 동안 산림 경비원 영상을 본다
+> aka+2 mod-1 soc-1
+  id: Daftar konseling sungguhan dengan guru BK
+  en: Book a proper session with the counsellor
+  ko: 상담 선생님께 제대로 상담을 신청한다
+
+[31.0]
+character: Ibu
+name: Ibu | Mom | 엄마
+face: Normal
+bg: Home
+bgm: 6
+id: Tante Wati telepon. Nadia, sepupumu, kelas sembilan, nilai matematikanya merah. Tante mau bayar kamu jadi guru lesnya, dua kali seminggu.
+en: Auntie Wati rang. Your cousin Nadia, year nine, is failing maths. Auntie wants to pay you to tutor her, twice a week.
+ko: 와티 이모한테서 전화 왔어. 중학교 3학년 사촌 나디아가 수학 점수가 바닥이래. 이모가 일주일에 두 번 과외해 주면 돈을 주겠대.
+> mon+4 kes-2 mod-1
+  id: Jadi guru les Nadia
+  en: Become Nadia's tutor
+  ko: 나디아의 과외 선생님이 된다
+> kes+2 soc-1
+  id: Kirim tautan video belajar dan istirahat
+  en: Send her some tutorial videos and rest
+  ko: 공부 영상 링크를 보내 주고 쉰다
+
+[32.0]
+bg: Street
+bgm: 8
+id: Pesta ulang tahun ketujuh belas Putri malam ini. Dress code: pastel. Ada photo booth, ada DJ, dan ada tante yang memaksa semua orang ikut poco-poco.
+en: Putri's seventeenth birthday party is tonight. Dress code: pastels. There's a photo booth, a DJ, and an auntie making everyone join the line dance.
+ko: 오늘 밤은 뿌뜨리의 열일곱 번째 생일 파티다. 드레스 코드는 파스텔. 포토 부스도 있고, DJ도 있고, 모두를 단체 춤에 끌어들이는 이모도 있다.
+> mod+3 soc+2 mon-2 kes-1 aka-1
+  id: Pakai baju pastel terbaik dan ikut poco-poco
+  en: Wear your best pastels and join the line dance
+  ko: 제일 예쁜 파스텔 옷을 입고 단체 춤에 낀다
+> aka+2 mod-1 soc-1
+  id: Titip kado lewat Sohib, lalu belajar
+  en: Send a present with Sohib, then study
+  ko: 소희 편에 선물을 보내고 공부한다
+
+[33.0]
+character: Rika
+face: Normal
+bg: Basketball_Court
+bgm: 11
+id: Besok wawancara beasiswaku. Latih aku, ya? Masalahnya, semua jawabanku tentang basket. "Apa kelemahanmu?" Lemparan bebas. "Apa cita-citamu?" Lemparan bebas yang lebih baik.
+en: My scholarship interview is tomorrow. Help me practise? Problem is, all my answers are about basketball. "Your weakness?" Free throws. "Your dream?" Better free throws.
+ko: 내일 장학금 면접이야. 연습 좀 시켜 줘. 문제는 내 대답이 전부 농구 얘기라는 거야. "약점은?" 자유투. "꿈은?" 더 나은 자유투.
+> kes+2 soc+1 aka-2
+  id: Wawancarai dia di lapangan, satu pertanyaan satu tembakan
+  en: Interview her on court, one question per shot
+  ko: 코트에서 질문 하나에 슛 하나씩 면접 연습을 한다
+> aka+2 mod-2
+  id: Tuliskan daftar jawaban, lalu kerjakan PR-mu sendiri
+  en: Write her a list of answers, then do your own homework
+  ko: 예상 답안을 적어 주고 네 숙제를 한다
+
+[34.0]
+bg: Bedroom
+bgm: 7
+id: Lemarimu penuh baju yang sudah tidak muat sejak kelas sepuluh. Orang-orang di internet katanya mau membeli baju bekas. Uangnya bisa untuk biaya pendaftaran kuliah.
+en: Your wardrobe is full of clothes that haven't fitted since year ten. People online apparently buy second-hand clothes. The money could go towards the university application fee.
+ko: 옷장에 1학년 때부터 안 맞는 옷이 가득하다. 인터넷에서 중고 옷을 사는 사람들이 있다고 한다. 그 돈은 대학 지원비에 보탤 수 있다.
+> mon+4 kes-2 mod-1
+  id: Foto, unggah, dan tawar-menawar sampai malam
+  en: Photograph, post and haggle until late
+  ko: 사진 찍고, 올리고, 밤늦게까지 흥정한다
+> mod+2 aka-1
+  id: Simpan semuanya. Jaket pink itu penuh kenangan
+  en: Keep it all. That pink jacket holds memories
+  ko: 전부 간직한다. 그 분홍 재킷엔 추억이 가득하다
+
+[35.0]
+character: Lena
+face: Happy
+bg: Computer_Lab
+bgm: 7
+id: Aku butuh narator untuk trailer game-ku. Suaranya harus dramatis, misterius, dan bukan suaraku, karena suaraku hilang kalau ada orang yang mendengarkan. Lemari lab sudah kujadikan studio.
+en: I need a narrator for my game's trailer. The voice has to be dramatic, mysterious, and not mine, because mine disappears whenever anyone is listening. I've turned the lab cupboard into a studio.
+ko: 내 게임 예고편 내레이터가 필요해. 목소리가 극적이고 신비로워야 하고, 내 목소리면 안 돼. 누가 듣고 있으면 내 목소리는 사라지거든. 실험실 벽장을 녹음실로 만들어 놨어.
+> mod+3 soc+1 aka-1 kes-1
+  id: Rekam narasi di lemari lab, tiga puluh kali ulang
+  en: Record the narration in the lab cupboard, thirty takes
+  ko: 실험실 벽장에서 서른 번 다시 녹음한다
+> aka+2 mod-1 soc-1
+  id: "Setelah ujian, aku jadi naratormu."
+  en: "After the exam, I'll be your narrator."
+  ko: "시험 끝나면 내가 내레이터 해 줄게."
+
+[36.0]
+bg: Street
+bgm: 7
+id: Ayah mau mengajarimu naik motor di lapangan kompleks, "untuk persiapan kuliah". Ayah sudah menyiapkan helm, air minum, dan doa yang panjang.
+en: Dad wants to teach you to ride his motorbike on the estate's field, "to get ready for university". He's brought a helmet, a bottle of water and a very long prayer.
+ko: 아빠가 "대학 준비"라며 동네 공터에서 오토바이 타는 법을 가르쳐 주겠다고 한다. 헬멧이랑 물이랑 아주 긴 기도까지 준비하셨다.
+> mod+2 soc+1 kes-1 aka-1
+  id: Belajar naik motor dan mogok dua belas kali
+  en: Learn to ride, and stall it twelve times
+  ko: 오토바이를 배우다가 시동을 열두 번 꺼뜨린다
+> aka+2 mod-1
+  id: "Setelah ujian, Yah." Lalu belajar
+  en: "After the exam, Dad." Then study
+  ko: "시험 끝나고요, 아빠." 그리고 공부한다
+
+[37.0]
+character: Ibu
+name: Ibu | Mom | 엄마
+face: Happy
+bg: Home
+bgm: 7
+id: Nak, rekam Ibu, ya. Ibu mau ikut tren joget di internet. Tante Rina sudah dapat seratus suka. Ibu sudah latihan di dapur dari subuh. Kamu pegang ponselnya, jangan goyang.
+en: Film me, love. I want to do one of those dance trends online. Auntie Rina already got a hundred likes. I've been practising in the kitchen since dawn. You hold the phone, and keep it steady.
+ko: 얘야, 엄마 좀 찍어 줘. 인터넷에서 유행하는 춤 챌린지 해 보려고. 리나 이모는 벌써 좋아요를 백 개나 받았어. 엄마 새벽부터 부엌에서 연습했어. 휴대폰 들고 흔들지 마.
+> mod+3 soc+1 aka-1
+  id: Rekam Ibu, lalu ikut joget di take kedua
+  en: Film Mom, then join in on the second take
+  ko: 엄마를 찍다가 두 번째 촬영엔 같이 춘다
+> aka+2 mod-1
+  id: Rekam satu take, lalu kembali belajar
+  en: Film one take, then go back to studying
+  ko: 한 번만 찍고 다시 공부하러 간다
+
+[38.0]
+bg: Classroom
+bgm: 6
+id: Kipas angin kelas rusak di minggu terpanas tahun ini. Tiga puluh orang mengipasi diri dengan buku soal. Bu Guru mengajar sambil memegang es batu.
+en: The classroom fan breaks in the hottest week of the year. Thirty people fan themselves with practice books. The teacher lectures holding an ice cube.
+ko: 하필 올해 가장 더운 주에 교실 선풍기가 고장 났다. 서른 명이 문제집으로 부채질을 한다. 선생님은 얼음을 쥔 채 수업한다.
+> kes+2 mod+1 aka-2
+  id: Tidur siang sebentar di meja
+  en: Take a quick nap on your desk
+  ko: 책상에 엎드려 잠깐 잔다
+> aka+2 kes-1 mod-1
+  id: Tetap mencatat, keringat dan semuanya
+  en: Keep taking notes, sweat and all
+  ko: 땀을 흘리면서도 계속 필기한다
+
+[39.0]
+character: Mita
+face: Normal
+bg: Library
+bgm: 6
+id: Aku harus memilih antara dua fakultas hukum. Aku sudah membuat tabel untung-rugi: empat puluh satu baris. Baris empat puluh dua kubiarkan kosong. Aku belum tahu isinya.
+en: I have to choose between two law faculties. I've made a pros-and-cons table: forty-one rows. I've left row forty-two empty. I don't know yet what goes in it.
+ko: 법대 두 곳 중에 하나를 골라야 해. 장단점 표를 만들었어. 마흔한 줄. 마흔두 번째 줄은 비워 뒀어. 거기 뭘 쓸지 아직 모르겠어.
+> soc+1 aka+1 mod-1 kes-1
+  id: Periksa empat puluh satu baris itu bersamanya
+  en: Go through all forty-one rows with her
+  ko: 채빈이랑 마흔한 줄을 하나하나 따져 본다
+> mod+2 aka-1
+  id: Tulis di baris empat puluh dua: "bakso dulu", lalu ajak dia makan
+  en: Write in row forty-two: "meatball soup first", then take her for some
+  ko: 마흔두 번째 줄에 '미트볼 수프 먼저'라고 쓰고 채빈이를 데리고 먹으러 간다
+
+[40.0]
+bg: Schoolyard
+bgm: 11
+id: Tes kebugaran terakhir kelas XII: lari bolak-balik mengikuti bunyi bip yang makin cepat. Rika berdiri di pinggir lapangan, berteriak seolah ini final nasional.
+en: Year twelve's last fitness test: the bleep test, shuttle runs to beeps that keep getting faster. Rika stands at the side shouting as if it's the national final.
+ko: 3학년 마지막 체력 측정, 점점 빨라지는 삐 소리에 맞춰 왕복 달리기를 한다. 윤숙이는 전국 결승전이라도 되는 듯 옆에서 소리를 지른다.
+> kes+2 soc+1 mod+1 aka-2
+  id: Lari sampai level sepuluh, diiringi teriakan Rika
+  en: Run to level ten, with Rika yelling you on
+  ko: 윤숙이의 함성을 들으며 10단계까지 달린다
+> aka+2 soc-1 mod-1
+  id: Berhenti sopan di level lima, lalu belajar di tempat teduh
+  en: Stop politely at level five and revise in the shade
+  ko: 5단계에서 얌전히 멈추고 그늘에서 공부한다
+
+---
+
+[41.0]
+bg: Bedroom
+bgm: 7
+id: Tetangga sebelah hajatan. Organ tunggal dipasang tepat di bawah jendela kamarmu, dan biduannya baru mulai pemanasan. Jam di dinding menunjukkan pukul delapan. Acaranya sampai tengah malam.
+en: The neighbours are holding a wedding. The keyboard band has set up right under your bedroom window, and the singer is only warming up. The clock says eight. It goes on until midnight.
+ko: 옆집에 잔치가 열렸다. 키보드 밴드가 하필 네 방 창문 바로 밑에 자리를 잡았고, 가수는 이제 막 목을 풀기 시작했다. 시계는 여덟 시. 잔치는 자정까지다.
+> mod+3 soc+1 kes-2 aka-1
+  id: Keluar dan ikut berjoget bersama tetangga
+  en: Go out and dance with the neighbours
+  ko: 나가서 이웃들이랑 같이 춤춘다
+> kes+2 mod-2
+  id: Pakai penyumbat telinga dan tidur
+  en: Put in earplugs and go to sleep
+  ko: 귀마개를 끼고 잔다
+
+[42.0]
+character: Sohib
+name: Sohib | Sohib | 소희
+bg: Street
+bgm: 7
+id: Paket dari kampus tata boga datang, sis! Isinya celemek dengan nama gue dibordir. Dibordir! Gue mau foto pakai celemek ini di tiga puluh tempat. Lo fotografernya.
+en: A parcel from the culinary school, sis! There's an apron inside with my name embroidered on it. Embroidered! I want photos in this apron in thirty places. You're the photographer.
+ko: 야, 조리학교에서 소포 왔어! 안에 내 이름이 수 놓인 앞치마가 있어. 수 놓였다고! 이거 입고 서른 군데에서 사진 찍을 거야. 사진사는 너야.
+> soc+1 mod+2 kes-1 aka-1
+  id: Jadi fotografer celemek keliling kota
+  en: Be the apron photographer all round town
+  ko: 앞치마 사진사가 되어 동네를 누빈다
+> aka+2 mod-1 soc-1
+  id: Tiga foto terbaik, lalu kembali belajar
+  en: Three best shots, then back to studying
+  ko: 제일 잘 나온 세 장만 찍고 공부하러 간다
+
+[43.0]
+bg: Library
+bgm: 7
+id: Perpustakaan dapat lima beanbag baru. Sehari kemudian muncul tulisan: "DILARANG TIDUR DI BEANBAG". Di bawahnya, lebih kecil: "Termasuk yang kelas XII."
+en: The library has got five new beanbags. A day later a sign appears: "NO SLEEPING ON THE BEANBAGS". Underneath, smaller: "Year twelve included."
+ko: 도서관에 빈백 다섯 개가 새로 들어왔다. 하루 뒤 안내문이 붙었다. '빈백에서 잠자기 금지'. 그 아래 작은 글씨로 '3학년 포함'.
+> kes+2 mod+1 aka-2
+  id: Uji beanbag-nya. Demi ilmu pengetahuan
+  en: Test a beanbag. For science
+  ko: 빈백을 시험해 본다. 과학을 위해서
+> aka+2 mod-1
+  id: Ambil kursi kayu dekat jendela dan belajar
+  en: Take the wooden chair by the window and study
+  ko: 창가 나무 의자에 앉아 공부한다
+
+[44.0]
+bg: Street
+bgm: 10
+id: Hujan semalaman, dan jalan depan rumah tergenang setinggi lutut. Sekolah dipulangkan lebih awal. Tetangga sebelah sibuk mengangkat kulkas ke atas meja.
+en: It rained all night, and the street outside is knee-deep. School sends everyone home early. The neighbours are busy lifting their fridge onto the table.
+ko: 밤새 비가 와서 집 앞 길이 무릎까지 잠겼다. 학교는 일찍 끝났다. 옆집은 냉장고를 식탁 위로 올리느라 바쁘다.
+> soc+2 mod+1 kes-2
+  id: Bantu tetangga mengangkat barang
+  en: Help the neighbours lift their things
+  ko: 이웃의 짐 옮기는 것을 돕는다
+> aka+2 mod-1
+  id: Belajar di dekat jendela sambil menunggu air surut
+  en: Study by the window while the water goes down
+  ko: 물이 빠지길 기다리며 창가에서 공부한다
+
+[45.0]
+bg: Street
+bgm: 7
+id: Jam sebelas malam. Dari ujung gang terdengar "tek-tek-tek": gerobak nasi goreng lewat. Bunyinya makin dekat, seperti sedang memanggil namamu.
+en: Eleven at night. From the end of the lane comes a "tek-tek-tek": the fried-rice cart is coming. The sound gets closer, as if it were calling your name.
+ko: 밤 열한 시. 골목 끝에서 '딱딱딱' 소리가 들린다. 볶음밥 수레가 지나간다. 소리가 네 이름을 부르는 것처럼 점점 가까워진다.
+> mon-2 mod+3 kes-1
+  id: Lari keluar dan pesan sepiring, pedas
+  en: Run out and order a plate, spicy
+  ko: 뛰어나가서 매운맛으로 한 접시 주문한다
+> kes+2 mod-1
+  id: Minum segelas air dan tidur
+  en: Drink a glass of water and go to bed
+  ko: 물 한 잔 마시고 잔다
+
+[46.0]
+bg: Bedroom
+bgm: 7
+id: Seekor cicak jatuh dari langit-langit tepat di atas buku fisikamu, di halaman gerak parabola. Kalian saling menatap. Cicaknya tidak terlihat ingin pindah.
+en: A gecko drops from the ceiling right onto your physics book, on the page about projectile motion. You stare at each other. The gecko shows no sign of moving.
+ko: 천장에서 도마뱀붙이가 떨어져 하필 물리책 포물선 운동 쪽에 앉았다. 서로 빤히 쳐다본다. 도마뱀붙이는 비킬 생각이 없어 보인다.
+> aka+2 kes-2 mod-1
+  id: Berunding: cicak dapat langit-langit, kamu dapat meja. Lanjut belajar
+  en: Negotiate: the gecko gets the ceiling, you get the desk. Study on
+  ko: 협상한다. 천장은 도마뱀붙이, 책상은 너. 계속 공부한다
+> kes+2 mod-1
+  id: Kabur ke kamar Ibu dan tidur di sana
+  en: Flee to Mom's room and sleep there
+  ko: 엄마 방으로 도망가서 거기서 잔다
+
+[47.0]
+bg: Classroom
+bgm: 6
+id: Latihan paduan suara untuk wisuda sudah dimulai, padahal wisudanya masih semester depan. Pelatihnya bilang suara alto kurang. Semua orang langsung melihatmu.
+en: Choir practice for graduation has started, though graduation is next semester. The conductor says the altos are short. Everyone immediately looks at you.
+ko: 졸업식 합창 연습이 벌써 시작됐다. 졸업은 다음 학기인데. 지휘 선생님이 알토가 부족하다고 하자 모두가 일제히 너를 본다.
+> soc+1 mod+2 aka-1 kes-1
+  id: Nyanyi alto di barisan depan
+  en: Sing alto in the front row
+  ko: 맨 앞줄에서 알토를 부른다
+> aka+1 mod-1
+  id: Pura-pura bernyanyi dari belakang sambil menghafal
+  en: Mime from the back row while memorising
+  ko: 뒷줄에서 입만 벙긋하며 암기한다
+
+[48.0]
+character: Ibu
+name: Ibu | Mom | 엄마
+face: Normal
+bg: Home
+bgm: 10
+id: (suara serak) Ibu cuma flu, Nak. Nanti juga sembuh. Kamu belajar saja. ...Tapi kalau kamu lewat dapur, Ibu nggak nolak teh hangat.
+en: (hoarsely) It's only a cold, love. It'll pass. You go and study. ...But if you're passing the kitchen, I wouldn't say no to a hot tea.
+ko: (쉰 목소리로) 그냥 감기야, 얘야. 곧 나을 거야. 너는 공부해. ...근데 부엌 지나가면 따뜻한 차 한 잔은 사양 안 할게.
+> mod+2 soc+1 kes-1 aka-1
+  id: Buatkan teh dan sup ayam, lalu temani Ibu
+  en: Make her tea and chicken soup, and keep her company
+  ko: 차와 닭고기 수프를 만들어 드리고 곁에 있는다
+> mon-2 aka+2
+  id: Pesan sup lewat aplikasi, lalu kembali belajar
+  en: Order soup on the app, then go back to studying
+  ko: 앱으로 수프를 주문하고 다시 공부한다
+
+[49.0]
+bg: Classroom
+bgm: 8
+id: Kelas XII merekam video perpisahan untuk para guru. Setiap orang dapat satu menit di depan kamera. Sohib sudah memakai tujuh menit dan belum sampai ke intinya.
+en: Year twelve is recording a farewell video for the teachers. Everyone gets one minute on camera. Sohib has used seven and hasn't reached the point yet.
+ko: 3학년이 선생님들께 드릴 작별 영상을 찍는다. 한 사람당 카메라 앞에서 1분. 소희는 벌써 7분을 썼는데 아직 본론에 못 들어갔다.
+> soc+1 mod+2 aka-1
+  id: Rekam pesan panjang untuk Bu Guru
+  en: Record a long message for the teacher
+  ko: 선생님께 긴 메시지를 남긴다
+> aka+2 soc-1 mod-1
+  id: Pegang kertas bertuliskan "TERIMA KASIH" dan kembali belajar
+  en: Hold up a sign that says "THANK YOU" and get back to work
+  ko: '감사합니다'라고 쓴 종이를 들고 찍은 뒤 공부하러 간다
+
+[50.0]
+character: Rika
+face: Happy
+bg: Basketball_Court
+bgm: 11
+id: Beasiswanya dapat! Syaratnya nilai ujianku harus tetap bagus, jadi aku tetap butuh guru fisika. Tapi hari ini... main satu lawan satu dulu, yuk?
+en: I got the scholarship! The condition is my exam grades have to stay good, so I still need a physics teacher. But today... one-on-one first?
+ko: 장학금 받았어! 조건은 시험 성적 유지라서 물리 선생님은 여전히 필요해. 근데 오늘은... 일대일 한 판 먼저 할래?
+> kes+2 mod+2 aka-2
+  id: Main satu lawan satu sampai gelap
+  en: Play one-on-one until it's dark
+  ko: 어두워질 때까지 일대일을 한다
+> aka+2 mod-1 kes-1
+  id: Tos, lalu buka buku fisika bersama
+  en: High-five, then open the physics book together
+  ko: 하이파이브하고 같이 물리책을 편다
+
+[51.0]
+bg: Park
+bgm: 6
+id: Minggu sore, taman kota penuh keluarga dan penjual jajanan. Agnes dan Sohib mengirim foto dari bangku dekat air mancur: "Kursi ketiga kosong."
+en: Sunday afternoon, the city park is full of families and snack sellers. Agnes and Sohib send a photo from a bench by the fountain: "The third seat is free."
+ko: 일요일 오후, 시민 공원이 가족들과 간식 장수들로 붐빈다. 순덕이와 소희가 분수대 옆 벤치에서 사진을 보낸다. "세 번째 자리 비어 있음."
+> mod+2 soc+1 mon-2
+  id: Duduk di kursi ketiga
+  en: Take the third seat
+  ko: 세 번째 자리에 앉는다
+> kes+2 aka-1
+  id: Jogging satu putaran, lalu pulang
+  en: Jog one lap, then head home
+  ko: 한 바퀴 뛰고 집에 간다
+
+---
+
+[52.0]
+next: 53.0
+character: Guru
+name: Bu Guru | Teacher | 선생님
+face: Normal
+bg: Classroom
+bgm: 9
+id: Ujian semester seminggu lagi, dan setelah itu hanya tinggal satu semester. Nilai Akademis di bawah 75 berarti kalian mengulang kelas XII. Ibu tidak mau melihat wajah kalian lagi. Maksud Ibu, di kelas ini.
+en: The semester exam is a week away, and after that there's only one semester left. Academics below 75 means repeating year twelve. I don't want to see your faces again. In this room, I mean.
+ko: 학기말 시험이 일주일 남았다. 그게 끝나면 딱 한 학기 남는다. 학업 점수가 75 미만이면 3학년을 다시 다녀야 한다. 선생님은 너희 얼굴 다시 보기 싫다. 이 교실에서 말이야.
+> aka+2 mod-2
+  id: Tulis jadwal tujuh hari, jam per jam
+  en: Write a seven-day timetable, hour by hour
+  ko: 일주일 계획표를 시간 단위로 짠다
+> mon-1 mod+2
+  id: Beli stabilo semua warna dulu
+  en: Buy highlighters in every colour first
+  ko: 일단 형광펜을 색깔별로 산다
+
+[53.0]
+next: 54.0
+bg: Bedroom
+bgm: 9
+id: Tumpukan soal latihan di mejamu sudah lebih tinggi dari lampu belajar. Lampunya sekarang menerangi sisi samping tumpukan itu.
+en: The pile of practice papers on your desk is now taller than the desk lamp. The lamp lights up the side of the pile.
+ko: 책상 위 문제지 더미가 스탠드보다 높아졌다. 이제 스탠드는 더미의 옆면을 비춘다.
+> aka+3 kes-2 mod-2
+  id: Kerjakan tiga paket malam ini
+  en: Do three papers tonight
+  ko: 오늘 밤 세 세트를 푼다
+> kes+2 mod+1 aka-1
+  id: Satu paket, lalu tidur
+  en: One paper, then bed
+  ko: 한 세트만 풀고 잔다
+
+[54.0]
+next: 55.0
+character: Sohib
+name: Sohib | Sohib | 소희
+bg: Canteen
+bgm: 7
+id: Kuis cabai, sis. Gue tanya, lo jawab. Salah, makan satu cabai rawit. Benar, gue yang makan. Gue udah siap susu sekotak.
+en: Chilli quiz, sis. I ask, you answer. Wrong, you eat a bird's-eye chilli. Right, I eat one. I've got a carton of milk ready.
+ko: 고추 퀴즈다. 내가 묻고 네가 답해. 틀리면 네가 청양고추 하나 먹고, 맞히면 내가 먹어. 우유 한 팩 준비해 놨어.
+> aka+2 mod+1 kes-2
+  id: Main kuis cabai sampai bel
+  en: Play the chilli quiz until the bell
+  ko: 종 칠 때까지 고추 퀴즈를 한다
+> aka+2 mod-2
+  id: Kuis diri sendiri dengan tenang di perpustakaan
+  en: Quiz yourself quietly in the library
+  ko: 도서관에서 조용히 혼자 문제를 낸다
+
+[55.0]
+next: 56.0
+character: Agnes
+face: Happy
+bg: Cafe
+bgm: 6
+id: Aku punya trik menghafal: rumus kuanggap pesanan pelanggan. "Satu sinus, es, cosinus-nya dipisah." Aneh, tapi aku belum pernah salah mencatat pesanan. Mau kuajari?
+en: I've got a memory trick: I treat formulas like customers' orders. "One sine, iced, cosine on the side." Strange, but I've never got an order wrong. Want me to teach you?
+ko: 나 암기 비법 있어. 공식을 손님 주문처럼 외우는 거야. "사인 하나, 아이스로, 코사인은 따로." 이상하지만 나 주문 틀린 적 한 번도 없어. 가르쳐 줄까?
+> aka+2 soc+1 kes-1 mod-1
+  id: Latihan metode pesanan kafe bersama Agnes
+  en: Practise the cafe-order method with Agnes
+  ko: 순덕이랑 카페 주문 암기법을 연습한다
+> kes+2 mod-1
+  id: "Besok saja. Aku mau tidur cepat."
+  en: "Tomorrow. I want an early night."
+  ko: "내일 하자. 오늘은 일찍 잘래."
+
+[56.0]
+next: 57.0
+character: Lena
+face: Happy
+bg: Chat_-_Chatroom
+bgm: 7
+id: Lena: "Aku bikin aplikasi yang mengunci semua game di ponselmu sampai kamu menjawab dua puluh soal. Semua game. Termasuk game-ku. Ini pengorbanan terbesarku."
+en: Lena: "I made an app that locks every game on your phone until you answer twenty questions. Every game. Mine included. It's my greatest sacrifice."
+ko: 수정: "휴대폰 게임을 전부 잠그고 문제 스무 개를 풀어야 풀리는 앱을 만들었어. 게임 전부. 내 게임까지. 이게 내 최대의 희생이야."
+> aka+2 mod-2
+  id: Pasang aplikasinya
+  en: Install the app
+  ko: 앱을 설치한다
+> mod+2 aka-1
+  id: Pasang, lalu hapus sepuluh menit kemudian
+  en: Install it, then delete it ten minutes later
+  ko: 설치했다가 10분 뒤에 지운다
+
+[57.0]
+next: 58.0
+bg: School_Gate
+bgm: 7
+id: Pekan ujian, dan Pak Satpam punya aturan baru: setiap murid menjawab satu soal sebelum masuk gerbang. Soal hari ini: "Ibu kota Australia?" Antrean mulai panik.
+en: Exam week, and the security guard has a new rule: every student answers one question before coming through the gate. Today's: "Capital of Australia?" The queue begins to panic.
+ko: 시험 주간, 경비 아저씨에게 새 규칙이 생겼다. 교문을 통과하려면 문제 하나씩 맞혀야 한다. 오늘의 문제: "호주의 수도는?" 줄이 술렁이기 시작한다.
+> soc+1 mod+1 kes-1
+  id: Jawab, lalu bisikkan jawabannya ke antrean di belakangmu
+  en: Answer, then whisper it to the queue behind you
+  ko: 답하고 나서 뒷사람들에게 정답을 속삭여 준다
+> aka+2 kes-1 mod-1
+  id: Jawab, lalu bergegas ke kelas untuk mengulang
+  en: Answer, then hurry to class to revise
+  ko: 답하고 서둘러 교실로 가서 복습한다
+
+[58.0]
+next: 59.0
+character: Ibu
+name: Ibu | Mom | 엄마
+face: Happy
+bg: Home
+bgm: 6
+id: Seragammu sudah Ibu setrika, dua kali, biar lipatannya tajam. Besok try out terakhir, lusa ujian. Malam ini tidur cepat, ya? Ibu sudah cukup sering melihat lampu kamarmu menyala jam dua.
+en: I've ironed your uniform, twice, so the creases are sharp. Tomorrow's the last mock exam, and the real one is the day after. Early night tonight? I've seen your light on at two a.m. often enough.
+ko: 교복은 엄마가 두 번 다려 놨어. 주름 빳빳하게. 내일은 마지막 모의고사, 모레는 진짜 시험이잖아. 오늘은 일찍 자, 응? 새벽 두 시에 네 방 불 켜진 거 많이 봤어.
+> kes+3 aka-1
+  id: "Iya, Bu. Tidur jam sembilan."
+  en: "Yes, Mom. Bed at nine."
+  ko: "네, 엄마. 아홉 시에 잘게요."
+> aka+2 kes-2 mod-1
+  id: Pura-pura tidur, lalu belajar dengan senter
+  en: Pretend to sleep, then study by torchlight
+  ko: 자는 척하고 손전등을 켜서 공부한다
+
+[59.0]
+next: 60.0
+character: Guru
+name: Bu Guru | Teacher | 선생님
+face: Normal
+bg: Classroom
+bgm: 9
+id: Try out terakhir, sehari sebelum ujian. Soalnya dibuat para guru semalaman, ditemani kopi. Kalau ada soal yang terasa kejam, itu bukan kebetulan.
+en: The last mock exam, the day before the exam. The teachers wrote it overnight, on coffee. If a question feels cruel, that is no accident.
+ko: 마지막 모의고사다. 시험 바로 전날이지. 선생님들이 커피를 마셔 가며 밤새 만든 문제다. 잔인하게 느껴지는 문제가 있다면 우연이 아니다.
+> aka+2 kes-1 mod-1
+  id: Kerjakan dengan serius, seperti ujian sungguhan
+  en: Take it seriously, as if it were the real thing
+  ko: 실전처럼 진지하게 푼다
+> kes+2 mod+1 aka-1
+  id: Kerjakan yang mudah saja, lalu tidur di UKS
+  en: Do only the easy ones, then nap in the sick room
+  ko: 쉬운 문제만 풀고 보건실에서 잔다
+
+[60.0]
 character: Sohib
 name: Sohib | Sohib | 소희
 bg: School_Gate
