@@ -750,6 +750,8 @@ StoryLint::TextNumbers StoryLint::numbersIn(std::string_view language, std::stri
             after.size() > 1 && (after[0] == '.' || after[0] == ':') && after[1] >= '0' && after[1] <= '9';
         i = end;
         if (minutes && value == 0) continue; // "08.00": the minutes of a whole hour say nothing
+        // Digits after a Latin letter belong to a code, not a number: P3K, MP3, H2O.
+        if (!before.empty() && std::isalpha(static_cast<unsigned char>(before.back()))) continue;
         // The 24-hour clock as the 12-hour one: 23.47 is 11시 47분.
         if ((hours || (korean && after.starts_with("시"))) && value >= 13 && value <= 24) value -= 12;
         // An amount with its unit: 5만, "50 ribu" and "50K" all say 50000.

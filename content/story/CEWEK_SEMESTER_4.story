@@ -886,15 +886,15 @@ bg: Bedroom
 bgm: 7
 id: Percobaan eyeliner pertama sebelum berangkat sekolah. Mata kiri: sempurna, tajam, dewasa. Mata kanan: belum. Angkot lewat sepuluh menit lagi.
 en: Your first go at eyeliner before school. Left eye: perfect, sharp, grown-up. Right eye: not yet. The minibus comes in ten minutes.
-ko: 등교 전 첫 아이라이너 도전. 왼쪽 눈은 완벽하다. 날렵하고 어른스럽다. 오른쪽 눈은 아직이다. 마을버스는 10분 뒤에 온다.
+ko: 등교 전 첫 아이라이너 도전. 왼쪽 눈은 완벽하다. 날렵하고 어른스럽다. 오른쪽 눈은 아직이다. 앙꼿(마을 승합차)은 10분 뒤에 온다.
 > mod+3 kes-2
   id: Selesaikan mata kanan, lalu lari mengejar angkot
   en: Finish the right eye, then run for the minibus
-  ko: 오른쪽 눈까지 그리고 마을버스를 쫓아 달린다
+  ko: 오른쪽 눈까지 그리고 앙꼿을 쫓아 달린다
 > aka+2 mod-1
   id: Hapus semuanya dan baca catatan di angkot
   en: Wipe it all off and read your notes on the minibus
-  ko: 다 지우고 마을버스에서 노트를 본다
+  ko: 다 지우고 앙꼿에서 노트를 본다
 
 [43.0]
 character: Ibu
@@ -970,7 +970,7 @@ ko: 중간 성적표 나오는 날. 엄마가 와서 선생님과 이십 분 동
 > mon-1 mod+2 soc+1
   id: Tunggu di luar sambil jajan cilok dengan Sohib
   en: Wait outside eating cilok with Sohib
-  ko: 밖에서 소희랑 칠록을 사 먹으며 기다린다
+  ko: 밖에서 소희랑 찔록을 사 먹으며 기다린다
 > aka+2 mod-2
   id: Berdiri di samping mereka dan catat setiap saran
   en: Stand beside them and note down every comment
@@ -981,7 +981,7 @@ bg: Street
 bgm: 8
 id: Di angkot kamu menemukan dompet: KTP, tiga ratus ribu, dan foto seorang nenek yang tersenyum. Alamatnya di ujung lain kota.
 en: On the minibus you find a purse: an ID card, three hundred thousand rupiah and a photo of a smiling grandmother. The address is at the other end of town.
-ko: 마을버스에서 지갑을 주웠다. 신분증, 30만 루피아, 그리고 웃고 있는 할머니 사진. 주소는 도시 반대편이다.
+ko: 앙꼿(마을 승합차)에서 지갑을 주웠다. 신분증, 30만 루피아, 그리고 웃고 있는 할머니 사진. 주소는 도시 반대편이다.
 > mod+3 soc+1 kes-2 aka-1
   id: Antarkan sendiri ke alamat itu
   en: Take it to the address yourself
@@ -996,11 +996,11 @@ bg: Street
 bgm: 6
 id: Ban sepedamu kempis di tengah jalan ke sekolah. Tukang ojek di pangkalan sudah melambai. Sekolah masih tiga kilometer lagi.
 en: Your bike tyre goes flat halfway to school. The motorbike-taxi drivers at the corner are already waving. School is still three kilometres away.
-ko: 학교 가는 길 한복판에서 자전거 바퀴가 주저앉았다. 길모퉁이 오토바이 택시 기사들이 벌써 손을 흔든다. 학교까지는 아직 3킬로미터다.
+ko: 학교 가는 길 한복판에서 자전거 바퀴가 주저앉았다. 길모퉁이 오젝(오토바이 택시) 기사들이 벌써 손을 흔든다. 학교까지는 아직 3킬로미터다.
 > mon-2 mod+1 aka+1
   id: Naik ojek dan titip sepeda di tukang tambal ban
   en: Take a motorbike taxi and leave the bike at the tyre stall
-  ko: 자전거는 펑크 수리점에 맡기고 오토바이 택시를 탄다
+  ko: 자전거는 펑크 수리점에 맡기고 오젝을 탄다
 > kes+3 aka-2 mod-1
   id: Tuntun sepedanya sampai sekolah
   en: Walk the bike all the way to school

@@ -785,7 +785,7 @@ ko: 법대 두 곳 중에 하나를 골라야 해. 장단점 표를 만들었어
 > mod+2 aka-1
   id: Tulis di baris empat puluh dua: "bakso dulu", lalu ajak dia makan
   en: Write in row forty-two: "meatball soup first", then take her for some
-  ko: 마흔두 번째 줄에 '미트볼 수프 먼저'라고 쓰고 채빈이를 데리고 먹으러 간다
+  ko: 마흔두 번째 줄에 '박소 먼저'라고 쓰고 채빈이를 데리고 먹으러 간다
 
 [40.0]
 bg: Schoolyard

@@ -468,6 +468,7 @@ TEST(StoryLint, NumbersInDigitsAreComparedWithWhatTheOtherLanguagesSay) {
         {"Jam 08.00.", "At eight.", "8시.", ""},
         {"50 RIBU.", "50K.", "5만 루피아.", ""},
         {"Lima belas ribu.", "Fifteen thousand.", "1만 5천 루피아.", ""},
+        {"Kotak P3K.", "The first-aid kit.", "구급상자.", ""},
         {"Tanggal empat belas, bulan Juni.", "The fourteenth of June.", "6월 14일.", ""},
         {"Setengah tambah sepertiga.", "A half plus a third.", "2분의 1 더하기 3분의 1.", ""},
         {"Tiga orang beli.", "Three people bought it.", "2명이 샀다.", "{2}"},
