@@ -1,7 +1,6 @@
 #include "story/CarefulPolicy.h"
 
 #include <algorithm>
-#include <array>
 #include <limits>
 #include <tuple>
 
@@ -10,20 +9,25 @@
 
 namespace tavik {
 
+int CarefulPolicy::warningsAfter(const SaveData& record, const SemesterItem& event, int answer) {
+    int warnings = 0;
+    for (EStatusType type : ALL_STATUS_TYPES) {
+        const int value = std::clamp(record.stat(type) + event.statChange(type, answer), 0, 100);
+        warnings += value <= 20 || (type != EStatusType::Aka && value >= 80);
+    }
+    return warnings;
+}
+
 int CarefulPolicy::answer(const SaveData& record, const SemesterItem& event) {
     auto score = [&](int answer) {
-        std::array<int, STATUS_TYPE_COUNT> v{};
-        int warnings = 0;
         int others = std::numeric_limits<int>::max();
-        for (EStatusType type : ALL_STATUS_TYPES) {
-            const int value = std::clamp(record.stat(type) + event.statChange(type, answer), 0, 100);
-            v[static_cast<std::size_t>(type)] = value;
-            const bool academics = type == EStatusType::Aka;
-            warnings += value <= 20 || (!academics && value >= 80);
-            if (!academics) others = std::min(others, value);
-        }
-        return std::make_tuple(-warnings, std::min(v[static_cast<std::size_t>(EStatusType::Aka)], 90),
-                               others);
+        for (EStatusType type : ALL_STATUS_TYPES)
+            if (type != EStatusType::Aka)
+                others =
+                    std::min(others, std::clamp(record.stat(type) + event.statChange(type, answer), 0, 100));
+        const int academics =
+            std::clamp(record.stat(EStatusType::Aka) + event.statChange(EStatusType::Aka, answer), 0, 100);
+        return std::make_tuple(-warningsAfter(record, event, answer), std::min(academics, 90), others);
     };
     return score(1) > score(0) ? 1 : 0;
 }

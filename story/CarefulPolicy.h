@@ -12,6 +12,8 @@ public:
     // one whose lowest other stat is higher; a tie takes the first answer. Stats are clamped to
     // 0..100 as the band table does.
     static int answer(const SaveData& record, const SemesterItem& event);
+    // How many stats stand in a warning zone after the answer.
+    static int warningsAfter(const SaveData& record, const SemesterItem& event, int answer);
 };
 
 } // namespace tavik

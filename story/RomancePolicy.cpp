@@ -57,20 +57,12 @@ int RomancePolicy::romance(const SemesterItem& event, const std::vector<Semester
     return flags * 100 + interest;
 }
 
-bool RomancePolicy::keepsOutOfWarnings(const SaveData& record, const SemesterItem& event, int answer) {
-    for (EStatusType type : ALL_STATUS_TYPES) {
-        const int value = std::clamp(record.stat(type) + event.statChange(type, answer), 0, 100);
-        if (value <= 20 || (type != EStatusType::Aka && value >= 80)) return false;
-    }
-    return true;
-}
-
 int RomancePolicy::answer(const SaveData& record, const SemesterItem& event,
                           const std::vector<SemesterItem>& script) const {
     const int first = romance(event, script, 0), second = romance(event, script, 1);
     if (first != second) {
         const int wanted = second > first ? 1 : 0;
-        if (keepsOutOfWarnings(record, event, wanted)) return wanted;
+        if (CarefulPolicy::warningsAfter(record, event, wanted) == 0) return wanted;
     }
     return CarefulPolicy::answer(record, event);
 }

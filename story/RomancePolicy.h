@@ -21,9 +21,6 @@ public:
     // How much an answer serves the person: 100 for each point of the person's flag (less for
     // any other person's), plus the affection the answer and the event it jumps to give.
     int romance(const SemesterItem& event, const std::vector<SemesterItem>& script, int answer) const;
-    // No stat in a warning zone of the in-game menu (20 or less, or 80 or more except
-    // academics) after the answer.
-    static bool keepsOutOfWarnings(const SaveData& record, const SemesterItem& event, int answer);
 
     const std::string& person() const { return person_; }
 
