@@ -13,13 +13,9 @@ namespace tavik {
 
 namespace {
 
-// The part of "a|b" for an answer; a text without a bar is every answer's.
-std::string_view partFor(const SemesterItem::Text& text, int answer) {
-    if (!SemesterItem::hasText(text)) return {};
-    const auto parts = storytext::split(*text, '|');
-    if (parts.size() == 1) return parts[0];
-    return static_cast<std::size_t>(answer) < parts.size() ? parts[static_cast<std::size_t>(answer)]
-                                                           : std::string_view{};
+// The part of "a|b" for an answer; none of an absent text.
+std::string partFor(const SemesterItem::Text& text, int answer) {
+    return SemesterItem::hasText(text) ? storytext::answerPart(*text, answer) : std::string();
 }
 
 int points(std::string_view text) {
@@ -44,9 +40,9 @@ int RomancePolicy::romance(const SemesterItem& event, const std::vector<Semester
     };
     // The event's own flag comes whatever the answer; the event an answer alone jumps to is
     // what the answer chooses.
-    const std::string_view next = partFor(event.NextEventID, answer);
+    const std::string next = partFor(event.NextEventID, answer);
     if (!next.empty() && event.NextEventID->find('|') != std::string::npos) {
-        const std::string id = StoryEngine::Gameplay_GetEventID(next);
+        const std::string id = StoryEngine::Gameplay_GetEventID(std::string_view(next));
         for (const SemesterItem& row : script) {
             if (row.EventID != id) continue;
             addFlags(row.Flag);

@@ -469,22 +469,16 @@ int flagPoints(const SemesterItem::Text& flag) {
     return points;
 }
 
-std::string_view partOf(std::string_view text, int answer) {
-    const auto parts = split(text, '|');
-    if (parts.size() == 1) return parts[0];
-    return static_cast<std::size_t>(answer) < parts.size() ? parts[static_cast<std::size_t>(answer)]
-                                                           : std::string_view{};
-}
-
 AnswerGain gainOf(const SemesterItem& row, int answer, const SemesterReader& script,
                   const std::unordered_map<std::string, int>& rows) {
     AnswerGain gain;
     for (EStatusType type : ALL_STATUS_TYPES)
         gain.stats[static_cast<std::size_t>(type)] = row.statChange(type, answer);
     if (SemesterItem::hasText(row.Interest))
-        gain.interest = SaveData::parseDecimal(partOf(*row.Interest, answer)).value_or(0);
+        gain.interest = SaveData::parseDecimal(storytext::answerPart(*row.Interest, answer)).value_or(0);
     if (SemesterItem::hasText(row.NextEventID) && row.NextEventID->find('|') != std::string::npos) {
-        const std::string target = StoryEngine::Gameplay_GetEventID(partOf(*row.NextEventID, answer));
+        const std::string part = storytext::answerPart(*row.NextEventID, answer);
+        const std::string target = StoryEngine::Gameplay_GetEventID(std::string_view(part));
         if (auto it = rows.find(target); it != rows.end())
             gain.flags = flagPoints(script.data[static_cast<std::size_t>(it->second - 1)].Flag);
     }

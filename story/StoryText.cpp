@@ -30,4 +30,12 @@ std::vector<std::string> split(std::string_view text, char separator) {
     }
 }
 
+std::string answerPart(std::string_view text, int answer) {
+    const auto parts = split(text, '|');
+    if (parts.size() == 1) return parts[0];
+    return answer >= 0 && static_cast<std::size_t>(answer) < parts.size()
+               ? parts[static_cast<std::size_t>(answer)]
+               : std::string();
+}
+
 } // namespace tavik::storytext

@@ -147,12 +147,7 @@ bool endsTheRun(const SaveData& record, const SemesterItem& event, int answer) {
 
 // The part of "a|b" for an answer; a text without a bar is every answer's.
 std::string partFor(const std::optional<std::string>& text, int answer) {
-    if (!SemesterItem::hasText(text)) return "";
-    const auto parts = storytext::split(*text, '|');
-    if (parts.size() == 1) return std::string(parts[0]);
-    return static_cast<std::size_t>(answer) < parts.size()
-               ? std::string(parts[static_cast<std::size_t>(answer)])
-               : "";
+    return SemesterItem::hasText(text) ? storytext::answerPart(*text, answer) : std::string();
 }
 
 // How much an answer serves the aim: its own affection points and what the events it leads to

@@ -6,10 +6,27 @@
 #include "record/SaveDataHelper.h"
 #include "story/SemesterReader.h"
 #include "story/StoryEngine.h"
+#include "story/StoryText.h"
 #include "story/VisualAssetIndex.h"
 
 namespace tavik {
 namespace {
+
+// The part of "a|b" for an answer: a text without a bar is every answer's (a long one too,
+// whose characters live outside the string itself).
+TEST(StoryText, AnswerPartIsThePartOfItsAnswer) {
+    const std::string longText(64, 'x');
+    struct Case {
+        std::string text;
+        int answer;
+        std::string expected;
+    };
+    const Case cases[] = {{"1|0", 0, "1"}, {"1|0", 1, "0"},         {"14.1|14.2", 1, "14.2"},
+                          {"2", 1, "2"},   {longText, 1, longText}, {"1|0", 2, ""},
+                          {"1|", 1, ""}};
+    for (const Case& c : cases)
+        EXPECT_EQ(storytext::answerPart(c.text, c.answer), c.expected) << c.text << " answer " << c.answer;
+}
 
 TEST(SemesterReader, ANarrationRowLeavesEverythingElseAbsent) {
     auto script = SemesterReader::parse(
