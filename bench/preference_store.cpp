@@ -1,12 +1,15 @@
 // The main thread's share of saving: a set of a 2 KB record followed by endFrame (the disk is
 // the writer thread's business), and a get. Each call is timed on its own too, so the counters
 // show the median and the tail, not only the mean; the writer commits all the while with
-// synchronous=FULL on the real file system.
+// synchronous=FULL on the real file system. BM_SaveAndFlush is a save the game waits for (a 12 KB
+// record, as a run late in the game holds, on the disk before flush returns): the whole commit,
+// and how large the journal and the file grow over the run.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -32,6 +35,11 @@ public:
         fs::remove_all(dir_);
     }
     tavik::SqlitePreferenceStore& operator*() { return *store_; }
+    std::uintmax_t bytes(const char* suffix) const {
+        std::error_code ec;
+        auto size = fs::file_size(dir_ / (std::string("prefs.db") + suffix), ec);
+        return ec ? 0 : size;
+    }
 
 private:
     fs::path dir_;
@@ -74,6 +82,27 @@ void BM_SetAndEndFrame(benchmark::State& state) {
     reportSpread(state, samples);
 }
 BENCHMARK(BM_SetAndEndFrame);
+
+void BM_SaveAndFlush(benchmark::State& state) {
+    BenchStore store;
+    std::string value = record();
+    while (value.size() < 12 * 1024)
+        value += record();
+    (*store).set("lang", "Indonesia");
+    std::uintmax_t journal = 0, file = 0;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        value[10] = char('a' + i++ % 26);
+        (*store).set("tavik", value);
+        (*store).set("day", std::to_string(i));
+        (*store).flush();
+        journal = std::max(journal, store.bytes("-wal"));
+        file = std::max(file, store.bytes(""));
+    }
+    state.counters["journal_max_bytes"] = double(journal);
+    state.counters["file_max_bytes"] = double(file);
+}
+BENCHMARK(BM_SaveAndFlush)->Iterations(2000);
 
 void BM_Get(benchmark::State& state) {
     BenchStore store;

@@ -22,6 +22,10 @@ public:
     // True while the last attempt to put changes on the disk failed: the values are kept in
     // memory and written once the disk takes them again. Cheap enough to ask every frame.
     virtual bool writesFailing() const { return false; }
+    // How often saves already on the disk were found at risk (their file or journal deleted or
+    // replaced while the game ran) and have been written again since; a crash meanwhile would
+    // have lost them. Cheap enough to ask every frame.
+    virtual int savesAtRisk() const { return 0; }
 };
 
 // Keeps the values in memory only; for tests and tools.

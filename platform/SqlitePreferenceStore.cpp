@@ -73,6 +73,7 @@ enum class OpenOutcome {
     Unreadable,  // not a database, corrupt or of a layout we do not know: set it aside
     Unavailable, // busy, locked, out of memory or disk full: the file may be fine, leave it be
     Failed,      // no file could be created (the folder is missing or not writable)
+    ReadOnly,    // read whole, but the file or its folder takes no writes: no commit could land
 };
 
 OpenOutcome classify(int rc, bool fileExisted) {
@@ -141,10 +142,15 @@ OpenOutcome openStoreFile(const fs::path& file, sqlite3*& out,
     if (rc != SQLITE_OK) return fail(rc, describe(db, rc));
     if (mode != "wal") log::warning("preferences: the WAL journal is not available here, using ", mode);
     // FULL: a commit is on the storage (not only handed to the system) before it counts. The
-    // journal is folded back often and kept small: the store holds a few kilobytes.
-    rc = sqlite3_exec(
-        db, "PRAGMA synchronous = FULL; PRAGMA wal_autocheckpoint = 100; PRAGMA journal_size_limit = 524288",
-        nullptr, nullptr, nullptr);
+    // writer folds the journal back after every commit (the automatic fold-back is only a
+    // backstop), and a journal that starts over is cut to 32 KB, or to the commit that starts it
+    // when that is larger: it stays about one commit large, near the size of the data, and leaves
+    // a small disk its room. A journal that keeps its size reuses its blocks: a commit then asks
+    // the disk for no new room, and a full disk does not stop it.
+    rc = sqlite3_exec(db,
+                      "PRAGMA synchronous = FULL; PRAGMA wal_autocheckpoint = 16; "
+                      "PRAGMA journal_size_limit = 32768",
+                      nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return fail(rc, describe(db, rc));
     if (fresh) {
         rc = sqlite3_exec(db, CREATE_SCHEMA, nullptr, nullptr, nullptr);
@@ -164,6 +170,13 @@ OpenOutcome openStoreFile(const fs::path& file, sqlite3*& out,
         std::string reason = describe(db, rc);
         if (into) into->clear();
         return fail(rc, std::move(reason));
+    }
+    // A file or folder that takes no writes opens all the same, read-only (the system falls
+    // back to it): what it holds is read, but the connection is no use to the writer.
+    if (sqlite3_db_readonly(db, "main") == 1) {
+        error = "the file or its folder is read-only";
+        sqlite3_close_v2(db);
+        return OpenOutcome::ReadOnly;
     }
     out = db;
     return OpenOutcome::Ok;
@@ -268,6 +281,13 @@ bool setAside(const fs::path& file, std::string_view why, fs::path& aside, std::
     return true;
 }
 
+// Folds the journal's commits back into the file; true when some are still only in the journal.
+bool foldBack(sqlite3* db) {
+    int inJournal = 0, folded = 0;
+    const int rc = sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_PASSIVE, &inJournal, &folded);
+    return rc != SQLITE_OK || folded < inJournal;
+}
+
 std::string keyList(const std::map<std::string, std::string, std::less<>>& values) {
     constexpr int shown = 8;
     std::string list;
@@ -326,6 +346,10 @@ void SqlitePreferenceStore::open() {
     switch (outcome) {
     case OpenOutcome::Ok:
         log::info("preferences: opened ", file_.string(), " (", values_.size(), " keys)");
+        break;
+    case OpenOutcome::ReadOnly:
+        log::error("preferences: ", file_.string(), " cannot be written (", error, "); its ", values_.size(),
+                   " keys were read, and changes are kept in memory and written once it can");
         break;
     case OpenOutcome::Unavailable: {
         // A disk that takes no writes may still be read: the player goes on with the stored
@@ -464,6 +488,7 @@ void SqlitePreferenceStore::writerLoop() {
                     log::info("preferences: written again after ", failuresInARow_, " failed attempts");
                 }
                 failuresInARow_ = 0;
+                if (std::exchange(riskToTell_, false)) savesAtRisk_.fetch_add(1, std::memory_order_relaxed);
             } else if (failuresInARow_++ % LOG_EVERY_FAILURES == 0) {
                 log::error("preferences: could not write ", keyList(rewrite ? shadow_ : batch.upserts),
                            " to ", file_.string(), ": ", error, "; kept in memory, retrying");
@@ -483,6 +508,11 @@ void SqlitePreferenceStore::writerLoop() {
 
 void SqlitePreferenceStore::stampFile() {
     struct stat st {};
+    // The journal changes size and time with every commit of ours: only which file it is counts.
+    journalStamp_ = {};
+    if (::stat(withSuffix(file_, "-wal").c_str(), &st) == 0)
+        journalStamp_ = {.device = static_cast<unsigned long long>(st.st_dev),
+                         .inode = static_cast<unsigned long long>(st.st_ino)};
     if (::stat(file_.c_str(), &st) != 0) {
         stamp_ = {};
         return;
@@ -499,19 +529,43 @@ bool SqlitePreferenceStore::fileMoved() {
     // time tell, since nothing but our own commits writes it.
     int moved = 0;
     if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK) moved = 0;
+    bool journalOnly = false;
     if (!moved) {
         const FileStamp before = stamp_;
+        const FileStamp journalBefore = journalStamp_;
         stampFile();
-        if (stamp_ == before) return false;
+        if (stamp_ == before) {
+            // The file is ours still; its journal must be too (one we never saw is not watched:
+            // the journal mode is not WAL here).
+            if (journalBefore == FileStamp{} || journalStamp_ == journalBefore) return false;
+            journalOnly = true;
+        }
     }
     // What the old file's journal holds is in memory too, and it must not reach whatever is at
-    // the path now: the connection closes without folding it back, and the journal goes.
+    // the path now: the connection closes without folding it back, and the journal goes. (A
+    // journal deleted behind our back would take every later commit with it at the next crash.)
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_close_v2(db_);
     db_ = nullptr;
     std::error_code ec;
     for (const char* journal : {"-wal", "-shm"})
         fs::remove(withSuffix(file_, journal), ec);
+    if (journalOnly) {
+        // The file holds every commit that was folded back; the rest lived only in that journal.
+        if (std::exchange(unfolded_, false)) {
+            riskToTell_ = true;
+            log::error("preferences: the journal of ", file_.string(),
+                       " was deleted or replaced while the game ran, with saves not yet in the file; "
+                       "the store is written anew");
+        } else {
+            log::warning("preferences: the journal of ", file_.string(),
+                         " was deleted or replaced while the game ran; a fresh one is used");
+        }
+        return true;
+    }
+    unfolded_ = false;
+    // Every save of this session on the disk went with the file.
+    if (!shadow_.empty()) riskToTell_ = true;
     if (!fileExists(file_)) {
         log::error("preferences: ", file_.string(), " was deleted while the game ran; it is written anew");
         return true;
@@ -558,9 +612,8 @@ bool SqlitePreferenceStore::reopen(std::string& error) {
                    aside.filename().string(), " and the store is written anew");
         outcome = openStoreFile(file_, db_, nullptr, error);
     }
-    if (outcome != OpenOutcome::Ok) return false;
-    log::info("preferences: opened ", file_.string(), " for writing");
-    return true;
+    // Whether writing works again is for the commit to tell: the writer logs it once it does.
+    return outcome == OpenOutcome::Ok;
 }
 
 bool SqlitePreferenceStore::commit(const Batch& batch, bool rewrite, std::string& error) {
@@ -579,7 +632,11 @@ bool SqlitePreferenceStore::commit(const Batch& batch, bool rewrite, std::string
         if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         // A connection that hit an I/O error is not trusted again; the next commit reopens.
         const int primary = rc & 0xff;
-        if (primary != SQLITE_BUSY && primary != SQLITE_LOCKED && primary != SQLITE_FULL) {
+        if (primary == SQLITE_FULL) {
+            // The journal's commits go into the file, so that the next commit starts the journal
+            // over in the room it already has instead of asking the full disk for more.
+            unfolded_ = foldBack(db_);
+        } else if (primary != SQLITE_BUSY && primary != SQLITE_LOCKED) {
             sqlite3_close_v2(db_);
             db_ = nullptr;
         }
@@ -592,6 +649,9 @@ bool SqlitePreferenceStore::commit(const Batch& batch, bool rewrite, std::string
         hook = commitHook_;
     }
     if (hook) hook();
+    // Commits a fold-back left in the journal go into the file first (when the disk has room
+    // for them now): the journal then starts over in its own blocks.
+    if (unfolded_) unfolded_ = foldBack(db_);
     int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return failWith(rc);
     if (deleteAll) {
@@ -616,6 +676,9 @@ bool SqlitePreferenceStore::commit(const Batch& batch, bool rewrite, std::string
     }
     rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return failWith(rc);
+    // The commit is safe in the journal; folded back, it is in the file too (a fold-back that
+    // cannot finish now is done by a later one).
+    unfolded_ = foldBack(db_);
     return true;
 }
 

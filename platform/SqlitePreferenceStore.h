@@ -15,7 +15,12 @@
 // folder) is left as it is: it is read without writing where it can be, and nothing is written
 // over values that were never read. A store file deleted or replaced while the game runs is
 // noticed (at the next commit, or within a few seconds) and written anew from memory; a
-// replacement is set aside first.
+// replacement is set aside first. The journal is watched the same way: a commit into a journal
+// deleted behind our back would report success and be gone at the next crash, so a journal that
+// is gone or replaced closes the connection and the whole store is written again into a fresh
+// one. Either loss, while the disk held saves of this session, counts as a save at risk.
+// Every commit is folded back into the file at once, so the file alone holds the last commit and
+// the journal stays about one commit large.
 //
 // get, set, deleteAll, endFrame and flush belong to the main thread.
 #include <atomic>
@@ -57,6 +62,7 @@ public:
     // True while some change handed to the writer is known not to be on the disk.
     bool hasUncommittedChanges() const;
     bool writesFailing() const override { return writesFailing_.load(std::memory_order_relaxed); }
+    int savesAtRisk() const override { return savesAtRisk_.load(std::memory_order_relaxed); }
 
     // For tests: while on, every commit fails as a disk I/O error would.
     void setCommitFaultForTest(bool on) { commitFault_.store(on); }
@@ -107,10 +113,14 @@ private:
     };
     void stampFile();
     FileStamp stamp_;                  // the file as our last commit left it
+    FileStamp journalStamp_;           // its journal's device and inode (none: no journal seen)
+    bool unfolded_ = false;            // the journal holds commits not yet folded back into the file
+    bool riskToTell_ = false;          // saves were found at risk; told once they are written again
     bool movedNoticed_ = false;        // the idle watch found the file gone or replaced
     bool replacementInTheWay_ = false; // a file that replaced ours could not be set aside yet
 
     std::atomic<bool> writesFailing_{false}; // failing_, for the main thread without the lock
+    std::atomic<int> savesAtRisk_{0};
 
     std::atomic<bool> commitFault_{false};
     std::mutex hookMutex_;

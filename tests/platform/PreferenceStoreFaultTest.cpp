@@ -385,5 +385,154 @@ TEST_F(PreferenceStoreFaultTest, AFileDeletedOrReplacedWhileRunningIsWrittenAnew
     }
 }
 
+// The journal deleted while the store runs: the next commit goes into a fresh journal on the
+// disk, not into the deleted one (where a crash would take it). When the deleted journal held
+// saves not yet folded back into the file (the file took no writes meanwhile), those saves
+// were at risk: they are written again, and the store counts one risk each time.
+TEST_F(PreferenceStoreFaultTest, AJournalDeletedWhileRunningIsWrittenAgainAndItsRiskCounted) {
+    const fs::path journal = dir_ / "prefs.db-wal";
+    open();
+    save(1);
+    save(2);
+    ASSERT_TRUE(fs::exists(journal));
+    log::Capture capture;
+    fs::remove(journal);
+    save(3);
+    EXPECT_TRUE(fs::exists(journal)) << "the store commits into a journal that is gone";
+    EXPECT_TRUE(capture.contains("journal")) << capture.text();
+    expectOnDisk(3);
+    EXPECT_EQ(store_->savesAtRisk(), 0) << "every save was in the file already";
+
+    struct Case {
+        const char* what;
+        bool saveAfter; // false: nothing more is saved, the store notices on its own
+    };
+    int last = 3;
+    for (const Case& c : {Case{"a save after it", true}, Case{"nothing saved after", false}}) {
+        SCOPED_TRACE(c.what);
+        const int risks = store_->savesAtRisk();
+        vfs_.fileWritesFail = true;
+        save(++last); // in the journal only
+        ASSERT_FALSE(store_->writesFailing());
+        fs::remove(journal);
+        vfs_.fileWritesFail = false;
+        if (c.saveAfter) save(++last);
+        ASSERT_TRUE(eventually([&] { return store_->savesAtRisk() == risks + 1; }));
+        store_->flush();
+        EXPECT_TRUE(fs::exists(journal));
+        expectOnDisk(last);
+        EXPECT_TRUE(capture.contains("not yet in the file")) << capture.text();
+    }
+    EXPECT_EQ(store_->savesAtRisk(), 2);
+    store_.reset();
+    EXPECT_EQ(open().get("tavik"), record(last));
+    EXPECT_TRUE(asideFiles("unreadable").empty());
+}
+
+// A small disk: the journal stays near the size of the data instead of taking the disk's last
+// room, and when the disk fills up the saves land again as soon as a little room comes back,
+// without another save.
+TEST_F(PreferenceStoreFaultTest, TheJournalLeavesASmallDiskItsRoomAndSavesResumeWhenALittleComesBack) {
+    // The record of a run late in the game is about 12 KB.
+    auto late = [](int n, std::size_t size = 12 * 1024) {
+        std::string text = record(n);
+        while (text.size() < size)
+            text += record(n + int(text.size()));
+        text.resize(size);
+        return text;
+    };
+    auto saveLate = [&](int n, std::size_t size = 12 * 1024) {
+        store_->set("tavik", late(n, size));
+        store_->set("lang", "lang-" + std::to_string(n));
+        store_->endFrame();
+        store_->flush();
+    };
+    open();
+    saveLate(0);
+    const fs::path journal = dir_ / "prefs.db-wal";
+    const long long disk = vfs_.diskUsed() + 160 * 1024;
+    vfs_.smallDisk(dir_, disk);
+    std::uintmax_t journalMost = 0;
+    for (int n = 1; n <= 200; ++n) {
+        saveLate(n);
+        ASSERT_FALSE(store_->writesFailing()) << "save " << n << " found the disk full";
+        journalMost = std::max(journalMost, fs::file_size(journal));
+    }
+    EXPECT_LE(journalMost, 48u * 1024) << "the journal grew far past the data";
+    std::printf("small disk test: the journal took at most %ju bytes over 200 saves of a 12 KB record\n",
+                journalMost);
+
+    // Another program fills the disk, and the record grows until a save cannot land.
+    const fs::path filler = dir_ / "someone-else";
+    writeBytes(filler, std::string(std::size_t(disk - vfs_.diskUsed()), 'x'));
+    ASSERT_EQ(vfs_.diskUsed(), disk);
+    int n = 200;
+    std::size_t size = 12 * 1024;
+    while (!store_->writesFailing() && size < 64 * 1024)
+        saveLate(++n, size += 4 * 1024);
+    ASSERT_TRUE(store_->writesFailing()) << "the full disk was never met";
+    EXPECT_NE(onDisk(file_, "lang"), "lang-" + std::to_string(n));
+    // 30 KB come back: the store's own retry lands the newest record, and the saves go on.
+    fs::resize_file(filler, fs::file_size(filler) - 30 * 1024);
+    ASSERT_TRUE(eventually([&] { return !store_->writesFailing(); }));
+    store_->flush();
+    EXPECT_EQ(onDisk(file_, "tavik"), late(n, size));
+    EXPECT_EQ(onDisk(file_, "lang"), "lang-" + std::to_string(n));
+    for (int more = 0; more < 20; ++more) {
+        saveLate(++n, size);
+        ASSERT_FALSE(store_->writesFailing()) << "save " << n;
+    }
+    store_.reset();
+    EXPECT_EQ(open().get("lang"), "lang-" + std::to_string(n));
+}
+
+// A disk that takes no writes under the files a killed game left (the store and both
+// journals): they are read, and while the store retries for seconds the log says once that it
+// cannot write (never that it opened the file for writing) and once that it writes again.
+TEST_F(PreferenceStoreFaultTest, AReadOnlyDiskIsLoggedOnceAndOnceWhenWritingWorksAgain) {
+    open();
+    save(1);
+    store_.reset();
+    {
+        // A connection that ends without folding its journal back, as a killed game leaves it.
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(file_.c_str(), &db, SQLITE_OPEN_READWRITE, "unix"), SQLITE_OK);
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        ASSERT_EQ(
+            sqlite3_exec(db, "PRAGMA journal_mode=WAL; UPDATE prefs SET value = 'lang-9' WHERE key = 'lang'",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+        sqlite3_close_v2(db);
+    }
+    ASSERT_TRUE(fs::exists(dir_ / "prefs.db-shm"));
+
+    vfs_.filesReadOnly = true;
+    log::Capture capture;
+    open();
+    EXPECT_EQ(store_->get("lang"), "lang-9") << "the journal was not read";
+    EXPECT_EQ(store_->get("tavik"), record(1));
+    save(2);
+    std::this_thread::sleep_for(std::chrono::milliseconds(3500)); // three retries of its own
+    ASSERT_TRUE(store_->writesFailing());
+    const std::string failing = capture.text();
+    auto count = [](const std::string& text, const std::string& what) {
+        int n = 0;
+        for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(count(failing, "for writing"), 0) << failing;
+    EXPECT_EQ(count(failing, "cannot be written (the file or its folder is read-only)"), 1) << failing;
+    EXPECT_EQ(count(failing, "could not write"), 1) << failing;
+    EXPECT_EQ(count(failing, "preferences:"), 2) << failing;
+
+    vfs_.filesReadOnly = false;
+    ASSERT_TRUE(eventually([&] { return !store_->writesFailing(); }));
+    store_->flush();
+    EXPECT_EQ(count(capture.text(), "written again"), 1) << capture.text();
+    EXPECT_EQ(count(capture.text(), "preferences:"), 3) << capture.text();
+    expectOnDisk(2);
+}
+
 } // namespace
 } // namespace tavik

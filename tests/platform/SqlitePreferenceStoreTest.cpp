@@ -394,5 +394,63 @@ TEST_F(SqlitePreferenceStoreTest, AKillAtAnyMomentLeavesTheLastCommitWhole) {
 #endif
 }
 
+// The journal deleted while the game runs (a cleaner, a player tidying the folder): the saves
+// made after it, each reported on the disk, are there after a kill, and the store opens clean.
+TEST_F(SqlitePreferenceStoreTest, AJournalDeletedMidRunLosesNoSaveAtAKill) {
+#ifndef TAVIK_STORE_WRITER
+    GTEST_SKIP() << "the store writer program is not built";
+#else
+    const std::string program = TAVIK_STORE_WRITER;
+    const std::string file = file_.string();
+    int out[2];
+    ASSERT_EQ(::pipe(out), 0);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::dup2(out[1], STDOUT_FILENO);
+        ::close(out[0]);
+        ::close(out[1]);
+        ::execl(program.c_str(), program.c_str(), file.c_str(), "2000", "saved", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(out[1]);
+    // The newest record the writer has announced as on the disk, once it reaches at least `until`.
+    std::uint64_t saved = 0;
+    std::string pending;
+    auto readUntil = [&](std::uint64_t until) {
+        char c;
+        while (saved < until && ::read(out[0], &c, 1) == 1) {
+            if (c != '\n') {
+                pending += c;
+                continue;
+            }
+            saved = std::stoull(pending);
+            pending.clear();
+        }
+    };
+    readUntil(5);
+    ASSERT_GE(saved, 5u);
+    ASSERT_TRUE(fs::remove(fs::path(file + "-wal")));
+    readUntil(20);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself with " << WEXITSTATUS(status);
+    readUntil(~std::uint64_t(0)); // what it announced before the kill
+    ::close(out[0]);
+    ASSERT_GE(saved, 20u);
+
+    auto store = open();
+    EXPECT_TRUE(setAsideFiles().empty());
+    auto record = store->get("tavik");
+    ASSERT_TRUE(record) << "every save was lost";
+    auto seq = crashrecord::read(*record);
+    ASSERT_TRUE(seq) << "the stored record is not whole";
+    EXPECT_GE(*seq, saved) << "saves reported on the disk were lost";
+    EXPECT_LE(*seq, saved + 1);
+    EXPECT_EQ(store->get("lang"), "seq-" + std::to_string(*seq));
+#endif
+}
+
 } // namespace
 } // namespace tavik

@@ -11,10 +11,21 @@
 //   readOnly         a folder on a read-only disk (EROFS): no file (nor shared-memory index)
 //                    can be created or deleted, files open read-only, and writes to files
 //                    opened before fail
+//   filesReadOnly    files that exist open read-only, as the system falls back to on a disk that
+//                    takes no writes; SQLite reads them (the journals too) and writes nothing
+//   fileWritesFail   writes to a database file itself fail with SQLITE_IOERR_WRITE, while its
+//                    journal takes them: commits land in the journal, fold-backs fail
+//   smallDisk(d, n)  the files in folder d may hold n bytes in all: a write that grows a file
+//                    past that fails with SQLITE_FULL, as a small disk filling up does
 // Faults change from any thread; the store's writer sees them at its next call.
 #include <sqlite3.h>
 
 #include <atomic>
+#include <deque>
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <system_error>
 
 namespace tavik::testing {
 
@@ -79,6 +90,8 @@ public:
         };
         methods_.xWrite = [](sqlite3_file* s, const void* buf, int n, sqlite3_int64 at) {
             if (int rc = file(s).vfs->writeFault()) return rc;
+            if (file(s).mainDb && file(s).vfs->fileWritesFail) return file(s).vfs->refuse(SQLITE_IOERR_WRITE);
+            if (int rc = file(s).vfs->roomFault(file(s), real(s), at + n)) return rc;
             return real(s)->pMethods->xWrite(real(s), buf, n, at);
         };
         methods_.xTruncate = [](sqlite3_file* s, sqlite3_int64 size) {
@@ -132,15 +145,31 @@ public:
     std::atomic<bool> syncsFail{false};
     std::atomic<bool> readOnly{false};
     std::atomic<bool> readsFail{false};
+    std::atomic<bool> fileWritesFail{false};
+    std::atomic<bool> filesReadOnly{false};
     // The k-th write from now fails (k >= 1); 0 turns it off.
     void ioErrorAtWrite(int k) { writesToFault_.store(k); }
+    // The files in folder may hold bytes in all from now on (a negative size: no limit).
+    void smallDisk(const std::filesystem::path& folder, long long bytes) {
+        std::lock_guard lock(diskMutex_);
+        diskFolder_ = folder;
+        diskBytes_ = bytes;
+    }
+    // The bytes the files in the small disk's folder hold now.
+    long long diskUsed() const {
+        std::lock_guard lock(diskMutex_);
+        return usedLocked();
+    }
     void clear() {
         diskFull = false;
         ioErrors = false;
         syncsFail = false;
         readOnly = false;
         readsFail = false;
+        fileWritesFail = false;
+        filesReadOnly = false;
         writesToFault_ = 0;
+        smallDisk({}, -1);
     }
     // Writes asked of the disk since the start, and calls refused.
     int writes() const { return writes_.load(); }
@@ -151,6 +180,8 @@ private:
         sqlite3_file base;
         FaultVfs* vfs;
         bool shmOpen; // a read-only folder lets no new -shm file be made either
+        bool mainDb;
+        std::filesystem::path* path; // for the small disk: the file's folder
     };
     // The real VFS's file lives right after ours, in the allocation SQLite made for both.
     static File& file(sqlite3_file* f) { return *reinterpret_cast<File*>(f); }
@@ -174,12 +205,32 @@ private:
         return SQLITE_OK;
     }
 
+    long long usedLocked() const {
+        long long used = 0;
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(diskFolder_, ec))
+            if (entry.is_regular_file(ec)) used += static_cast<long long>(entry.file_size(ec));
+        return used;
+    }
+    // What a write that ends at end meets on the small disk: SQLITE_OK while it fits.
+    int roomFault(File& f, sqlite3_file* realFile, sqlite3_int64 end) {
+        std::lock_guard lock(diskMutex_);
+        if (diskBytes_ < 0 || !f.path || f.path->parent_path() != diskFolder_) return SQLITE_OK;
+        sqlite3_int64 size = 0;
+        if (realFile->pMethods->xFileSize(realFile, &size) != SQLITE_OK || end <= size) return SQLITE_OK;
+        if (usedLocked() + (end - size) <= diskBytes_) return SQLITE_OK;
+        return refuse(SQLITE_FULL);
+    }
+
     static int open(sqlite3_vfs* v, const char* name, sqlite3_file* out, int flags, int* outFlags) {
         FaultVfs& f = self(v);
         out->pMethods = nullptr;
         file(out).vfs = &f;
         file(out).shmOpen = false;
-        if (f.readOnly && name) {
+        file(out).mainDb = (flags & SQLITE_OPEN_MAIN_DB) != 0;
+        file(out).path = nullptr;
+        if (name) file(out).path = &f.pathOf(name);
+        if ((f.readOnly || f.filesReadOnly) && name) {
             int exists = 0;
             f.real_->xAccess(f.real_, name, SQLITE_ACCESS_EXISTS, &exists);
             if (!exists) return f.refuse(SQLITE_CANTOPEN);
@@ -191,7 +242,19 @@ private:
         return rc;
     }
 
+    // Each name opened keeps one path for the VFS's lifetime (the files point at them).
+    std::filesystem::path& pathOf(const char* name) {
+        std::lock_guard lock(diskMutex_);
+        for (auto& known : paths_)
+            if (known == name) return known;
+        return paths_.emplace_back(name);
+    }
+
     sqlite3_vfs* real_ = nullptr;
+    mutable std::mutex diskMutex_;
+    std::filesystem::path diskFolder_;
+    long long diskBytes_ = -1;
+    std::deque<std::filesystem::path> paths_;
     sqlite3_vfs vfs_{};
     sqlite3_io_methods methods_{};
     std::atomic<int> writesToFault_{0};

@@ -1,7 +1,8 @@
 // The crash test's writer: saves a new record under "tavik" and "lang" every frame, for ever,
 // until the test kills it. Each sequence number is announced on stdout before it is set, so the
-// test knows the newest record that may have reached the disk.
-//   tavik_store_writer STORE_FILE [FRAME_MICROSECONDS]
+// test knows the newest record that may have reached the disk; with "saved", each is announced
+// instead once the store says it is on the disk (it waits for every save).
+//   tavik_store_writer STORE_FILE [FRAME_MICROSECONDS] [saved]
 #include <unistd.h>
 
 #include <chrono>
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     using namespace tavik;
     if (argc < 2) return 2;
     const auto frame = std::chrono::microseconds(argc > 2 ? std::atoi(argv[2]) : 1000);
+    const bool announceSaved = argc > 3 && std::string(argv[3]) == "saved";
     log::setLevel(log::Level::Warning);
     SqlitePreferenceStore store(argv[1]);
 
@@ -30,10 +32,16 @@ int main(int argc, char** argv) {
     for (;;) {
         ++seq;
         std::string line = std::to_string(seq) + "\n";
-        if (::write(STDOUT_FILENO, line.data(), line.size()) != ssize_t(line.size())) return 4;
+        if (!announceSaved && ::write(STDOUT_FILENO, line.data(), line.size()) != ssize_t(line.size()))
+            return 4;
         store.set("tavik", crashrecord::make(seq));
         store.set("lang", "seq-" + std::to_string(seq));
         store.endFrame();
+        if (announceSaved) {
+            store.flush();
+            if (store.hasUncommittedChanges()) return 5;
+            if (::write(STDOUT_FILENO, line.data(), line.size()) != ssize_t(line.size())) return 4;
+        }
         std::this_thread::sleep_for(frame);
     }
 }
