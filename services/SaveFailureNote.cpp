@@ -55,6 +55,15 @@ std::string SaveFailureNote::savedAgainText(std::optional<L::Id> language) {
                    "Progres kamu sudah tersimpan lagi.", "진행 상황이 다시 저장되었습니다.");
 }
 
+std::string SaveFailureNote::wasAtRiskText(std::optional<L::Id> language) {
+    return L::pick(language.value_or(L::Id::Indonesia),
+                   "Your saved progress went missing from the device while you played. It has been "
+                   "saved again.",
+                   "Progres tersimpanmu sempat hilang dari perangkat saat kamu bermain. Sekarang sudah "
+                   "disimpan lagi.",
+                   "플레이하는 동안 저장된 진행 상황이 기기에서 사라졌었습니다. 다시 저장했습니다.");
+}
+
 SaveFailureNote* SaveFailureNote::find(World& world) {
     for (Node* root : world.roots())
         if (!root->destroyPending() && root->name() == ROOT_NAME)
@@ -80,9 +89,15 @@ SaveFailureNote& SaveFailureNote::watch(World& world) {
 void SaveFailureNote::tick() {
     const PreferenceStore* prefs = services().prefs;
     const bool failing = prefs && prefs->writesFailing();
+    const int risks = prefs ? prefs->savesAtRisk() : 0;
     if (failing && !told_) {
         told_ = true;
         show(Note::CannotSave);
+    } else if (!failing && risks > risksTold_) {
+        // Says that the progress is saved again too: one note, not two.
+        risksTold_ = risks;
+        told_ = false;
+        show(Note::WasAtRisk);
     } else if (!failing && told_) {
         told_ = false;
         show(Note::SavedAgain);
@@ -95,8 +110,22 @@ void SaveFailureNote::show(Note note) {
     Node* box = world().get(box_);
     if (!box) return;
     const std::optional<L::Id> language = L::parse(L::stored());
-    message_ = note == Note::CannotSave ? cannotSaveText(language) : savedAgainText(language);
-    (note == Note::CannotSave ? cannotSaveCount_ : savedAgainCount_) += 1;
+    switch (note) {
+    case Note::CannotSave:
+        message_ = cannotSaveText(language);
+        ++cannotSaveCount_;
+        break;
+    case Note::SavedAgain:
+        message_ = savedAgainText(language);
+        ++savedAgainCount_;
+        break;
+    case Note::WasAtRisk:
+        message_ = wasAtRiskText(language);
+        ++wasAtRiskCount_;
+        break;
+    case Note::None:
+        return;
+    }
     if (Node* text = box->find("Message"))
         if (Label* label = text->getComponent<Label>()) {
             label->setText(message_);

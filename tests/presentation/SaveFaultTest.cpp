@@ -176,8 +176,9 @@ TEST_F(SaveFaults, AStoreThatCannotBeUsedFromTheStartIsToldAtTheFirstSaveOnce) {
     EXPECT_TRUE(fs::is_directory(storeFile)) << "what was in the way was left as it is";
 }
 
-// The store file deleted while the player answers: nothing to tell, the next save (or the
-// store's own watch) writes the whole record anew, and a new session continues from it.
+// The store file deleted while the player answers: the next save (or the store's own watch)
+// writes the whole record anew, the player is told once that the saves were at risk and are
+// saved again, and a new session continues from it.
 TEST_F(SaveFaults, TheStoreFileDeletedDuringPlayIsWrittenAnewAndTheRunContinuesFromIt) {
     playing("English");
     answer();
@@ -188,6 +189,9 @@ TEST_F(SaveFaults, TheStoreFileDeletedDuringPlayIsWrittenAnewAndTheRunContinuesF
     ASSERT_TRUE(landed);
     EXPECT_EQ(SaveData::fromJson(*landed)->CurrentEventID, "3.000000");
     EXPECT_EQ(note->cannotSaveCount(), 0);
+    rt->runFrames(1);
+    EXPECT_EQ(note->shown(), Note::WasAtRisk);
+    EXPECT_EQ(note->wasAtRiskCount(), 1);
 
     rt.reset();
     store = std::make_unique<SqlitePreferenceStore>(storeFile);
@@ -195,6 +199,41 @@ TEST_F(SaveFaults, TheStoreFileDeletedDuringPlayIsWrittenAnewAndTheRunContinuesF
     continueSavedRun();
     ASSERT_TRUE(untilPresented());
     EXPECT_EQ(questionText(), "Event 3");
+}
+
+// The journal deleted while it holds answers not yet in the file (the file took no writes for a
+// moment): the next answer's save writes the whole record again into a fresh journal, the
+// player is told once, in their language, that the saves were at risk and are saved again, and
+// after a kill the next session continues from the last answer.
+TEST_F(SaveFaults, AJournalDeletedDuringPlayIsToldOnceAndTheLastAnswerSurvivesAKill) {
+    for (const char* language : {"English", "Indonesia", "Korea"}) {
+        SCOPED_TRACE(language);
+        playing(language);
+        const fs::path journal = fs::path(storeFile.string() + "-wal");
+        answer();
+        vfs.fileWritesFail = true;
+        answer(); // reaches the journal only
+        EXPECT_FALSE(store->writesFailing());
+        ASSERT_TRUE(fs::remove(journal));
+        vfs.fileWritesFail = false;
+        EXPECT_FALSE(noteUp());
+        answer();
+        EXPECT_EQ(questionText(), "Event 4");
+        EXPECT_TRUE(fs::exists(journal)) << "the save went into the deleted journal";
+        EXPECT_TRUE(noteUp());
+        EXPECT_EQ(note->shown(), Note::WasAtRisk);
+        EXPECT_EQ(noteText(), SaveFailureNote::wasAtRiskText(ScreenLanguage::parse(language)));
+        answer();
+        rt->runSeconds(1.5);
+        EXPECT_EQ(note->wasAtRiskCount(), 1);
+        EXPECT_EQ(note->cannotSaveCount(), 0);
+        EXPECT_EQ(note->savedAgainCount(), 0) << "one note, not two";
+
+        // What the disk holds while the game runs is what a session after a kill finds.
+        auto landed = recordOnDisk(storeFile);
+        ASSERT_TRUE(landed);
+        EXPECT_EQ(SaveData::fromJson(*landed)->CurrentEventID, "5.000000");
+    }
 }
 
 } // namespace
