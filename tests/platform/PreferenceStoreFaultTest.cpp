@@ -375,6 +375,7 @@ TEST_F(PreferenceStoreFaultTest, AFileDeletedOrReplacedWhileRunningIsWrittenAnew
         })) << capture.text();
         expectOnDisk(last);
         EXPECT_FALSE(store_->writesFailing());
+        EXPECT_TRUE(eventually([&] { return store_->savesAtRisk() == 1; })) << "the saves were at risk";
         EXPECT_EQ(asideFiles("replaced").size(), c.setAside ? 1u : 0u);
         // Later saves go on into the new file, and it reopens as it is.
         save(last + 1);
@@ -386,7 +387,7 @@ TEST_F(PreferenceStoreFaultTest, AFileDeletedOrReplacedWhileRunningIsWrittenAnew
 }
 
 // The journal deleted while the store runs: the next commit goes into a fresh journal on the
-// disk, not into the deleted one (where a crash would take it). When the deleted journal held
+// disk, not into the deleted one (where a crash would take it). When the lost journal held
 // saves not yet folded back into the file (the file took no writes meanwhile), those saves
 // were at risk: they are written again, and the store counts one risk each time.
 TEST_F(PreferenceStoreFaultTest, AJournalDeletedWhileRunningIsWrittenAgainAndItsRiskCounted) {
@@ -406,15 +407,24 @@ TEST_F(PreferenceStoreFaultTest, AJournalDeletedWhileRunningIsWrittenAgainAndIts
     struct Case {
         const char* what;
         bool saveAfter; // false: nothing more is saved, the store notices on its own
+        bool replaced;  // another file moved over it, rather than deleted
     };
+    const Case cases[] = {{"deleted, then a save", true, false},
+                          {"deleted, nothing saved after", false, false},
+                          {"replaced, then a save", true, true}};
     int last = 3;
-    for (const Case& c : {Case{"a save after it", true}, Case{"nothing saved after", false}}) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const int risks = store_->savesAtRisk();
         vfs_.fileWritesFail = true;
         save(++last); // in the journal only
         ASSERT_FALSE(store_->writesFailing());
-        fs::remove(journal);
+        if (c.replaced) {
+            writeBytes(dir_ / "incoming", std::string(5000, '\x7f'));
+            fs::rename(dir_ / "incoming", journal);
+        } else {
+            fs::remove(journal);
+        }
         vfs_.fileWritesFail = false;
         if (c.saveAfter) save(++last);
         ASSERT_TRUE(eventually([&] { return store_->savesAtRisk() == risks + 1; }));
@@ -423,7 +433,7 @@ TEST_F(PreferenceStoreFaultTest, AJournalDeletedWhileRunningIsWrittenAgainAndIts
         expectOnDisk(last);
         EXPECT_TRUE(capture.contains("not yet in the file")) << capture.text();
     }
-    EXPECT_EQ(store_->savesAtRisk(), 2);
+    EXPECT_EQ(store_->savesAtRisk(), 3);
     store_.reset();
     EXPECT_EQ(open().get("tavik"), record(last));
     EXPECT_TRUE(asideFiles("unreadable").empty());
