@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/InputField.h"
 #include "platform/Label.h"
 #include "platform/SqlitePreferenceStore.h"
 #include "record/GAME_OVER.h"
@@ -242,5 +243,50 @@ INSTANTIATE_TEST_SUITE_P(
                       FadeCase{"Starts", 0, Way::Kill}, FadeCase{"Halfway", 4, Way::Kill}),
     [](const auto& info) { return std::string(info.param.name) + "_" + wayName(info.param.way); });
 
+// ---- a new visit of play starts from a clean slate ----
+
+TEST_F(LeaveMidStep, ARunRetriedAfterAGameOverShowsTheCharacterTheLastOneEndedWith) {
+    root_ = scriptedAssets("retry-stage");
+    writeScript(root_, "English/COWOK_SEMESTER_2",
+                script({row({{"EventID", "1.000000"},
+                             {"NextEventID", "2.000000"},
+                             {"Character", "Mita"},
+                             {"Face", "Normal"},
+                             {"MON_1", -60}}),
+                        row({{"EventID", "2.000000"}})}));
+    writeScript(root_, "English/COWOK_SEMESTER_1",
+                script({row({{"EventID", "1.000000"},
+                             {"NextEventID", "2.000000"},
+                             {"Question", "Mita again"},
+                             {"Character", "Mita"},
+                             {"Face", "Normal"}}),
+                        row({{"EventID", "2.000000"}})}));
+    start(testing::InGameOptions{.assets = root_, .semester = 2});
+    ASSERT_TRUE(untilPresented());
+    ASSERT_EQ(stage->_chara[0]->materialColor().a, 1.0f);
+    tapAnswer(0);
+    ASSERT_TRUE(rt->runUntil([&] { return shown(testing::RESULT); }, 120));
+    tap(std::string(testing::CARD) + "Retry");
+    ASSERT_TRUE(rt->runUntil([&] { return game->stateManager_currentState == GC::STATE_REGISTER; }, 600));
+    ASSERT_TRUE(rt->runUntil([&] { return !game->loadingRoot()->activeInHierarchy(); }, 600));
+    Node* nameField = rt->world().find("Root/Form/NameInput");
+    ASSERT_NE(nameField, nullptr);
+    testing::tapCentre(*rt, *nameField);
+    nameField->getComponent<InputField>()->insert("Sari");
+    for (const char* control : {"Root/Form/Male", "Root/Form/Submit"})
+        testing::tapCentre(*rt, *rt->world().find(control));
+    ASSERT_TRUE(rt->runUntil([&] { return game->stateManager_currentState == GC::STATE_GAMEPLAY; }, 1200));
+    ASSERT_TRUE(rt->runUntil([&] { return !game->loadingRoot()->activeInHierarchy(); }, 600));
+    menu = game->ui_controller.get();
+    box = game->dialogue();
+    stage = game->stage();
+    ASSERT_NO_FATAL_FAILURE(pastTutorial());
+    EXPECT_EQ(questionText(), "Mita again");
+    LayerRenderer& body = *stage->_chara[0].get();
+    ASSERT_TRUE(body.mainPicture()) << "the new stage is given the character's pictures";
+    EXPECT_EQ(body.mainPicture()->path, "IMG/CHARA/MITA");
+    EXPECT_TRUE(body.node().activeInHierarchy());
+    EXPECT_EQ(body.materialColor().a, 1.0f);
+}
 } // namespace
 } // namespace tavik
