@@ -18,7 +18,6 @@ class StateVisit {
 public:
     void begin() { current_ = ++visits_; }
     void end() { current_ = 0; }
-    bool open() const { return current_ != 0; }
 
     // `call` after `seconds` on `owner`, if this visit is still the one going on by then.
     TaskHandle later(Component& owner, double seconds, std::function<void()> call);
