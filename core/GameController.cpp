@@ -18,6 +18,7 @@
 #include "presentation/InGameMenuController.h"
 #include "presentation/Stage.h"
 #include "services/mobileStoreSocialController.h"
+#include "story/ExamGate.h"
 
 namespace tavik {
 
@@ -530,7 +531,15 @@ void GameController::reportAchievement(const std::string& key) {
 
 void GameController::StateGameplay_Enter() {
     tavik::SaveData& d = _saveData->CurrentSaveData;
-    if (d.cheatSemester > 0) d.Semester = d.cheatSemester; // the developer's semester start
+    // A clean slate: nothing a visit left behind (a preload that fired late, a fade cut off by
+    // the root going off, a character or CG of the last screen) carries into this one.
+    gameplayVisit_.begin();
+    justPreload = false;
+    flagTempToColor = true;
+    cachedTrigger = "Reset";
+    testLastCG = std::string();
+    if (lastCharacterName != "loadgame") lastCharacterName.clear(); // the new stage is empty
+    if (d.cheatSemester > 0) d.Semester = d.cheatSemester;          // the developer's semester start
     reportAchievement("new/" + std::to_string(d.countEndGame));
     Node* root = inGameRoot();
     if (root) root->setActive(true);
@@ -555,6 +564,7 @@ void GameController::StateGameplay_Enter() {
 }
 
 void GameController::StateGameplay_Exit() {
+    gameplayVisit_.end(); // the delayed calls of this visit do nothing from here on
     if (Node* root = inGameRoot()) root->setActive(false);
     stateLoading_asyncOp = unloadScene(UI_INGAMEMENU);
 }
@@ -651,7 +661,7 @@ void GameController::GameOver() {
 
 void GameController::delayedForThisEvent(double seconds, void (GameController::*step)()) {
     const std::uint64_t event = stagedEvent;
-    delayedCall(seconds, [this, event, step] {
+    gameplayVisit_.later(*this, seconds, [this, event, step] {
         if (event == stagedEvent) (this->*step)();
     });
 }
@@ -750,9 +760,11 @@ void GameController::NextSemester() {
         if (menu) menu->GameWin();
         return;
     }
+    // The exam is decided here and stored with the new semester, before its card shows it.
+    ExamGate::decide(*_saveData);
     _saveData->NewSemester();
     log::info("semester ended: the record moves to semester ", d.Semester);
-    delayedCall(1.0, [this] { preloadNextSemester(); });
+    gameplayVisit_.later(*this, 1.0, [this] { preloadNextSemester(); });
     if (menu) {
         if (d.Semester <= StoryEngine::LAST_SEMESTER)
             menu->ShowNextSemester();
@@ -803,7 +815,7 @@ void GameController::clearCG() {
     StateGameplay_LoadCG(gameplay_activeEvent().CG);
 }
 void GameController::waitToClearCG(float t) {
-    delayedCall(t, [this] { clearCG(); });
+    gameplayVisit_.later(*this, t, [this] { clearCG(); });
 }
 void GameController::hideCharater() {
     if (Stage* s = stage_.get()) s->hideCharater();
@@ -812,7 +824,7 @@ void GameController::removeMeshRendererAll(bool temp) {
     if (Stage* s = stage_.get()) s->removeMeshRendererAll(temp ? s->_charaTemp : s->_chara);
 }
 void GameController::waitToDo(std::function<void()> callback, float timer) {
-    delayedCall(timer, std::move(callback));
+    gameplayVisit_.later(*this, timer, std::move(callback));
 }
 void GameController::Gameplay_clearAnswer() {
     if (DialogueBox* box = dialogue_.get()) box->Gameplay_clearAnswer();

@@ -28,6 +28,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/StateVisit.h"
 #include "platform/Animator.h"
 #include "platform/CompRef.h"
 #include "platform/ComponentRegistry.h"
@@ -297,7 +298,8 @@ private:
     CompRef<DialogueBox> dialogue_;
     static inline std::optional<NewRunRequest> pendingNewRun_;
     static inline std::optional<std::uint64_t> pendingStorySeed_;
-    SceneOp reportedUnload_; // the last unload whose end the log has said
+    SceneOp reportedUnload_;   // the last unload whose end the log has said
+    StateVisit gameplayVisit_; // the gameplay state's delayed calls belong to its visit
     std::string fatalError_;
     NodeHandle logoRoot_{}, loadingRoot_{}, mainMenuRoot_{}, registerRoot_{}, inGameRoot_{};
 

@@ -16,6 +16,7 @@
 #include "services/adsController.h"
 #include "services/mobileStoreSocialController.h"
 #include "services/shotandshareController.h"
+#include "story/ExamGate.h"
 
 namespace tavik {
 
@@ -384,7 +385,7 @@ void InGameMenuController::GameWin() {
 void InGameMenuController::ShowNextSemester() {
     GameController* g = game();
     if (!g) return;
-    const bool pass = g->SaveData()->CheckNewSemesterStatsPass();
+    const bool pass = ExamGate::passed(*g->SaveData()); // decided when the semester ended
     if (!node().children().empty()) node().children().front()->setActive(false);
     Animator* sequence = _nextSemesterAnim.get();
     if (!sequence) {
@@ -401,7 +402,7 @@ void InGameMenuController::ShowEnding() {
     GameController* g = game();
     if (!g) return;
     SaveDataHelper& holder = *g->SaveData();
-    const bool pass = holder.CheckNewSemesterStatsPass();
+    const bool pass = ExamGate::passed(holder); // decided when the semester ended
     Node* panel = node().children().empty() ? nullptr : node().children().front();
     log::info("ending: ", panel ? panel->name() : std::string("(none)"));
     if (panel) panel->setActive(false);

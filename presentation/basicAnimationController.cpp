@@ -1,9 +1,7 @@
 #include "presentation/basicAnimationController.h"
 
-#include "core/GameController.h"
 #include "platform/Node.h"
 #include "presentation/InGameMenuController.h"
-#include "record/GAME_OVER.h"
 
 namespace tavik {
 
@@ -35,11 +33,8 @@ void basicAnimationController::disableObject() {
 }
 
 void basicAnimationController::failedUjian() {
-    GameController* g = GameController::Instance();
-    if (!g || !g->SaveData()) return;
-    SaveDataHelper& holder = *g->SaveData();
-    holder.CurrentSaveData.GameOverState =
-        holder.CheckNewSemesterStatsPass() ? gameOverValue(GAME_OVER::NO) : gameOverValue(GAME_OVER::LOW_AKA);
+    // The exam was decided and stored when the semester ended (the record holds LOW_AKA): the
+    // card only shows that result, so leaving during the card changes nothing.
     if (InGameMenuController* menu = igmc.get()) menu->GameOver();
 }
 

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "core/GameBoot.h"
@@ -102,9 +103,17 @@ protected:
     void tapBox() { tap("InGameMenu/InGamePanel/DialogBox"); }
     void tapAnswer(int n) { tap("InGameMenu/InGamePanel/DialogBox/Answer" + std::to_string(n + 1)); }
 
+    // A node the test asks about must exist at some point of the test: a path that is never
+    // found (a misspelt or renamed node) fails the test at its end, rather than letting every
+    // wait for it end at once.
     bool shown(const std::string& path) const {
         Node* n = at(path);
+        asked_[path] = asked_[path] || n;
         return n && n->activeInHierarchy();
+    }
+    void TearDown() override {
+        for (const auto& [path, found] : asked_)
+            EXPECT_TRUE(found) << "the in-game screen has no node \"" << path << "\"";
     }
     bool answersShown() const { return shown("InGameMenu/InGamePanel/DialogBox/Answer1"); }
     bool continueShown() const { return shown("InGameMenu/InGamePanel/DialogBox/TextButton"); }
@@ -168,6 +177,7 @@ protected:
     Stage* stage = nullptr;
     InGameOptions options_;
     fs::path dataDir_;
+    mutable std::map<std::string, bool> asked_; // every path shown() was asked about: found once?
 };
 
 } // namespace tavik::testing

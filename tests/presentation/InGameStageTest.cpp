@@ -241,7 +241,7 @@ TEST_F(InGame, TheSemesterPreparedBehindItsCardIsTheOneThatPlays) {
             [&] { return game->stateGameplay_state == GameController::STATE_GAMEPLAY_READY; }, 20));
         const std::string picked = record().CurrentEventID;
         EXPECT_TRUE(questionText().empty());
-        ASSERT_TRUE(rt->runUntil([&] { return !shown("InGameMenu/NextSemesterPanel"); }, 600));
+        ASSERT_TRUE(rt->runUntil([&] { return !shown("InGameMenu/NextSemester"); }, 600));
         ASSERT_TRUE(untilPresented());
         EXPECT_EQ(game->gameplay_activeEvent().EventID.value_or(""), picked);
         EXPECT_EQ(questionText(), game->gameplay_activeEvent().Question.value_or(""));
