@@ -35,9 +35,10 @@ class DialogueBox : public Component {
 public:
     static void describe(TypeBuilder<DialogueBox>& t);
 
-    // The question label's position and size change with answers, and with a CG.
-    static constexpr Vec2 RECT_WITH_ANCHORED{0, -175};
-    static constexpr Vec2 RECT_WITH_DELTA_SIZE{-100, 240};
+    // The question label's position and size change with answers, and with a CG. With answers
+    // it holds four lines of the Latin face (three and a bit more of the Korean one) above them.
+    static constexpr Vec2 RECT_WITH_ANCHORED{0, -189};
+    static constexpr Vec2 RECT_WITH_DELTA_SIZE{-100, 268};
     static constexpr Vec2 RECT_NO_ANCHORED{0, -320};
     static constexpr Vec2 RECT_NO_DELTA_SIZE{-100, 520};
     // The box never grows past this height, below the captions and the pause button.

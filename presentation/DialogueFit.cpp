@@ -17,10 +17,7 @@ DialogueFit DialogueFit::of(const TextMeasure& measure, const TextStyle& style, 
 }
 
 bool DialogueFit::hiddenUnderAnswers(float room) const {
-    if (lines == 0) return false;
-    const float lineHeight = height / static_cast<float>(lines);
-    // The top of the last line, from the top of the question.
-    return lineHeight * static_cast<float>(lines - 1) >= room;
+    return lines > 0 && height - room >= lineHeight();
 }
 
 } // namespace tavik

@@ -22,9 +22,10 @@ struct DialogueFit {
                           std::string_view text);
     // In the box's own size (no growth), with `room` from the top of the question to the top of
     // the first answer: the last line reaches into the answers (it touches their buttons), or a
-    // line starts under the first answer, where it would be hidden.
-    bool touchesAnswers(float areaHeight) const { return height > areaHeight; }
+    // whole line or more lies under them, where it would be hidden.
+    bool touchesAnswers(float room) const { return height > room; }
     bool hiddenUnderAnswers(float room) const;
+    float lineHeight() const { return lines > 0 ? height / static_cast<float>(lines) : 0; }
 };
 
 } // namespace tavik

@@ -23,12 +23,17 @@
 #include <thread>
 #include <vector>
 
+#include "DialogueFitCheck.h"
 #include "SceneCheck.h"
 #include "app/AssetFolder.h"
 #include "devtools/ScreenPlay.h"
 #include "devtools/ScreenSim.h"
 #include "platform/Log.h"
 #include "platform/ResourceLoader.h"
+#include "platform/headless/FixedAdvanceTextMeasure.h"
+#if TAVIK_HAVE_SDL
+#include "platform/sdl/FontMeasure.h"
+#endif
 #include "story/StoryLint.h"
 #include "story/StoryWalk.h"
 
@@ -132,6 +137,19 @@ std::optional<std::filesystem::path> assetsOption(const Options& o, const char* 
     return dir;
 }
 
+// The dialogue box's layout check, measured with the game's own faces where the tool has the
+// window's text measurement (the headless one's approximation otherwise).
+int checkDialogueFit(const ResourceLoader& resources, ContentProblems& problems, ContentProblems& warnings) {
+    auto box = DialogueFitCheck::readBox(resources, problems);
+    if (!box) return 0;
+#if TAVIK_HAVE_SDL
+    if (auto fonts = FontMeasure::open(box->roman.font->file, {box->hangul.font->file}))
+        return DialogueFitCheck::check(resources, fonts->measure(), *box, problems, warnings);
+#endif
+    const FixedAdvanceTextMeasure approximate;
+    return DialogueFitCheck::check(resources, approximate, *box, problems, warnings);
+}
+
 int lint(const Options& o, const char* argv0) {
     auto dir = assetsOption(o, argv0);
     if (!dir) return EXIT_USAGE;
@@ -144,11 +162,13 @@ int lint(const Options& o, const char* argv0) {
         return EXIT_USAGE;
     }
     auto report = StoryLint::run(resources, [&](const std::string& scene) { return (*checkScene)(scene); });
+    const int dialogueTexts = checkDialogueFit(resources, report.problems, report.warnings);
     for (const auto& problem : report.problems)
         std::cout << problem.text() << "\n";
     for (const auto& warning : report.warnings)
         std::cout << warning.path << ":" << warning.row << ": warning: " << warning.message << "\n";
-    std::cout << "tavik-story lint: " << report.summary() << "\n";
+    std::cout << "tavik-story lint: " << report.summary() << ", " << dialogueTexts
+              << " dialogue texts laid out\n";
     return report.problems.empty() ? 0 : 1;
 }
 

@@ -100,9 +100,9 @@ def button(name,sprite,w,h,pos,text_path_name,text,binding,keys=None,anchor=(0.5
 ANSWER=lambda n:{"node":M,"component":"InGameMenuController","operation":"Answer","argument":n}
 box=node("DialogBox",[{"type":"Image","sprite":"IMG/UI/DIALOG_BOX"}],[
     node("Question",[{"type":"RichLabel","text":"","font":"Fonts/main","fontSize":44,"color":INK,"lineSpacing":1.1,"alignment":"left","verticalAlignment":"top"}],
-         r=rect((0,1),(1,1),(0,-175),(-100,240))),
-    button("Answer1","IMG/UI/BUTTON",920,112,(0,-362),"Text","",ANSWER(0),["1"],rich=True,fontsize=36,active=False),
-    button("Answer2","IMG/UI/BUTTON",920,112,(0,-490),"Text","",ANSWER(1),["2"],rich=True,fontsize=36,active=False),
+         r=rect((0,1),(1,1),(0,-189),(-100,268))),
+    button("Answer1","IMG/UI/BUTTON",920,112,(0,-379),"Text","",ANSWER(0),["1"],rich=True,fontsize=36,active=False),
+    button("Answer2","IMG/UI/BUTTON",920,112,(0,-503),"Text","",ANSWER(1),["2"],rich=True,fontsize=36,active=False),
     node("CgButton",[{"type":"Image","color":[1,1,1,0]},{"type":"Button","onClick":[ANSWER(0)]},{"type":"KeyShortcut","keys":["Space","Enter"]}],
          [node("Mark",[{"type":"Image","sprite":"IMG/UI/CG_BUTTON"}],r=rect((1,0),(1,0),(-95,95),(132,132)))],r=stretch(),active=False),
     node("TextButton",[{"type":"Image","color":[1,1,1,0]},{"type":"Button","onClick":[ANSWER(-1)]},{"type":"KeyShortcut","keys":["Space","Enter"]}],
