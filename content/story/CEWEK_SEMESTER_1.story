@@ -72,9 +72,9 @@ name: Bu Kepala Sekolah | Principal | 교장 선생님
 face: Normal
 bg: Schoolyard
 bgm: 6
-id: Dan ingat baik-baik: di akhir setiap semester ada ujian. Nilai Akademis kalian harus minimal 75! Seminggu sebelum ujian, sekolah akan mengingatkan kalian. Jadi belajarlah, tapi jangan lupa tidur, makan, berteman, dan menabung.
-en: And remember this well: every semester ends with an exam. Your Academics must be at least 75! A week before the exam, the school will remind you. So study, but don't forget to sleep, eat, make friends and save money.
-ko: 그리고 꼭 기억하세요. 매 학기 말에는 시험이 있습니다. 학업 점수는 최소 75점이어야 해요! 시험 일주일 전에 학교에서 알려 줄 거예요. 열심히 공부하되, 잠도 자고, 밥도 먹고, 친구도 사귀고, 저축도 잊지 마세요.
+id: Ingat: setiap semester ditutup ujian, dan Nilai Akademis kalian harus minimal 75! Seminggu sebelumnya sekolah akan mengingatkan. Belajarlah, tapi tetap tidur, makan, berteman, dan menabung.
+en: Remember: every semester ends with an exam, and your Academics must be at least 75! The school will remind you a week before. So study, but still sleep, eat, make friends and save money.
+ko: 기억하세요. 매 학기 말에는 시험이 있고, 학업 점수는 최소 75점이어야 해요! 일주일 전에 학교에서 알려 줄 거예요. 공부하되, 잠도 자고, 밥도 먹고, 친구도 사귀고, 저축도 하세요.
 > aka+1 mod-1
   id: "Siap, Bu!"
   en: "Yes, ma'am!"

@@ -1002,8 +1002,8 @@ name: Bu Guru | Teacher | 선생님
 face: Normal
 bg: Classroom
 bgm: 9
-id: Ujian akhir tinggal seminggu lagi, ujian terakhir kalian di [namasekolah]. Nilai Akademis di bawah 75 artinya tidak ikut wisuda bersama teman-teman. Ibu sudah memesan kursi untuk kalian semua. Jangan sampai ada yang kosong.
-en: The final exams are one week away, your last exams at [namasekolah]. Academics below 75 means no graduating with your friends. I've already booked a seat for every one of you. Don't leave me with an empty one.
+id: Ujian akhir tinggal seminggu, ujian terakhir kalian di [namasekolah]. Akademis di bawah 75 berarti tidak wisuda bersama teman-teman. Ibu sudah memesan kursi untuk kalian semua. Jangan ada yang kosong.
+en: The final exams are a week away, your last at [namasekolah]. Academics below 75 means no graduating with your friends. I've booked a seat for every one of you. Don't leave one empty.
 ko: 기말시험이 일주일 남았다. [namasekolah]에서 보는 마지막 시험이다. 학업 점수가 75 미만이면 친구들이랑 같이 졸업 못 한다. 선생님은 벌써 너희 전원 자리를 맡아 뒀다. 빈자리 하나도 만들지 마라.
 > aka+2 mod-2
   id: Tempel jadwal belajar terakhir di dinding

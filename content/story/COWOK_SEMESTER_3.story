@@ -1514,9 +1514,9 @@ ko: 버그야! 닌자 고양이가 찔록 먹으면서 점프하면 맵 밖으�
 [41.0]
 bg: Bedroom
 bgm: 10
-id: Jam enam pagi. Kamu tertidur di atas buku catatan jam dua tadi, dan sekarang ada rumus tercetak di pipimu. Badanmu seperti cucian basah. Ibu meletakkan segelas jamu kunyit di meja. "Tidur di rumah atau melek di sekolah. Jangan tidur di sekolah."
-en: Six in the morning. You fell asleep on your notes at two, and now there's a formula printed on your cheek. Your body feels like wet laundry. Mom sets down a glass of turmeric jamu. "Sleep at home or stay awake at school. Not sleep at school."
-ko: 아침 여섯 시. 새벽 두 시에 노트 위에서 잠들었더니 볼에 공식이 찍혀 있다. 몸은 젖은 빨래 같다. 엄마가 강황 자무 한 잔을 내려놓는다. "집에서 자든지, 학교에서 깨어 있든지. 학교에서 자는 건 안 돼."
+id: Jam enam pagi. Kamu tertidur di atas catatan jam dua, dan kini ada rumus tercetak di pipimu. Ibu meletakkan segelas jamu kunyit. "Tidur di rumah atau melek di sekolah. Jangan tidur di sekolah."
+en: Six in the morning. You fell asleep on your notes at two, and now a formula is printed on your cheek. Mom sets down a glass of turmeric jamu. "Sleep at home or stay awake at school. Not sleep at school."
+ko: 아침 여섯 시. 새벽 두 시에 노트 위에서 잠들었더니 볼에 공식이 찍혀 있다. 엄마가 강황 자무 한 잔을 내려놓는다. "집에서 자든지, 학교에서 깨어 있든지. 학교에서 자는 건 안 돼."
 > kes+4 aka-2 soc-1 mon-1
   id: Minum jamunya dan tidur sampai siang
   en: Drink the jamu and sleep until noon
