@@ -53,7 +53,7 @@ std::string schoolOf(std::string_view language) {
     // The register screen's school, as long as it gets in each language.
     if (language == "Indonesia") return "Sekolah Menengah Keatas";
     if (language == "Korea") return "문호 고등학교";
-    return "Zadud Uvodarevi High School";
+    return "Tavik High School";
 }
 
 } // namespace

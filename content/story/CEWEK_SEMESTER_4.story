@@ -766,7 +766,7 @@ name: Ibu | Mom | 엄마
 face: Happy
 bg: Home
 bgm: 7
-id: Ibu ikut kelas zumba ibu-ibu kompleks! Instrukturnya dua puluh tahun dan tidak kenal ampun. Ibu butuh teman di barisan belakang. Supaya Ibu bukan satu-satunya yang salah arah.
+id: Ibu ikut kelas zumba ibu-ibu kompleks! Instrukturnya dua puluh tahun dan tak kenal ampun. Ibu butuh teman di barisan belakang, supaya bukan Ibu saja yang salah arah.
 en: I've joined the estate's zumba class for mums! The instructor is twenty and shows no mercy. I need someone in the back row with me. So I'm not the only one facing the wrong way.
 ko: 엄마 동네 아줌마 줌바 교실에 등록했어! 강사가 스무 살인데 자비가 없어. 맨 뒷줄에 같이 서 줄 사람이 필요해. 엄마만 반대 방향 보고 있으면 안 되잖아.
 > kes+3 mod+1 aka-2
@@ -1012,7 +1012,7 @@ name: Bu Kepala Sekolah | Principal | 교장 선생님
 face: Normal
 bg: Corridor
 bgm: 7
-id: Lomba kebersihan kelas dimulai! Juri akan memeriksa jendela, papan tulis, dan kolong meja. Tahun lalu juri menemukan nasi bungkus berumur satu semester. Ibu tidak akan menyebut kelasnya.
+id: Lomba kebersihan kelas dimulai! Juri akan memeriksa jendela, papan tulis, dan kolong meja. Tahun lalu ditemukan nasi bungkus berumur satu semester. Ibu tak akan menyebut kelasnya.
 en: The class cleanliness contest begins! The judges will inspect the windows, the boards and under the desks. Last year they found a packed lunch one semester old. I won't name the class.
 ko: 교실 청결 대회를 시작합니다! 심사위원이 창문, 칠판, 책상 밑까지 검사할 거예요. 작년에는 한 학기 묵은 도시락이 나왔어요. 어느 반인지는 말하지 않을게요.
 > soc+1 mod+1 kes-1 aka-1

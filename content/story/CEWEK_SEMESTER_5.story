@@ -139,7 +139,7 @@ character: Mita
 face: Normal
 bg: Library
 bgm: 6
-id: Aku mau masuk fakultas hukum. Aku sudah menulis target untuk setiap minggu sampai ujian. Kamu mau menyusun targetmu bersamaku? Dua orang saling mengingatkan lebih kuat dari satu.
+id: Aku mau masuk fakultas hukum. Aku sudah menulis target tiap minggu sampai ujian. Mau menyusun targetmu bersamaku? Dua orang yang saling mengingatkan lebih kuat dari satu.
 en: I want to study law. I've written targets for every week until the exam. Want to set yours with me? Two people keeping each other on track beat one.
 ko: 난 법대에 가고 싶어. 시험 날까지 매주 목표를 다 적어 놨어. 너도 같이 목표 세울래? 서로 챙겨 주는 두 사람이 혼자보다 강하잖아.
 > mod+2 soc+1 mon-2 aka-1
@@ -405,7 +405,7 @@ ko: 큰 모의고사가 일주일 남았다. 매점은 붐비지만 네 책 더�
 [18.0]
 bg: Bedroom
 bgm: 7
-id: Kamu menemukan buku harian kelas sepuluh. Halaman satu: "Target: punya pacar di kelas sebelas." Halaman dua: "Revisi target: punya nilai bagus." Halaman tiga: gambar Sohib sebagai gorengan.
+id: Kamu menemukan buku harian kelas sepuluh. Halaman satu: "Target: punya pacar di kelas sebelas." Halaman dua: "Revisi target: nilai bagus." Halaman tiga: gambar Sohib sebagai gorengan.
 en: You find your year-ten diary. Page one: "Goal: boyfriend by year eleven." Page two: "Revised goal: good grades." Page three: a drawing of Sohib as a fritter.
 ko: 1학년 때 일기장을 찾았다. 1쪽: '목표: 2학년 때 남자 친구 만들기.' 2쪽: '수정된 목표: 좋은 성적.' 3쪽: 튀김으로 그린 소희.
 > mod+3 soc+1 aka-2
@@ -614,7 +614,7 @@ ko: 야, 나 모의고사 점수 11점 올랐어! 11점! 매운 소스 1단계�
 bg: Street
 bgm: 7
 id: Umurmu tujuh belas, dan itu artinya foto KTP. Antrean di kantor kecamatan tiga jam. Fotonya tiga detik. Hasilnya: kamu terlihat seperti baru mendengar kabar buruk.
-en: You're seventeen, which means the ID-card photo. Three hours queuing at the district office. Three seconds for the photo. The result: you look like someone who's just heard terrible news.
+en: You're seventeen: time for the ID-card photo. Three hours queuing at the district office. Three seconds for the photo. The result: you look like you've just heard terrible news.
 ko: 열일곱 살이 됐으니 신분증 사진을 찍어야 한다. 구청 대기 줄 세 시간, 촬영 3초. 결과물 속 너는 방금 나쁜 소식을 들은 사람 같다.
 > mod+2 soc+1 aka-1
   id: Kirim fotonya ke Sohib dan tertawa bersama
@@ -1072,7 +1072,7 @@ next: 58.0
 bg: School_Gate
 bgm: 7
 id: Pekan ujian, dan Pak Satpam punya aturan baru: setiap murid menjawab satu soal sebelum masuk gerbang. Soal hari ini: "Ibu kota Australia?" Antrean mulai panik.
-en: Exam week, and the security guard has a new rule: every student answers one question before coming through the gate. Today's: "Capital of Australia?" The queue begins to panic.
+en: Exam week, and the security guard has a new rule: every student answers one question at the gate. Today's: "Capital of Australia?" The queue begins to panic.
 ko: 시험 주간, 경비 아저씨에게 새 규칙이 생겼다. 교문을 통과하려면 문제 하나씩 맞혀야 한다. 오늘의 문제: "호주의 수도는?" 줄이 술렁이기 시작한다.
 > soc+1 mod+1 kes-1
   id: Jawab, lalu bisikkan jawabannya ke antrean di belakangmu

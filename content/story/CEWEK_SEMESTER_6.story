@@ -517,7 +517,7 @@ ko: 대학 지원에 필요한 건강 진단서. 보건소에서 체중 재기, 
 bg: Chat_-_Chatroom
 bgm: 7
 id: Grup SMP-mu tiba-tiba hidup lagi: reuni kecil di kedai bakso, Sabtu sore. Terakhir kalian bertemu, tinggi kalian masih sebatas meja kantin.
-en: Your old middle-school group chat suddenly comes back to life: a little reunion at the meatball-soup place on Saturday afternoon. Last time you all met, you were barely taller than the canteen tables.
+en: Your middle-school group chat comes back to life: a little reunion at the meatball-soup place on Saturday afternoon. Last time you met, you were barely taller than the canteen tables.
 ko: 중학교 단톡방이 갑자기 되살아났다. 토요일 오후에 박소 국숫집에서 작은 동창회를 한대. 마지막으로 만났을 땐 다들 매점 식탁만 한 키였다.
 > soc+2 mod+2 mon-1 aka-1
   id: Datang ke reuni
@@ -617,7 +617,7 @@ ko: 아침부터 속 쓰리지? 그거 위염이야. 3주 동안 아침이 믹�
 [29.0]
 bg: Bedroom
 bgm: 7
-id: "Memori penuh." Ponselmu menolak memasang aplikasi latihan soal. Isinya tiga tahun foto, dan dua ribu di antaranya foto papan tulis yang buram, diambil dari bangku belakang.
+id: "Memori penuh." Ponselmu menolak memasang aplikasi latihan soal. Isinya tiga tahun foto, dua ribu di antaranya foto papan tulis yang buram dari bangku belakang.
 en: "Storage full." Your phone refuses to install the practice-questions app. It holds three years of photos, two thousand of them blurry photos of the whiteboard taken from the back row.
 ko: '저장 공간 부족.' 휴대폰이 문제 풀이 앱 설치를 거부한다. 안에는 3년 치 사진이 있고, 그중 이천 장은 맨 뒷자리에서 찍은 흐릿한 칠판 사진이다.
 > mon-1 mod+2
@@ -798,7 +798,7 @@ ko: "닌자 고양이" 업데이트에 최종 보스 목소리가 필요해. 대
 bg: Schoolyard
 bgm: 11
 id: Kelas XII tampil tari saman di pentas seni perpisahan. Latihannya tiap sore: duduk berbaris, tepuk tangan secepat kilat. Lututmu sudah protes sejak hari pertama.
-en: Year twelve is doing a saman dance at the farewell arts show. Practice every afternoon: kneeling in a row, clapping at lightning speed. Your knees have been complaining since day one.
+en: Year twelve dances the saman at the farewell arts show. Practice every afternoon: kneeling in a row, clapping at lightning speed. Your knees have complained since day one.
 ko: 3학년이 송별 예술제에서 사만 춤을 춘다. 매일 오후 연습. 한 줄로 무릎 꿇고 앉아 번개처럼 손뼉을 친다. 네 무릎은 첫날부터 항의 중이다.
 > soc+2 mod+1 kes-1 aka-1
   id: Latihan sampai gerakanmu kompak

@@ -713,7 +713,7 @@ face: Normal
 bg: Classroom
 bgm: 9
 id: Ujian tengah semester lusa. Kisi-kisinya sudah Ibu tulis di papan. Yang memotret papan, tolong juga membaca fotonya. Tahun lalu ada yang cuma memotret.
-en: The mid-term is the day after tomorrow. The topics are on the board. Those of you photographing the board, please also read the photo. Last year someone only photographed it.
+en: The mid-term is the day after tomorrow. The topics are on the board. Those photographing the board, please also read the photo. Last year someone only photographed it.
 ko: 중간고사가 모레다. 출제 범위는 칠판에 적어 놨다. 칠판 사진 찍는 사람들, 찍은 사진도 좀 읽어라. 작년에 찍기만 한 학생이 있었다.
 > aka+3 mod-2 kes-1 soc-1
   id: Salin kisi-kisi dan mulai belajar
@@ -840,7 +840,7 @@ character: Mita
 face: Blush
 bg: Classroom
 bgm: 8
-id: [namaplayer]... sepulang sekolah, bisa ke perpustakaan sebentar? Ada yang mau kubilang. Sudah kutulis di agenda, jam empat lewat lima. Jangan telat. Kali ini benar-benar jangan.
+id: [namaplayer]... sepulang sekolah, bisa ke perpustakaan sebentar? Ada yang mau kubilang. Sudah kutulis di agenda, jam empat lewat lima. Jangan telat. Kali ini jangan.
 en: [namaplayer]... after school, could you come to the library for a moment? There's something I want to say. It's in my planner, five past four. Don't be late. Really, not this time.
 ko: [namaplayer]... 방과 후에 잠깐 도서관에 와 줄래? 하고 싶은 말이 있어. 다이어리에 네 시 오 분이라고 적어 놨어. 늦지 마. 이번만큼은 진짜로.
 > mod+1 aka-1

@@ -70,7 +70,7 @@ name: Bu Guru | Teacher | 선생님
 face: Normal
 bg: Classroom
 bgm: 6
-id: Selamat pagi, XI-3. Ya, Ibu wali kelas kalian lagi. Ibu juga kaget. Tahun ini ada pembagian jurusan, praktikum, dan tugas yang lebih panjang. Ibu harap kalian juga lebih panjang sabarnya.
+id: Selamat pagi, XI-3. Ya, Ibu wali kelas kalian lagi. Ibu juga kaget. Tahun ini ada penjurusan, praktikum, dan tugas yang lebih panjang. Semoga sabar kalian juga lebih panjang.
 en: Good morning, XI-3. Yes, I'm your class teacher again. I was surprised too. This year brings streams, lab work and longer assignments. I hope your patience is longer too.
 ko: 좋은 아침, 2학년 3반. 그래, 또 선생님이 담임이다. 선생님도 놀랐어. 올해는 계열 선택, 실험, 더 긴 과제가 있다. 너희 인내심도 더 길어지길 바란다.
 > aka+2 mod-1
@@ -1161,7 +1161,7 @@ multibranch
 require:
 bg: Street
 bgm: 7
-id: Malam Minggu. Teman-teman sekelas mengajak nonton film horor. Kata mereka filmnya tidak seram. Kata mereka juga begitu tahun lalu, dan Kanca tidur dengan lampu menyala seminggu.
+id: Malam Minggu. Teman sekelas mengajak nonton film horor. Katanya tidak seram. Tahun lalu juga begitu katanya, dan Kanca tidur dengan lampu menyala seminggu.
 en: Saturday night. Classmates invite you to a horror film. They say it's not scary. They said that last year too, and Kanca slept with the light on for a week.
 ko: 토요일 밤. 반 친구들이 공포 영화를 보러 가자고 한다. 하나도 안 무섭단다. 작년에도 그랬는데, 상도는 일주일 동안 불 켜고 잤다.
 > mon-2 mod+2 soc+2
@@ -1561,7 +1561,7 @@ multibranch
 require:
 bg: Chat_-_Chatroom
 bgm: 7
-id: Grup kelas: "Ada yang punya soal ujian semester tahun lalu?" Tiga puluh orang membaca. Nol orang menjawab. Lalu Kanca mengirim pesan suara: satu helaan napas panjang, sebelas detik.
+id: Grup kelas: "Ada yang punya soal ujian semester tahun lalu?" Tiga puluh orang membaca. Nol menjawab. Lalu Kanca mengirim pesan suara: helaan napas panjang, sebelas detik.
 en: Class chat: "Anyone got last year's semester exam?" Thirty people read it. Zero reply. Then Kanca sends a voice note: one long sigh, eleven seconds.
 ko: 단톡방: "작년 기말고사 문제 있는 사람?" 서른 명이 읽었다. 답은 0명. 그리고 상도가 음성 메시지를 보냈다. 11초짜리 긴 한숨.
 > aka+2 soc+1 mod-2 kes-1

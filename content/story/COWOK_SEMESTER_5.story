@@ -516,7 +516,7 @@ ko: 닌자 고양이 점프를 더 현실적으로 만들고 싶은데, 공식�
 next: 15.0
 bg: Schoolyard
 bgm: 10
-id: Seminar motivasi kelas XII. Pembicaranya alumni yang sudah sukses. Sepuluh menit kemudian, dia menangis. Lima belas menit kemudian, satu aula menangis. Kepala Sekolah paling keras.
+id: Seminar motivasi kelas XII. Pembicaranya alumni sukses. Sepuluh menit kemudian, dia menangis. Lima belas menit kemudian, satu aula menangis. Kepala Sekolah paling keras.
 en: A motivational seminar for year twelve. The speaker is a successful former student. Ten minutes in, he's crying. Fifteen minutes in, the whole hall is crying. The principal loudest of all.
 ko: 3학년 동기 부여 특강. 연사는 성공한 졸업생 선배다. 10분 뒤, 선배가 운다. 15분 뒤, 강당 전체가 운다. 교장 선생님이 제일 크게 우신다.
 > aka+2 mod-2 soc-1
@@ -836,7 +836,7 @@ next: 27.1|27.2
 bg: Street
 bgm: 9
 id: Bu Guru membagikan amplop tersegel berisi peringkat rapor untuk jalur undangan. "Dibuka di rumah, bersama orang tua." Di angkot, amplop itu terasa panas di dalam tasmu.
-en: The teacher hands out sealed envelopes with your report ranking for the university invitation route. "Open them at home, with your parents." On the minibus, the envelope feels hot in your bag.
+en: The teacher hands out sealed envelopes: your ranking for the university invitation route. "Open them at home, with your parents." On the minibus, the envelope feels hot in your bag.
 ko: 선생님이 수시 추천용 내신 등수가 든 봉투를 나눠 주셨다. "집에서, 부모님과 함께 열어라." 집에 가는 앙꼿(마을 승합차) 안, 가방 속 봉투가 뜨겁게 느껴진다.
 > aka+2 mod-3
   id: Buka sekarang juga
@@ -1161,7 +1161,7 @@ name: Kanca
 bg: Canteen
 bgm: 7
 id: Rombongan masuk fakultas teknik, tapi Kanca belok ke kantin kampus. "Bro, ini riset. Kalau kantinnya enak, kampusnya pasti bagus." Dia sudah antre di depan kokinya.
-en: The group heads into the engineering faculty, but Kanca turns off to the campus canteen. "Bro, this is research. If the canteen's good, the university's good." He's already queuing for the cook.
+en: The group heads into the engineering faculty, but Kanca turns off to the canteen. "Bro, this is research. If the canteen's good, the university's good." He's already queuing for the cook.
 ko: 일행은 공대로 들어가는데 상도는 학생 식당으로 빠진다. "야, 이건 조사야. 식당이 맛있으면 학교도 좋은 거야." 벌써 요리사 앞에 줄을 서 있다.
 > soc+2 mod+2 mon-1 aka-1
   id: Ikut "riset" bersama Kanca
