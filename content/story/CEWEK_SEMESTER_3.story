@@ -658,7 +658,7 @@ character: Sohib
 name: Sohib | Sohib | 소희
 bg: Corridor
 bgm: 10
-id: (di tangga belakang) Kak Dimas kelas dua belas, yang gue taksir dari kelas sepuluh... ternyata udah punya pacar. Dari kelas sepuluh juga. Nggak apa-apa, sis. Gue cuma ngitung anak tangga.
+id: (di tangga belakang) Kak Dimas kelas dua belas, yang gue taksir dari kelas sepuluh... udah punya pacar. Dari kelas sepuluh juga. Nggak apa-apa, sis. Gue cuma ngitung anak tangga.
 en: (on the back stairs) Dimas from year twelve, the one I've liked since year ten... has a girlfriend. Since year ten, too. It's fine, sis. I'm just counting the stairs.
 ko: (뒤쪽 계단에서) 1학년 때부터 좋아하던 3학년 도현 선배... 여자 친구가 있대. 그것도 1학년 때부터. 괜찮아. 그냥 계단 개수 세고 있는 거야.
 > mon-2 soc+2 mod-1

@@ -1012,7 +1012,7 @@ name: Bu Kepala Sekolah | Principal | 교장 선생님
 face: Normal
 bg: Corridor
 bgm: 7
-id: Lomba kebersihan kelas dimulai! Juri akan memeriksa jendela, papan tulis, dan kolong meja. Tahun lalu ditemukan nasi bungkus berumur satu semester. Ibu tak akan menyebut kelasnya.
+id: Lomba kebersihan kelas dimulai! Juri memeriksa jendela, papan tulis, dan kolong meja. Tahun lalu ditemukan nasi bungkus berumur satu semester. Ibu tak akan menyebut kelasnya.
 en: The class cleanliness contest begins! The judges will inspect the windows, the boards and under the desks. Last year they found a packed lunch one semester old. I won't name the class.
 ko: 교실 청결 대회를 시작합니다! 심사위원이 창문, 칠판, 책상 밑까지 검사할 거예요. 작년에는 한 학기 묵은 도시락이 나왔어요. 어느 반인지는 말하지 않을게요.
 > soc+1 mod+1 kes-1 aka-1

@@ -405,7 +405,7 @@ ko: 큰 모의고사가 일주일 남았다. 매점은 붐비지만 네 책 더�
 [18.0]
 bg: Bedroom
 bgm: 7
-id: Kamu menemukan buku harian kelas sepuluh. Halaman satu: "Target: punya pacar di kelas sebelas." Halaman dua: "Revisi target: nilai bagus." Halaman tiga: gambar Sohib sebagai gorengan.
+id: Kamu menemukan buku harian kelas sepuluh. Halaman satu: "Target: pacar di kelas sebelas." Halaman dua: "Revisi target: nilai bagus." Halaman tiga: gambar Sohib sebagai gorengan.
 en: You find your year-ten diary. Page one: "Goal: boyfriend by year eleven." Page two: "Revised goal: good grades." Page three: a drawing of Sohib as a fritter.
 ko: 1학년 때 일기장을 찾았다. 1쪽: '목표: 2학년 때 남자 친구 만들기.' 2쪽: '수정된 목표: 좋은 성적.' 3쪽: 튀김으로 그린 소희.
 > mod+3 soc+1 aka-2
@@ -1090,7 +1090,7 @@ name: Ibu | Mom | 엄마
 face: Happy
 bg: Home
 bgm: 6
-id: Seragammu sudah Ibu setrika, dua kali, biar lipatannya tajam. Besok try out terakhir, lusa ujian. Malam ini tidur cepat, ya? Ibu sudah cukup sering melihat lampu kamarmu menyala jam dua.
+id: Seragammu sudah Ibu setrika, dua kali, biar lipatannya tajam. Besok try out terakhir, lusa ujian. Malam ini tidur cepat, ya? Ibu sudah sering melihat lampu kamarmu menyala jam dua.
 en: I've ironed your uniform, twice, so the creases are sharp. Tomorrow's the last mock exam, and the real one is the day after. Early night tonight? I've seen your light on at two a.m. often enough.
 ko: 교복은 엄마가 두 번 다려 놨어. 주름 빳빳하게. 내일은 마지막 모의고사, 모레는 진짜 시험이잖아. 오늘은 일찍 자, 응? 새벽 두 시에 네 방 불 켜진 거 많이 봤어.
 > kes+3 aka-1

@@ -827,8 +827,8 @@ ko: 침대 밑에서 1학년 때 빌린 도서관 책이 나왔다. 3년 연체.
 [42.0]
 bg: Classroom
 bgm: 6
-id: Hari Kartini. Sekolah penuh kebaya dan sanggul yang miring sejak jam pertama. Kelasmu mengadakan lomba pidato, "Perempuan yang menginspirasiku", dan semua orang menoleh padamu.
-en: Kartini Day. The school is full of kebayas and hair buns that have been slipping since first period. Your class is holding a speech contest, "A woman who inspires me", and everyone turns to look at you.
+id: Hari Kartini. Sekolah penuh kebaya dan sanggul yang miring sejak jam pertama. Kelasmu mengadakan lomba pidato, "Perempuan yang menginspirasiku", dan semua menoleh padamu.
+en: Kartini Day. The school is full of kebayas and hair buns slipping since first period. Your class holds a speech contest, "A woman who inspires me", and everyone turns to look at you.
 ko: 카르티니의 날. 학교가 끄바야와 첫 교시부터 기울어진 올림머리로 가득하다. 반에서 "나에게 영감을 준 여성" 연설 대회를 여는데, 모두가 너를 쳐다본다.
 > soc+2 mod+1 aka-1
   id: Maju dan berpidato tentang Ibu
@@ -948,8 +948,8 @@ ko: 내일 체육 장학금 면접이야. 무서운 면접관 역할 좀 해 줘
 [49.0]
 bg: Bedroom
 bgm: 7
-id: Wifi rumah mati sejak sore, dan kuota ponselmu tinggal tiga ratus mega. Video pembahasan soal yang kamu butuhkan besarnya satu giga. Matematika pun tidak bisa menyelamatkan ini.
-en: The home wifi has been down since the afternoon, and your phone has three hundred megabytes of data left. The worked-solutions video you need is one gigabyte. Not even maths can save you now.
+id: Wifi rumah mati sejak sore, dan kuota ponselmu tinggal tiga ratus mega. Video pembahasan soal yang kamu butuhkan satu giga. Matematika pun tak bisa menyelamatkan ini.
+en: The home wifi has been down since the afternoon, and your phone has three hundred megabytes left. The worked-solutions video you need is one gigabyte. Not even maths can save you now.
 ko: 오후부터 집 와이파이가 끊겼고, 휴대폰 데이터는 300메가 남았다. 필요한 문제 풀이 영상은 1기가다. 이건 수학으로도 해결이 안 된다.
 > aka+2 mon-1
   id: Beli paket kuota

@@ -112,7 +112,7 @@ character: Mita
 face: Happy
 bg: Cafe
 bgm: 8
-id: Aku sudah menyusun rencana kencan pertama kita yang bukan belajar bareng. Jam tiga toko buku, jam empat kafe, jam lima pulang. Kenapa kamu ketawa? Ini rencana yang bagus! Ada cadangan kalau hujan!
+id: Aku sudah menyusun kencan pertama kita yang bukan belajar bareng. Jam tiga toko buku, jam empat kafe, jam lima pulang. Kenapa ketawa? Ini rencana bagus! Ada cadangan kalau hujan!
 en: I've planned our first date that isn't a study session. Three o'clock bookshop, four o'clock cafe, five o'clock home. Why are you laughing? It's a good plan! There's a backup if it rains!
 ko: 공부 안 하는 우리 첫 데이트 계획 다 짰어. 세 시 서점, 네 시 카페, 다섯 시 귀가. 왜 웃어? 좋은 계획이잖아! 비 올 때 대비책도 있어!
 > mod+3 mon-1 aka-1
@@ -133,7 +133,7 @@ character: Rika
 face: Happy
 bg: Park
 bgm: 8
-id: Kencan lagi? Oke! Menu kencan pertama kita, edisi kelas sebelas: lari pagi keliling taman tiga putaran, terus makan bubur ayam. Buburnya nggak diaduk. Itu kencan paling romantis yang bisa kubayangkan.
+id: Kencan lagi? Oke! Menu kencan pertama kita, edisi kelas sebelas: lari pagi tiga putaran taman, terus bubur ayam. Nggak diaduk. Itu kencan paling romantis yang bisa kubayangkan.
 en: Another date? Okay! Our first-date menu, year-eleven edition: three laps of the park in the morning, then chicken porridge. Unstirred. That's the most romantic date I can imagine.
 ko: 또 데이트? 좋아! 우리 첫 데이트 메뉴, 2학년 버전으로. 아침에 공원 세 바퀴 뛰고 닭죽 먹자. 안 저어 먹는 걸로. 내가 상상할 수 있는 제일 로맨틱한 데이트야.
 > kes+2 mod+2 mon-1 aka-1
@@ -755,7 +755,7 @@ character: Sohib
 name: Kanca
 bg: Schoolyard
 bgm: 11
-id: XI-1 nantang futsal lagi. Mereka bilang tahun lalu kita menang karena beruntung. Gue bilang itu strategi: gue makan duluan di pinggir lapangan, lawan lapar duluan. Lo jaga gawang lagi, kan?
+id: XI-1 nantang futsal lagi. Katanya tahun lalu kita menang karena beruntung. Gue bilang itu strategi: gue makan di pinggir lapangan, lawan lapar duluan. Lo jaga gawang lagi, kan?
 en: XI-1 challenged us to futsal again. They say we won last year by luck. I told them it was strategy: I eat on the touchline, so they get hungry first. You're in goal again, right?
 ko: 1반이 또 풋살 붙재. 작년에 우리가 운으로 이겼대. 난 전략이었다고 했지. 내가 옆줄에서 먼저 먹으면 걔들이 먼저 배고파지는 전략. 너 또 골키퍼 해 줄 거지?
 > mod-1 aka+2 soc-3
@@ -1277,8 +1277,8 @@ character: Sohib
 name: Kanca
 bg: Canteen
 bgm: 7
-id: Bro, gue LULUS ujian SIM! Percobaan ketiga. Polisinya sampai tepuk tangan, kayaknya sih karena lega. Ini harus dirayakan: makan sepuasnya di warung prasmanan. Lo nggak harus bayar. Tapi kalau mau, boleh.
-en: Bro, I PASSED my driving test! Third attempt. The examiner actually clapped, probably out of relief. This calls for a celebration: all-you-can-eat at the buffet stall. You don't have to pay. But you can.
+id: Bro, gue LULUS ujian SIM! Percobaan ketiga. Polisinya sampai tepuk tangan, kayaknya karena lega. Harus dirayakan: makan sepuasnya di warung prasmanan. Lo nggak harus bayar. Tapi boleh.
+en: Bro, I PASSED my driving test! Third attempt. The examiner clapped, probably out of relief. This calls for a celebration: all-you-can-eat at the buffet stall. You don't have to pay. But you can.
 ko: 야, 나 운전면허 시험 붙었다! 세 번째 만에. 시험관이 박수까지 쳐 줬어. 아마 안도의 박수였겠지만. 이건 축하해야 돼. 뷔페 식당에서 배 터지게 먹기. 네가 낼 필요는 없어. 근데 내도 돼.
 > mon-1 soc+2 mod+2
   id: Traktir Kanca sepuasnya
@@ -1380,8 +1380,8 @@ name: Bu Kepala Sekolah | Principal | 교장 선생님
 face: Happy
 bg: Principal_Office
 bgm: 6
-id: Minggu depan [namasekolah] memperingati Sumpah Pemuda! Ibu butuh panitia: dekorasi, konsumsi, dan satu orang yang bisa mencegah Ibu berpidato lebih dari satu jam. Itu tugas paling berat.
-en: Next week [namasekolah] marks Youth Pledge Day! I need volunteers: decorations, catering, and one person who can stop me giving a speech longer than an hour. That's the hardest job.
+id: Minggu depan [namasekolah] memperingati Sumpah Pemuda! Ibu butuh panitia: dekorasi, konsumsi, dan satu orang yang mencegah Ibu berpidato lebih dari satu jam. Itu tugas terberat.
+en: Next week [namasekolah] marks Youth Pledge Day! I need volunteers: decorations, catering, and one person to stop me giving a speech longer than an hour. That's the hardest job.
 ko: 다음 주에 [namasekolah]에서 청년 맹세의 날 기념행사를 해요! 준비 위원이 필요해요. 장식, 다과, 그리고 제 연설이 한 시간을 넘지 않게 막아 줄 사람 한 명. 그게 제일 어려운 일이에요.
 > aka+2 mod-1 soc-1
   id: Fokus ke pelajaran
@@ -1514,9 +1514,9 @@ ko: 버그야! 닌자 고양이가 찔록 먹으면서 점프하면 맵 밖으�
 [41.0]
 bg: Bedroom
 bgm: 10
-id: Jam enam pagi. Kamu tertidur di atas catatan jam dua, dan kini ada rumus tercetak di pipimu. Ibu meletakkan segelas jamu kunyit. "Tidur di rumah atau melek di sekolah. Jangan tidur di sekolah."
-en: Six in the morning. You fell asleep on your notes at two, and now a formula is printed on your cheek. Mom sets down a glass of turmeric jamu. "Sleep at home or stay awake at school. Not sleep at school."
-ko: 아침 여섯 시. 새벽 두 시에 노트 위에서 잠들었더니 볼에 공식이 찍혀 있다. 엄마가 강황 자무 한 잔을 내려놓는다. "집에서 자든지, 학교에서 깨어 있든지. 학교에서 자는 건 안 돼."
+id: Jam enam pagi. Kamu tertidur di atas catatan jam dua, dan kini ada rumus tercetak di pipimu. Ibu menaruh segelas jamu kunyit. "Tidur di rumah, melek di sekolah. Jangan tidur di sekolah."
+en: Six in the morning. You fell asleep on your notes at two, and a formula is printed on your cheek. Mom sets down a glass of turmeric jamu. "Sleep at home, stay awake at school. Not sleep at school."
+ko: 아침 여섯 시. 새벽 두 시에 노트 위에서 잠들었더니 볼에 공식이 찍혀 있다. 엄마가 강황 자무 한 잔을 내려놓는다. "잠은 집에서, 학교에선 깨어 있어. 학교에서 자는 건 안 돼."
 > kes+4 aka-2 soc-1 mon-1
   id: Minum jamunya dan tidur sampai siang
   en: Drink the jamu and sleep until noon
@@ -1561,7 +1561,7 @@ multibranch
 require:
 bg: Chat_-_Chatroom
 bgm: 7
-id: Grup kelas: "Ada yang punya soal ujian semester tahun lalu?" Tiga puluh orang membaca. Nol menjawab. Lalu Kanca mengirim pesan suara: helaan napas panjang, sebelas detik.
+id: Grup kelas: "Ada yang punya soal ujian semester tahun lalu?" Tiga puluh orang membaca. Nol menjawab. Lalu Kanca kirim pesan suara: helaan napas panjang, sebelas detik.
 en: Class chat: "Anyone got last year's semester exam?" Thirty people read it. Zero reply. Then Kanca sends a voice note: one long sigh, eleven seconds.
 ko: 단톡방: "작년 기말고사 문제 있는 사람?" 서른 명이 읽었다. 답은 0명. 그리고 상도가 음성 메시지를 보냈다. 11초짜리 긴 한숨.
 > aka+2 soc+1 mod-2 kes-1
@@ -1670,7 +1670,7 @@ character: Sohib
 name: Kanca
 bg: Corridor
 bgm: 7
-id: Pekan Kasih Sayang. Kanca merangkulmu. "Bro, ngaku aja. Dulu waktu jomblo, hidup lo lebih santai, kan? Nggak ada jadwal kencan yang dicetak dan dilaminating." Mita lewat di belakang.
+id: Pekan Kasih Sayang. Kanca merangkulmu. "Bro, ngaku aja. Waktu jomblo, hidup lo lebih santai, kan? Nggak ada jadwal kencan yang dicetak dan dilaminating." Mita lewat di belakang.
 en: Valentine's Week. Kanca throws an arm round you. "Bro, admit it. When you were single, life was more relaxed, right? No printed, laminated date schedules." Mita walks past behind you.
 ko: 사랑 주간. 상도가 어깨동무를 한다. "야, 인정해. 솔로일 때가 더 편했지? 인쇄해서 코팅까지 한 데이트 일정표도 없고." 뒤로 채빈이가 지나간다.
 > soc+1 mod-2

@@ -308,7 +308,7 @@ character: Rika
 face: Happy
 bg: Schoolyard
 bgm: 11
-id: Lari pagi jam lima! Tiap putaran, kamu sebut satu rumus fisika. Kalau salah, tambah satu putaran. Yang menang traktir bubur ayam, itu aturanku. Aku sudah dua belas putaran. Fisikaku payah.
+id: Lari pagi jam lima! Tiap putaran, sebut satu rumus fisika. Salah, tambah satu putaran. Yang menang traktir bubur ayam, aturanku. Aku sudah dua belas putaran. Fisikaku payah.
 en: Five a.m. run! Each lap, you say one physics formula. Get it wrong, one more lap. Winner buys the chicken porridge, my rule. I've done twelve laps already. My physics is terrible.
 ko: 새벽 다섯 시 달리기! 한 바퀴마다 물리 공식 하나씩 말하기. 틀리면 한 바퀴 추가. 이긴 사람이 닭죽 사기, 내 규칙이야. 난 벌써 열두 바퀴째야. 내 물리 실력 진짜 최악이야.
 > kes+3 aka+1 mod-1 mon-1
@@ -1526,8 +1526,8 @@ name: Bu Guru | Teacher | 선생님
 face: Normal
 bg: Classroom
 bgm: 9
-id: Ujian akhir semester tinggal seminggu! Nilainya langsung masuk rapor yang dibaca kampus. Akademis di bawah 75 artinya tinggal kelas, di kelas XII. Ibu sayang kalian, tapi tidak sampai dua tahun.
-en: The end-of-semester exam is one week away! The marks go straight onto the report the universities read. Academics below 75 means repeating year twelve. I'm fond of you, but not for two years.
+id: Ujian akhir semester tinggal seminggu! Nilainya masuk rapor yang dibaca kampus. Akademis di bawah 75 artinya mengulang kelas XII. Ibu sayang kalian, tapi tidak sampai dua tahun.
+en: The end-of-semester exam is a week away! The marks go onto the report the universities read. Academics below 75 means repeating year twelve. I'm fond of you, but not for two years.
 ko: 학기말 시험이 일주일 남았다! 점수는 대학이 보는 내신에 바로 들어간다. 학업 75점 미만이면 3학년을 한 번 더 한다. 선생님이 너희를 아끼긴 하지만, 2년은 좀.
 > aka+2 mod-1
   id: Susun jadwal belajar
