@@ -309,7 +309,7 @@ face: Happy
 bg: Canteen
 bgm: 6
 id: Bosku mau menu baru: bolu klepon. Ini percobaan ketujuh. Jujur, ya. Percobaan keenam dicicipi bosku, dan bosku langsung minta cuti. Mungkin karena kenyang.
-en: My boss wants a new menu item: klepon sponge cake. This is attempt seven. Be honest. Attempt six was tasted by my boss, and he asked for a day off on the spot. Probably from being full.
+en: My boss wants a new menu item: klepon sponge cake. This is attempt seven. Be honest. My boss tasted attempt six and asked for a day off on the spot. Probably from being full.
 ko: 사장님이 새 메뉴를 원하셔. 끌레뽄 카스텔라. 이게 일곱 번째 시도야. 솔직하게 말해 줘. 여섯 번째는 사장님이 맛보시더니 그 자리에서 휴가를 내셨어. 아마 배불러서겠지.
 > aka+1 mod-1 soc-1
   id: "Sempurna!" lalu lari ke kelas

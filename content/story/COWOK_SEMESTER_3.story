@@ -433,7 +433,7 @@ name: Kanca
 bg: Corridor
 bgm: 7
 id: Bro, darurat. Nenek gue ada pesanan nasi kotak buat hajatan, dua ratus kotak, tukang masaknya sakit. Lo bisa bantu Sabtu ini? ...Oh, lo mau dikenalin sama anak XI-1? Ya udah, pilih aja.
-en: Bro, emergency. My grandma has a catering order, two hundred boxed lunches, and her cook is sick. Can you help this Saturday? ...Oh, you're being set up with someone from XI-1? Fine, your call.
+en: Bro, emergency. Grandma has an order of two hundred boxed lunches and a sick cook. Help this Saturday? ...Oh, you're being set up with someone from XI-1? Fine, your call.
 ko: 야, 비상이야. 우리 할머니가 잔치 도시락 이백 개 주문을 받았는데 요리사가 아파. 이번 토요일에 도와줄 수 있어? ...아, 너 1반 애랑 소개팅 잡혔다고? 그래, 네가 골라.
 > mod+2 mon-1 soc+1
   id: Datang ke kencan buta
@@ -452,7 +452,7 @@ character: Sohib
 name: Kanca
 bg: Corridor
 bgm: 7
-id: Bro, darurat! Nenek gue dapat pesanan dua ratus nasi kotak, tukang masaknya sakit. Bantu Sabtu ini? ...Oh. Sabtu lo ada di jadwal Mita, ya. Jam dua sampai enam. Gue udah lihat jadwalnya.
+id: Bro, darurat! Nenek gue ada pesanan dua ratus nasi kotak, kokinya sakit. Bantu Sabtu ini? ...Oh. Sabtu lo di jadwal Mita, ya. Jam dua sampai enam. Gue udah lihat.
 en: Bro, emergency! Grandma has two hundred boxed lunches to make and her cook is sick. Help on Saturday? ...Oh. You're on Mita's schedule on Saturday. Two till six. I've seen it.
 ko: 야, 비상이야! 할머니가 도시락 이백 개를 만들어야 하는데 요리사가 아파. 토요일에 도와줄래? ...아. 토요일엔 너 채빈이 일정표에 있지. 두 시부터 여섯 시까지. 내가 봤어.
 > mod+2 mon-3 soc+1
@@ -473,7 +473,7 @@ name: Kanca
 bg: Corridor
 bgm: 7
 id: Bro, darurat! Nenek gue dapat pesanan dua ratus nasi kotak, tukang masaknya sakit. Bantu Sabtu ini? ...Eh, Sabtu Rika tanding persahabatan, ya? Dia pasti nyariin lo di tribun.
-en: Bro, emergency! Grandma has two hundred boxed lunches to make and her cook is sick. Help on Saturday? ...Wait, Rika has a friendly match on Saturday, right? She'll look for you in the stands.
+en: Bro, emergency! Grandma has two hundred boxed lunches to make and a sick cook. Help on Saturday? ...Wait, Rika plays a friendly on Saturday, right? She'll look for you in the stands.
 ko: 야, 비상이야! 할머니가 도시락 이백 개를 만들어야 하는데 요리사가 아파. 토요일에 도와줄래? ...아, 토요일에 윤숙이 친선 경기 있지? 관중석에서 너 찾을 텐데.
 > mod+2 mon-3 soc+1
   id: Nonton Rika tanding
@@ -493,7 +493,7 @@ name: Kanca
 bg: Corridor
 bgm: 7
 id: Bro, darurat! Nenek gue dapat pesanan dua ratus nasi kotak, tukang masaknya sakit. Bantu Sabtu ini? ...Eh, Sabtu itu libur pertama Agnes bulan ini, kan? Dia cerita ke semua orang.
-en: Bro, emergency! Grandma has two hundred boxed lunches to make and her cook is sick. Help on Saturday? ...Wait, Saturday is Agnes's first day off this month, isn't it? She's told everyone.
+en: Bro, emergency! Grandma has two hundred boxed lunches to make and a sick cook. Help on Saturday? ...Wait, Saturday is Agnes's first day off this month, isn't it? She's told everyone.
 ko: 야, 비상이야! 할머니가 도시락 이백 개를 만들어야 하는데 요리사가 아파. 토요일에 도와줄래? ...아, 토요일이 순덕이 이번 달 첫 휴무지? 온 동네에 얘기하던데.
 > mod+2 mon-3 soc+1
   id: Habiskan hari libur bersama Agnes
@@ -513,7 +513,7 @@ name: Kanca
 bg: Corridor
 bgm: 7
 id: Bro, darurat! Nenek gue dapat pesanan dua ratus nasi kotak, tukang masaknya sakit. Bantu Sabtu ini? ...Eh, Sabtu Lena mau nunjukin level baru ke lo, kan? Dia udah pamer di grup.
-en: Bro, emergency! Grandma has two hundred boxed lunches to make and her cook is sick. Help on Saturday? ...Wait, Lena's showing you her new level on Saturday, right? She's been bragging in the chat.
+en: Bro, emergency! Grandma has two hundred boxed lunches to make and a sick cook. Help on Saturday? ...Wait, Lena's showing you her new level on Saturday, right? She's been bragging in the chat.
 ko: 야, 비상이야! 할머니가 도시락 이백 개를 만들어야 하는데 요리사가 아파. 토요일에 도와줄래? ...아, 토요일에 수정이가 새 레벨 보여 준다며? 단톡방에서 자랑하던데.
 > mod+2 mon-3 soc+1
   id: Main level baru bersama Lena
@@ -1277,8 +1277,8 @@ character: Sohib
 name: Kanca
 bg: Canteen
 bgm: 7
-id: Bro, gue LULUS ujian SIM! Percobaan ketiga. Polisinya sampai tepuk tangan, kayaknya karena lega. Harus dirayakan: makan sepuasnya di warung prasmanan. Lo nggak harus bayar. Tapi boleh.
-en: Bro, I PASSED my driving test! Third attempt. The examiner clapped, probably out of relief. This calls for a celebration: all-you-can-eat at the buffet stall. You don't have to pay. But you can.
+id: Bro, gue LULUS ujian SIM! Percobaan ketiga. Polisinya sampai tepuk tangan, kayaknya karena lega. Harus dirayakan: makan sepuasnya di prasmanan. Lo nggak harus bayar. Tapi boleh.
+en: Bro, I PASSED my driving test! Third attempt. The examiner clapped, probably out of relief. Time to celebrate: all-you-can-eat at the buffet stall. You don't have to pay. But you can.
 ko: 야, 나 운전면허 시험 붙었다! 세 번째 만에. 시험관이 박수까지 쳐 줬어. 아마 안도의 박수였겠지만. 이건 축하해야 돼. 뷔페 식당에서 배 터지게 먹기. 네가 낼 필요는 없어. 근데 내도 돼.
 > mon-1 soc+2 mod+2
   id: Traktir Kanca sepuasnya
@@ -1320,7 +1320,7 @@ face: Blush
 bg: Park
 bgm: 8
 id: Hujan, jadi lari pagi batal. Buburnya tetap, dong. Eh... aku mau bilang sesuatu. Aku jago di lapangan, tapi payah soal ini. Aku senang kamu ada. Sudah. Jangan lihat aku.
-en: It's raining, so no morning run. Porridge still happens, obviously. Um... I want to say something. I'm great on the court and hopeless at this. I'm glad you're here. There. Don't look at me.
+en: It's raining, so no run. Porridge still happens, obviously. Um... I want to say something. I'm great on the court and hopeless at this. I'm glad you're here. There. Don't look at me.
 ko: 비 와서 아침 달리기는 취소. 죽은 당연히 먹어야지. 저기... 할 말이 있어. 난 코트에선 잘하는데 이런 건 꽝이야. 네가 있어서 좋아. 끝. 쳐다보지 마.
 > mod+3 kes+1 mon-2 aka-1
   id: "Aku juga senang kamu ada."
@@ -1380,9 +1380,9 @@ name: Bu Kepala Sekolah | Principal | 교장 선생님
 face: Happy
 bg: Principal_Office
 bgm: 6
-id: Minggu depan [namasekolah] memperingati Sumpah Pemuda! Ibu butuh panitia: dekorasi, konsumsi, dan satu orang yang mencegah Ibu berpidato lebih dari satu jam. Itu tugas terberat.
-en: Next week [namasekolah] marks Youth Pledge Day! I need volunteers: decorations, catering, and one person to stop me giving a speech longer than an hour. That's the hardest job.
-ko: 다음 주에 [namasekolah]에서 청년 맹세의 날 기념행사를 해요! 준비 위원이 필요해요. 장식, 다과, 그리고 제 연설이 한 시간을 넘지 않게 막아 줄 사람 한 명. 그게 제일 어려운 일이에요.
+id: Minggu depan kita memperingati Sumpah Pemuda! Ibu butuh panitia: dekorasi, konsumsi, dan satu orang yang mencegah Ibu berpidato lebih dari satu jam. Itu tugas terberat.
+en: Next week we mark Youth Pledge Day! I need volunteers: decorations, catering, and one person to stop me giving a speech longer than an hour. That's the hardest job.
+ko: 다음 주에 청년 맹세의 날 기념행사를 해요! 준비 위원이 필요해요. 장식, 다과, 그리고 제 연설이 한 시간을 넘지 않게 막아 줄 사람 한 명. 그게 제일 어려운 일이에요.
 > aka+2 mod-1 soc-1
   id: Fokus ke pelajaran
   en: Focus on your lessons
@@ -1514,8 +1514,8 @@ ko: 버그야! 닌자 고양이가 찔록 먹으면서 점프하면 맵 밖으�
 [41.0]
 bg: Bedroom
 bgm: 10
-id: Jam enam pagi. Kamu tertidur di atas catatan jam dua, dan kini ada rumus tercetak di pipimu. Ibu menaruh segelas jamu kunyit. "Tidur di rumah, melek di sekolah. Jangan tidur di sekolah."
-en: Six in the morning. You fell asleep on your notes at two, and a formula is printed on your cheek. Mom sets down a glass of turmeric jamu. "Sleep at home, stay awake at school. Not sleep at school."
+id: Jam enam pagi. Kamu tertidur di atas catatan jam dua; kini ada rumus di pipimu. Ibu menaruh segelas jamu kunyit. "Tidur di rumah, melek di sekolah. Jangan tidur di sekolah."
+en: Six in the morning. You fell asleep on your notes at two; now there's a formula on your cheek. Mom sets down a turmeric jamu. "Sleep at home, stay awake at school. Not sleep at school."
 ko: 아침 여섯 시. 새벽 두 시에 노트 위에서 잠들었더니 볼에 공식이 찍혀 있다. 엄마가 강황 자무 한 잔을 내려놓는다. "잠은 집에서, 학교에선 깨어 있어. 학교에서 자는 건 안 돼."
 > kes+4 aka-2 soc-1 mon-1
   id: Minum jamunya dan tidur sampai siang
@@ -1561,7 +1561,7 @@ multibranch
 require:
 bg: Chat_-_Chatroom
 bgm: 7
-id: Grup kelas: "Ada yang punya soal ujian semester tahun lalu?" Tiga puluh orang membaca. Nol menjawab. Lalu Kanca kirim pesan suara: helaan napas panjang, sebelas detik.
+id: Grup kelas: "Ada yang punya soal ujian semester tahun lalu?" Tiga puluh orang membaca. Nol menjawab. Lalu Kanca kirim pesan suara: napas panjang, sebelas detik.
 en: Class chat: "Anyone got last year's semester exam?" Thirty people read it. Zero reply. Then Kanca sends a voice note: one long sigh, eleven seconds.
 ko: 단톡방: "작년 기말고사 문제 있는 사람?" 서른 명이 읽었다. 답은 0명. 그리고 상도가 음성 메시지를 보냈다. 11초짜리 긴 한숨.
 > aka+2 soc+1 mod-2 kes-1
@@ -1727,7 +1727,7 @@ character: Sohib
 name: Kanca
 bg: Corridor
 bgm: 7
-id: Pekan Kasih Sayang. Kanca merangkulmu. "Bro, ngaku aja. Dulu waktu jomblo, lo bisa main game sampai subuh, kan? Sekarang jam sembilan udah disuruh tidur." Lena lewat sambil mengetik di ponsel.
+id: Pekan Kasih Sayang. Kanca merangkulmu. "Bro, ngaku aja. Waktu jomblo, lo bisa main game sampai subuh, kan? Sekarang jam sembilan udah disuruh tidur." Lena lewat sambil mengetik.
 en: Valentine's Week. Kanca throws an arm round you. "Bro, admit it. When you were single, you could game till dawn. Now you get sent to bed at nine." Lena walks past, typing on her phone.
 ko: 사랑 주간. 상도가 어깨동무를 한다. "야, 인정해. 솔로일 땐 새벽까지 게임했잖아. 지금은 아홉 시면 자라는 소리 듣고." 수정이가 휴대폰을 두드리며 지나간다.
 > soc+1 mod-2

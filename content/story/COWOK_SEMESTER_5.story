@@ -38,7 +38,7 @@ face: Happy
 bg: Schoolyard
 bgm: 6
 id: Anak-anakku kelas XII! Ini tahun terakhir kalian. Tahun ujian nasional, tahun memilih kampus, tahun... aduh, Ibu mulai terharu. Jaga lima hal kalian, dan Akademis tetap minimal 75!
-en: My dear year twelves! This is your final year. The year of the national exam, of choosing a university, of... oh dear, I'm getting emotional. Mind your five things, and keep Academics at 75 or more!
+en: My dear year twelves! Your final year. The year of the national exam, of choosing a university, of... oh dear, I'm getting emotional. Mind your five things, and keep Academics at 75 or more!
 ko: 사랑하는 3학년 여러분! 올해가 마지막 해예요. 수능의 해, 대학을 고르는 해, 그리고... 어머, 선생님 벌써 눈물이 나네요. 다섯 가지를 잘 지키고, 학업은 여전히 75점 이상이에요!
 > aka+1 mod-1 soc-1
   id: Catat semuanya di buku agenda
@@ -122,7 +122,7 @@ face: Happy
 bg: Cafe
 bgm: 8
 id: Lihat buku tabunganku! Sudah cukup untuk uang pangkal kuliah. Tiga tahun cuci gelas, nggak sia-sia. Sisanya tinggal nilai. Belajar bareng di kafe, yuk? Tehnya gratis... buat kamu.
-en: Look at my savings book! It covers the university enrolment fee. Three years of washing glasses, not for nothing. All that's left is the grades. Study with me at the cafe? The tea's free... for you.
+en: Look at my savings book! It covers the university enrolment fee. Three years of washing glasses, not for nothing. Now it's just the grades. Study with me at the cafe? The tea's free... for you.
 ko: 내 통장 좀 봐! 대학 입학금이 다 모였어. 3년 동안 컵 닦은 게 헛되지 않았어. 이제 성적만 남았어. 카페에서 같이 공부할래? 차는 공짜야... 너한테는.
 > aka+2 mod+1 mon-1 kes-1
   id: "Aku datang. Kuenya aku yang bayar."
@@ -892,7 +892,7 @@ next: 30.0
 bg: Classroom
 bgm: 9
 id: Try out keempat. Di tengah soal fisika, listrik padam. Kipas berhenti, ruangan gelap, dan seseorang berteriak "Kiamat!" Pengawas menjawab: "Waktu tetap berjalan."
-en: The fourth mock exam. Halfway through physics, the power goes out. The fans stop, the room goes dark, and someone shouts "It's the end of the world!" The invigilator: "The clock is still running."
+en: The fourth mock exam. Halfway through physics, the power goes out. The fans stop, the room goes dark, and someone shouts "The end of the world!" The invigilator: "The clock is still running."
 ko: 네 번째 모의고사. 물리를 풀던 중에 정전이 된다. 선풍기가 멈추고 교실이 어두워지자 누군가 "종말이다!" 하고 외친다. 감독관: "시간은 계속 간다."
 > aka+3 kes-1 mod-2
   id: Pindah ke dekat jendela dan lanjut
