@@ -127,7 +127,7 @@ face: Normal
 bg: Classroom
 bgm: 6
 id: Saya Mita, calon ketua kelas. Program saya: piket adil, catatan bersama, dan tak ada lagi PR "lupa dikumpulkan". (Sohib, calon satunya, menjanjikan gorengan gratis tiap Jumat.)
-en: I'm Mita, running for class president. My programme: a fair cleaning rota, shared notes, no more "forgotten" homework. (Sohib, the other candidate, promises free fritters every Friday.)
+en: I'm Mita, running for class president. My plan: a fair cleaning rota, shared notes, no more "forgotten" homework. (Sohib, the other candidate, promises free fritters every Friday.)
 ko: 반장 후보 심채빈입니다. 제 공약은 공정한 청소 당번표, 수업 노트 공유, 그리고 "깜빡하고 안 낸" 숙제 없애기입니다. (다른 후보인 소희는 매주 금요일 공짜 튀김을 약속했다.)
 > aka+2 mod-2
   id: Pilih Mita

@@ -637,7 +637,7 @@ face: Normal
 bg: Street
 bgm: 7
 id: Study tour ke ibu kota: Museum Nasional, lalu makan siang di Monas. Jalan berpasangan. Siapa pun yang hilang, namanya Ibu umumkan lewat pengeras suara museum.
-en: The study tour to the capital: the National Museum, then lunch at the National Monument. Walk in pairs. Anyone who goes missing will hear their name over the museum's loudspeakers.
+en: Study tour to the capital: the National Museum, then lunch at the National Monument. Walk in pairs. Anyone who goes missing will hear their name over the museum's loudspeakers.
 ko: 수도로 현장 체험 학습을 간다. 국립 박물관을 보고 점심은 모나스에서 먹는다. 둘씩 짝지어 다녀라. 없어지는 사람은 박물관 안내 방송으로 이름을 부를 거다.
 > aka+2 mod-2 soc-1
   id: Tetap bersama rombongan dan isi lembar tugas
@@ -783,9 +783,9 @@ character: Sohib
 name: Sohib | Sohib | 소희
 bg: Street
 bgm: 7
-id: Bapak minta spanduk baru buat warung. Yang lama kebakar, yang sementara cuma kardus bertuliskan "BUKA". Lo kan jago gambar, sis. Bayarannya: nama lo di pojok spanduk. Kecil. Kecil banget.
-en: Dad wants a new banner for the stall. The old one burnt; the stand-in is cardboard saying "OPEN". You can draw, sis. Payment: your name in the corner of the banner. Small. Really small.
-ko: 아빠가 가게 현수막을 새로 만들고 싶대. 옛날 건 불에 탔고, 지금은 '영업 중'이라고 쓴 박스 조각이 전부야. 너 그림 잘 그리잖아. 보수는 현수막 구석에 네 이름. 작게. 아주 작게.
+id: Bapak minta spanduk baru buat warung. Yang lama kebakar, yang sementara cuma kardus bertuliskan "BUKA". Lo jago gambar, sis. Bayarannya: nama lo di pojok spanduk. Kecil banget.
+en: Dad wants a new banner for the stall. The old one burnt; the stand-in is cardboard saying "OPEN". You can draw, sis. Payment: your name in the corner of the banner. Really small.
+ko: 아빠가 가게 현수막을 새로 만들고 싶대. 옛날 건 불에 탔고, 지금은 '영업 중'이라고 쓴 박스 조각이 전부야. 너 그림 잘 그리잖아. 보수는 현수막 구석에 네 이름. 아주 작게.
 > soc+1 mod+2 aka-2
   id: Gambar spanduk semalaman bersama Sohib
   en: Design the banner with Sohib all evening

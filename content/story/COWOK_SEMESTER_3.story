@@ -513,7 +513,7 @@ name: Kanca
 bg: Corridor
 bgm: 7
 id: Bro, darurat! Nenek gue dapat pesanan dua ratus nasi kotak, tukang masaknya sakit. Bantu Sabtu ini? ...Eh, Sabtu Lena mau nunjukin level baru ke lo, kan? Dia udah pamer di grup.
-en: Bro, emergency! Grandma has two hundred boxed lunches to make and a sick cook. Help on Saturday? ...Wait, Lena's showing you her new level on Saturday, right? She's been bragging in the chat.
+en: Bro, emergency! Grandma has two hundred boxed lunches to make and a sick cook. Help on Saturday? ...Wait, Lena's showing you her new level on Saturday, right? She's bragged in the chat.
 ko: 야, 비상이야! 할머니가 도시락 이백 개를 만들어야 하는데 요리사가 아파. 토요일에 도와줄래? ...아, 토요일에 수정이가 새 레벨 보여 준다며? 단톡방에서 자랑하던데.
 > mod+2 mon-3 soc+1
   id: Main level baru bersama Lena
@@ -1277,7 +1277,7 @@ character: Sohib
 name: Kanca
 bg: Canteen
 bgm: 7
-id: Bro, gue LULUS ujian SIM! Percobaan ketiga. Polisinya sampai tepuk tangan, kayaknya karena lega. Harus dirayakan: makan sepuasnya di prasmanan. Lo nggak harus bayar. Tapi boleh.
+id: Bro, gue LULUS ujian SIM! Percobaan ketiga. Polisinya tepuk tangan, kayaknya karena lega. Kita rayakan: makan sepuasnya di prasmanan. Lo nggak harus bayar. Tapi boleh.
 en: Bro, I PASSED my driving test! Third attempt. The examiner clapped, probably out of relief. Time to celebrate: all-you-can-eat at the buffet stall. You don't have to pay. But you can.
 ko: 야, 나 운전면허 시험 붙었다! 세 번째 만에. 시험관이 박수까지 쳐 줬어. 아마 안도의 박수였겠지만. 이건 축하해야 돼. 뷔페 식당에서 배 터지게 먹기. 네가 낼 필요는 없어. 근데 내도 돼.
 > mon-1 soc+2 mod+2
@@ -1515,7 +1515,7 @@ ko: 버그야! 닌자 고양이가 찔록 먹으면서 점프하면 맵 밖으�
 bg: Bedroom
 bgm: 10
 id: Jam enam pagi. Kamu tertidur di atas catatan jam dua; kini ada rumus di pipimu. Ibu menaruh segelas jamu kunyit. "Tidur di rumah, melek di sekolah. Jangan tidur di sekolah."
-en: Six in the morning. You fell asleep on your notes at two; now there's a formula on your cheek. Mom sets down a turmeric jamu. "Sleep at home, stay awake at school. Not sleep at school."
+en: Six in the morning. You fell asleep on your notes at two; now there's a formula on your cheek. Mom sets down a turmeric jamu. "Sleep at home, stay awake at school. Not the other way."
 ko: 아침 여섯 시. 새벽 두 시에 노트 위에서 잠들었더니 볼에 공식이 찍혀 있다. 엄마가 강황 자무 한 잔을 내려놓는다. "잠은 집에서, 학교에선 깨어 있어. 학교에서 자는 건 안 돼."
 > kes+4 aka-2 soc-1 mon-1
   id: Minum jamunya dan tidur sampai siang
@@ -1727,7 +1727,7 @@ character: Sohib
 name: Kanca
 bg: Corridor
 bgm: 7
-id: Pekan Kasih Sayang. Kanca merangkulmu. "Bro, ngaku aja. Waktu jomblo, lo bisa main game sampai subuh, kan? Sekarang jam sembilan udah disuruh tidur." Lena lewat sambil mengetik.
+id: Pekan Kasih Sayang. Kanca merangkulmu. "Bro, ngaku aja. Waktu jomblo, lo bisa main game sampai subuh, kan? Sekarang jam sembilan udah disuruh tidur." Lena lewat.
 en: Valentine's Week. Kanca throws an arm round you. "Bro, admit it. When you were single, you could game till dawn. Now you get sent to bed at nine." Lena walks past, typing on her phone.
 ko: 사랑 주간. 상도가 어깨동무를 한다. "야, 인정해. 솔로일 땐 새벽까지 게임했잖아. 지금은 아홉 시면 자라는 소리 듣고." 수정이가 휴대폰을 두드리며 지나간다.
 > soc+1 mod-2

@@ -1717,7 +1717,7 @@ character: Sohib
 name: Kanca
 bg: Chat_-_Chatroom
 bgm: 6
-id: Kanca: "Bro, besok hari besar. Jangan begadang. Gue juga tidur habis ngafalin luas lingkaran sekali lagi. Habis ujian ketemu di gerbang. Apa pun hasilnya, mie ayam gue traktir."
+id: Kanca: "Bro, besok hari besar. Jangan begadang. Gue juga tidur habis ngafalin luas lingkaran sekali lagi. Ketemu di gerbang habis ujian. Apa pun hasilnya, mie ayam gue traktir."
 en: Kanca: "Bro, big day tomorrow. No all-nighters. I'm off to bed too, after one more go at the area of a circle. See you at the gate after the exam. Whatever happens, noodles are on me."
 ko: 상도: "야, 내일 중요한 날이다. 밤새우지 마. 나도 원 넓이 공식 한 번만 더 외우고 잘 거야. 시험 끝나고 교문에서 보자. 결과가 어떻든 닭국수는 내가 쏜다."
 > mod+2 kes+1 aka-1
