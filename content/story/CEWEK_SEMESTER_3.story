@@ -1044,7 +1044,7 @@ character: Sohib
 name: Sohib | Sohib | 소희
 bg: Classroom
 bgm: 9
-id: Sis, Bu Guru bilang ujian semester tinggal seminggu, minimal 75. Kemarin lo ceramahin gue: "Minggu ujian, nggak ada drakor." Nah... episode terakhir drakor kita malam ini. Gimana, Bu Penceramah?
+id: Sis, Bu Guru bilang ujian tinggal seminggu, minimal 75. Kemarin lo bilang: "Minggu ujian, nggak ada drakor." Nah... drakor kita tamat malam ini. Gimana, Bu Penceramah?
 en: Sis, the teacher says the semester exam is a week away, 75 at least. Yesterday you told me: "Exam week, no K-dramas." Well... our drama ends tonight. So, Madam Lecturer?
 ko: 야, 방금 선생님이 학기말 시험 일주일 남았대. 75점 이상. 어제 네가 나한테 설교했잖아. "시험 주간엔 드라마 금지." 근데... 우리 드라마 마지막 화가 오늘 밤이야. 어떡할래, 잔소리 대장님?
 > mod+3 soc+1 kes-1 aka-2

@@ -783,7 +783,7 @@ character: Sohib
 name: Sohib | Sohib | 소희
 bg: Street
 bgm: 7
-id: Bapak minta spanduk baru buat warung. Yang lama kebakar, yang sementara cuma kardus bertuliskan "BUKA". Lo jago gambar, sis. Bayarannya: nama lo di pojok spanduk. Kecil banget.
+id: Bapak minta spanduk baru buat warung. Yang lama kebakar, gantinya cuma kardus bertuliskan "BUKA". Lo jago gambar, sis. Bayarannya: nama lo di pojok. Kecil banget.
 en: Dad wants a new banner for the stall. The old one burnt; the stand-in is cardboard saying "OPEN". You can draw, sis. Payment: your name in the corner of the banner. Really small.
 ko: 아빠가 가게 현수막을 새로 만들고 싶대. 옛날 건 불에 탔고, 지금은 '영업 중'이라고 쓴 박스 조각이 전부야. 너 그림 잘 그리잖아. 보수는 현수막 구석에 네 이름. 아주 작게.
 > soc+1 mod+2 aka-2

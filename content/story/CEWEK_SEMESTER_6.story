@@ -472,7 +472,7 @@ ko: 1학년 여자 농구부를 가르치는 것도 이번이 마지막이야. �
 bg: Classroom
 bgm: 7
 id: Foto untuk ijazah. Latar merah, kerah rapi, dan fotografer yang melarang senyum. "Ini dokumen negara, Dik, bukan foto profil." Wajah ini akan dilihat orang selama puluhan tahun.
-en: Photos for the school-leaving certificate. Red background, neat collar, a photographer who bans smiling. "It's an official document, love, not a profile picture." People will see this face for decades.
+en: Photos for the certificate. Red background, neat collar, a photographer who bans smiling. "It's an official document, love, not a profile picture." People will see this face for decades.
 ko: 졸업장에 들어갈 증명사진 촬영. 빨간 배경, 단정한 옷깃, 그리고 웃지 말라는 사진사. "이건 공문서야, 학생. 프로필 사진이 아니라고." 이 얼굴을 사람들이 수십 년 동안 보게 된다.
 > mon-1 mod+2 aka-1
   id: Bayar untuk foto ulang
@@ -1002,7 +1002,7 @@ name: Bu Guru | Teacher | 선생님
 face: Normal
 bg: Classroom
 bgm: 9
-id: Ujian akhir tinggal seminggu, yang terakhir di [namasekolah]. Akademis di bawah 75 berarti tidak wisuda bersama teman-teman. Ibu sudah pesan kursi untuk kalian. Jangan ada yang kosong.
+id: Ujian akhir tinggal seminggu, yang terakhir di sekolah ini. Akademis di bawah 75 berarti tak wisuda bareng teman-teman. Kursi kalian sudah Ibu pesan. Jangan ada yang kosong.
 en: The final exams are a week away, your last at [namasekolah]. Below 75 in Academics means no graduating with your friends. I've booked you all a seat. Leave none empty.
 ko: 기말시험이 일주일 남았다. [namasekolah]에서 보는 마지막 시험이다. 학업 점수가 75 미만이면 친구들이랑 같이 졸업 못 한다. 선생님은 벌써 너희 전원 자리를 맡아 뒀다. 빈자리 하나도 만들지 마라.
 > aka+2 mod-2

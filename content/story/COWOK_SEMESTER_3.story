@@ -513,7 +513,7 @@ name: Kanca
 bg: Corridor
 bgm: 7
 id: Bro, darurat! Nenek gue dapat pesanan dua ratus nasi kotak, tukang masaknya sakit. Bantu Sabtu ini? ...Eh, Sabtu Lena mau nunjukin level baru ke lo, kan? Dia udah pamer di grup.
-en: Bro, emergency! Grandma has two hundred boxed lunches to make and a sick cook. Help on Saturday? ...Wait, Lena's showing you her new level on Saturday, right? She's bragged in the chat.
+en: Bro, emergency! Grandma has two hundred boxed lunches to make and a sick cook. Help on Saturday? ...Wait, Lena's showing you her new level on Saturday. She's bragged in the chat.
 ko: 야, 비상이야! 할머니가 도시락 이백 개를 만들어야 하는데 요리사가 아파. 토요일에 도와줄래? ...아, 토요일에 수정이가 새 레벨 보여 준다며? 단톡방에서 자랑하던데.
 > mod+2 mon-3 soc+1
   id: Main level baru bersama Lena

@@ -892,7 +892,7 @@ next: 30.0
 bg: Classroom
 bgm: 9
 id: Try out keempat. Di tengah soal fisika, listrik padam. Kipas berhenti, ruangan gelap, dan seseorang berteriak "Kiamat!" Pengawas menjawab: "Waktu tetap berjalan."
-en: Fourth mock exam. Halfway through physics, the power goes out. The fans stop, the room goes dark, and someone shouts "The end of the world!" The invigilator: "The clock's still running."
+en: Fourth mock exam. Mid-physics, the power goes out. The fans stop, the room goes dark, and someone shouts "The end of the world!" The invigilator: "The clock's still running."
 ko: 네 번째 모의고사. 물리를 풀던 중에 정전이 된다. 선풍기가 멈추고 교실이 어두워지자 누군가 "종말이다!" 하고 외친다. 감독관: "시간은 계속 간다."
 > aka+3 kes-1 mod-2
   id: Pindah ke dekat jendela dan lanjut
