@@ -81,7 +81,7 @@ void DialogueBox::Gameplay_clearAnswer() {
     if (coTextAnimating) stopTask(coTextAnimating);
     coTextAnimating = {};
     if (RichLabel* q = question.get()) q->setText("");
-    if (baseCaptured_) fitText("", false); // the box at its own size again
+    grow(0); // the box at its own size again
     if (NameBanner* banner = nameBanner.get()) banner->SetBanner("");
     setAnswerButton(answer1, false);
     setAnswerButton(answer2, false);
@@ -153,6 +153,24 @@ void DialogueBox::captureBaseLayout() {
     baseAnswer2_ = place(answer2);
 }
 
+void DialogueBox::grow(float growth) {
+    RichLabel* q = question.get();
+    Node* box = q ? q->node().parent() : nullptr;
+    if (!box || !baseCaptured_) return;
+    growth_ = growth;
+    // The box grows at its top; the answers keep their distance from its bottom.
+    RectTransform r = box->rect();
+    r.sizeDelta.y = baseHeight_ + growth_;
+    box->setRect(r);
+    auto move = [this](const CompRef<RichLabel>& answer, Vec2 base) {
+        RichLabel* label = answer.get();
+        if (Node* button = label ? label->node().parent() : nullptr)
+            button->setAnchoredPosition(Vec2{base.x, base.y - growth_});
+    };
+    move(answer1, baseAnswer1_);
+    move(answer2, baseAnswer2_);
+}
+
 std::string DialogueBox::fitText(const std::string& text, bool answers) {
     RichLabel* q = question.get();
     Node* box = q ? q->node().parent() : nullptr;
@@ -163,22 +181,12 @@ std::string DialogueBox::fitText(const std::string& text, bool answers) {
     const Vec2 size = q->node().rect().sizeDelta;
     const float width = q->node().canvasRect().width;
     DialogueFit fit = DialogueFit::of(measure, q->style(), width, size.y, text);
-    growth_ = answers ? std::min(fit.growth, std::max(0.0f, MAX_BOX_HEIGHT - baseHeight_)) : 0.0f;
-    // The box grows at its top; the question keeps its top and takes the room; the answers keep
-    // their distance from the bottom.
-    RectTransform r = box->rect();
-    r.sizeDelta.y = baseHeight_ + growth_;
-    box->setRect(r);
-    q->node().setSizeDelta(Vec2{size.x, size.y + growth_});
+    // The question keeps its top and takes the room the box grows by.
+    const float growth = answers ? std::min(fit.growth, std::max(0.0f, MAX_BOX_HEIGHT - baseHeight_)) : 0.0f;
+    q->node().setSizeDelta(Vec2{size.x, size.y + growth});
     const Vec3 at = q->node().rect().position;
-    q->node().setAnchoredPosition(Vec2{at.x, at.y - growth_ / 2});
-    auto move = [this](const CompRef<RichLabel>& answer, Vec2 base) {
-        RichLabel* label = answer.get();
-        if (Node* button = label ? label->node().parent() : nullptr)
-            button->setAnchoredPosition(Vec2{base.x, base.y - growth_});
-    };
-    move(answer1, baseAnswer1_);
-    move(answer2, baseAnswer2_);
+    q->node().setAnchoredPosition(Vec2{at.x, at.y - growth / 2});
+    grow(growth);
     return fit.markup;
 }
 

@@ -80,6 +80,7 @@ private:
     // the text with its line breaks.
     std::string fitText(const std::string& text, bool answers);
     void captureBaseLayout();
+    void grow(float growth);
 
     Task showTextAnimating(GameController& game, std::string textParam);
     void setTextButton(bool active);
