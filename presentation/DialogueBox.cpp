@@ -2,7 +2,10 @@
 
 #include "core/GameController.h"
 #include "platform/Node.h"
+#include "platform/Services.h"
 #include "platform/World.h"
+#include "platform/headless/FixedAdvanceTextMeasure.h"
+#include "presentation/DialogueFit.h"
 #include "presentation/EventNumber.h"
 #include "record/Constants.h"
 #include "services/mobileStoreSocialController.h"
@@ -78,6 +81,7 @@ void DialogueBox::Gameplay_clearAnswer() {
     if (coTextAnimating) stopTask(coTextAnimating);
     coTextAnimating = {};
     if (RichLabel* q = question.get()) q->setText("");
+    grow(0); // the box at its own size again
     if (NameBanner* banner = nameBanner.get()) banner->SetBanner("");
     setAnswerButton(answer1, false);
     setAnswerButton(answer2, false);
@@ -98,10 +102,10 @@ void DialogueBox::Gameplay_SetAnswer(GameController& game) {
             particle->play();
         }
     if (coTextAnimating) stopTask(coTextAnimating);
-    coTextAnimating = startTask(showTextAnimating(game, tempText));
     if (Node* mark = world().get(continueMark)) mark->setActive(false); // shown once the line is complete
     if (NameBanner* banner = nameBanner.get()) banner->SetBanner(ev.DisplayName.value_or(""));
     Node* q = question ? &question.get()->node() : nullptr;
+    const bool answers = !ev.CG && (!noAnswer(ev.Answer_1) || !noAnswer(ev.Answer_2));
     if (ev.CG) {
         if (q) {
             q->setAnchoredPosition(rectNoAnchored);
@@ -116,7 +120,6 @@ void DialogueBox::Gameplay_SetAnswer(GameController& game) {
             q->setSizeDelta(rectWithDeltaSize);
         }
         setButton(CgButton, false);
-        const bool answers = !noAnswer(ev.Answer_1) || !noAnswer(ev.Answer_2);
         setAnswerButton(answer1, answers);
         setAnswerButton(answer2, answers);
         if (answers) {
@@ -124,12 +127,67 @@ void DialogueBox::Gameplay_SetAnswer(GameController& game) {
             if (RichLabel* a = answer2.get()) a->setText(fillPlaceholders(ev.Answer_2.value_or("null"), d));
         }
     }
+    tempText = fitText(tempText, answers);
+    coTextAnimating = startTask(showTextAnimating(game, tempText));
     setCaptions(d);
     const int total = d.Day + (d.Semester - 1) * 60;
     const auto love = game.SaveData()->GetLoveInterest();
     report("day/" + std::to_string(total) + "/" + (love ? *love : std::string("null")));
     if (Node* debug = world().findByName("debugText4", true))
         if (Label* label = debug->getComponent<Label>()) label->setText(std::to_string(total));
+}
+
+void DialogueBox::captureBaseLayout() {
+    if (baseCaptured_) return;
+    RichLabel* q = question.get();
+    Node* box = q ? q->node().parent() : nullptr;
+    if (!box) return;
+    baseCaptured_ = true;
+    baseHeight_ = box->rect().sizeDelta.y;
+    auto place = [](const CompRef<RichLabel>& answer) {
+        RichLabel* label = answer.get();
+        Node* button = label ? label->node().parent() : nullptr;
+        return button ? Vec2{button->rect().position.x, button->rect().position.y} : Vec2{};
+    };
+    baseAnswer1_ = place(answer1);
+    baseAnswer2_ = place(answer2);
+}
+
+void DialogueBox::grow(float growth) {
+    RichLabel* q = question.get();
+    Node* box = q ? q->node().parent() : nullptr;
+    if (!box || !baseCaptured_) return;
+    growth_ = growth;
+    // The box grows at its top; the answers keep their distance from its bottom.
+    RectTransform r = box->rect();
+    r.sizeDelta.y = baseHeight_ + growth_;
+    box->setRect(r);
+    auto move = [this](const CompRef<RichLabel>& answer, Vec2 base) {
+        RichLabel* label = answer.get();
+        if (Node* button = label ? label->node().parent() : nullptr)
+            button->setAnchoredPosition(Vec2{base.x, base.y - growth_});
+    };
+    move(answer1, baseAnswer1_);
+    move(answer2, baseAnswer2_);
+}
+
+std::string DialogueBox::fitText(const std::string& text, bool answers) {
+    RichLabel* q = question.get();
+    Node* box = q ? q->node().parent() : nullptr;
+    if (!box) return text;
+    captureBaseLayout();
+    static const FixedAdvanceTextMeasure fallback;
+    const TextMeasure& measure = services().textMeasure ? *services().textMeasure : fallback;
+    const Vec2 size = q->node().rect().sizeDelta;
+    const float width = q->node().canvasRect().width;
+    DialogueFit fit = DialogueFit::of(measure, q->style(), width, size.y, text);
+    // The question keeps its top and takes the room the box grows by.
+    const float growth = answers ? std::min(fit.growth, std::max(0.0f, MAX_BOX_HEIGHT - baseHeight_)) : 0.0f;
+    q->node().setSizeDelta(Vec2{size.x, size.y + growth});
+    const Vec3 at = q->node().rect().position;
+    q->node().setAnchoredPosition(Vec2{at.x, at.y - growth / 2});
+    grow(growth);
+    return fit.markup;
 }
 
 void DialogueBox::setCaptions(const SaveData& record) {

@@ -5,6 +5,11 @@
 // achievement reports every shown event makes ("<semester>/<event>/0" and
 // "day/<day of the run>/<love interest>").
 //
+// The text is laid out once, whole, before it types (DialogueFit): its line breaks are written
+// in, so a word never starts at the end of a line and jumps to the next as it grows. With
+// answers, a text taller than the question's area grows the box upward (DialogueFit), the
+// answers staying where they are at the bottom.
+//
 // Typing goes one code point at a time (a byte at a time would show broken Hangul) and puts a
 // "<b>" or "</b>" tag in whole, so the label never shows half a tag.
 #include <optional>
@@ -30,11 +35,14 @@ class DialogueBox : public Component {
 public:
     static void describe(TypeBuilder<DialogueBox>& t);
 
-    // The question label's position and size change with answers, and with a CG.
-    static constexpr Vec2 RECT_WITH_ANCHORED{0, -175};
-    static constexpr Vec2 RECT_WITH_DELTA_SIZE{-100, 240};
+    // The question label's position and size change with answers, and with a CG. With answers
+    // it holds four lines of the Latin face (three and a bit more of the Korean one) above them.
+    static constexpr Vec2 RECT_WITH_ANCHORED{0, -189};
+    static constexpr Vec2 RECT_WITH_DELTA_SIZE{-100, 268};
     static constexpr Vec2 RECT_NO_ANCHORED{0, -320};
     static constexpr Vec2 RECT_NO_DELTA_SIZE{-100, 520};
+    // The box never grows past this height, below the captions and the pause button.
+    static constexpr float MAX_BOX_HEIGHT = 1400;
 
     void Gameplay_clearAnswer();
     void Gameplay_SetAnswer(GameController& game);
@@ -65,12 +73,25 @@ public:
 
     std::string tempText;
     TaskHandle coTextAnimating;
+    float growth() const { return growth_; }
 
 private:
+    // Lays the text out in the question label as it stands, growing the box for it with answers;
+    // the text with its line breaks.
+    std::string fitText(const std::string& text, bool answers);
+    void captureBaseLayout();
+    void grow(float growth);
+
     Task showTextAnimating(GameController& game, std::string textParam);
     void setTextButton(bool active);
     static void setButton(const CompRef<Button>& button, bool active);
     static void setAnswerButton(const CompRef<RichLabel>& answer, bool active);
+
+    // The box's height and its answers' places as the scene made them.
+    bool baseCaptured_ = false;
+    float baseHeight_ = 0;
+    Vec2 baseAnswer1_{}, baseAnswer2_{};
+    float growth_ = 0;
 };
 
 } // namespace tavik

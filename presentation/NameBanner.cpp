@@ -1,5 +1,6 @@
 #include "presentation/NameBanner.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -11,6 +12,8 @@
 #include "platform/Node.h"
 #include "platform/ResourceLoader.h"
 #include "platform/Services.h"
+#include "platform/TextMeasure.h"
+#include "platform/headless/FixedAdvanceTextMeasure.h"
 #include "record/Constants.h"
 
 namespace tavik {
@@ -73,6 +76,20 @@ void NameBanner::lookUp() {
     lookedUp_ = true;
     _bannerBG = node().getComponent<Image>();
     _bannerText = node().getComponentInChildren<Label>();
+    if (_bannerText) baseFontSize_ = _bannerText->fontSize();
+}
+
+void NameBanner::fitName(const std::string& shown) {
+    if (!_bannerText || baseFontSize_ <= 0) return;
+    static const FixedAdvanceTextMeasure fallback;
+    const TextMeasure& measure = services().textMeasure ? *services().textMeasure : fallback;
+    _bannerText->setFontSize(baseFontSize_);
+    TextStyle oneLine = _bannerText->style();
+    oneLine.wrap = false;
+    const float nameWidth = measure.measure({TextRun{shown, false}}, oneLine, 0).x;
+    const float room = _bannerText->node().canvasRect().width;
+    if (nameWidth > room && room > 0)
+        _bannerText->setFontSize(std::max(MIN_FONT_SIZE, baseFontSize_ * room / nameWidth));
 }
 
 void NameBanner::SetBanner(const std::string& charName) {
@@ -92,6 +109,7 @@ void NameBanner::SetBanner(const std::string& charName) {
     std::string shown = charName == Constants::SELF_NAME && d ? d->Name : charName;
     if (korean) shown = getNameToKorea(shown);
     if (_bannerText) _bannerText->setText(shown);
+    fitName(shown);
 }
 
 } // namespace tavik

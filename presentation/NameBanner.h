@@ -1,7 +1,8 @@
 #pragma once
 // The speaker's name banner above the dialogue box: a picture per speaker from the banner table
 // and the speaker's name on it. "Self" shows the player's name; in Korean the five named
-// characters are looked up by their roman names and shown with their Korean ones.
+// characters are looked up by their roman names and shown with their Korean ones. The banner
+// is as wide as the longest speaker name needs; a longer name (a player's own) shrinks to fit.
 //   {"type": "NameBanner", "BannerData": "TXT/BANNERS"}
 #include <string>
 #include <string_view>
@@ -32,9 +33,12 @@ protected:
     void created() override;
     void beforeFirstTick() override;
 
+    static constexpr float MIN_FONT_SIZE = 28;
+
 private:
     void loadTable();
     void lookUp();
+    void fitName(const std::string& shown);
 
     std::string bannerTablePath_ = "TXT/BANNERS";
     NameBannerTable BannerData;
@@ -42,6 +46,7 @@ private:
     Label* _bannerText = nullptr;
     bool tableRead_ = false;
     bool lookedUp_ = false;
+    float baseFontSize_ = 0; // as the scene made it
 };
 
 } // namespace tavik

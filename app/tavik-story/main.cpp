@@ -23,12 +23,17 @@
 #include <thread>
 #include <vector>
 
+#include "DialogueFitCheck.h"
 #include "SceneCheck.h"
 #include "app/AssetFolder.h"
 #include "devtools/ScreenPlay.h"
 #include "devtools/ScreenSim.h"
 #include "platform/Log.h"
 #include "platform/ResourceLoader.h"
+#include "platform/headless/FixedAdvanceTextMeasure.h"
+#if TAVIK_HAVE_SDL
+#include "platform/sdl/FontMeasure.h"
+#endif
 #include "story/StoryLint.h"
 #include "story/StoryWalk.h"
 
@@ -45,7 +50,9 @@ constexpr const char* USAGE =
     "      scene under Scenes/ (built as the game builds it) and every font under Fonts/;\n"
     "      prints PATH:ROW: message per problem and exits 1 when there is any; warns (without\n"
     "      failing) of an answer worse than the other in everything and of numbers written\n"
-    "      as digits that differ between the languages of an event\n"
+    "      as digits that differ between the languages of an event; lays every text out in\n"
+    "      the dialogue box with the game's faces: a warning where a text with answers reaches\n"
+    "      them, a problem where a whole line would lie under them or past the box\n"
     "  tavik-story walk --assets DIR --language L --gender G --semester S [--seed N]\n"
     "                   [--answers LIST] [--record FILE] [--restart-after K]\n"
     "      plays one semester script and prints one JSON line per event and an end line;\n"
@@ -132,6 +139,19 @@ std::optional<std::filesystem::path> assetsOption(const Options& o, const char* 
     return dir;
 }
 
+// The dialogue box's layout check, measured with the game's own faces where the tool has the
+// window's text measurement (the headless one's approximation otherwise).
+int checkDialogueFit(const ResourceLoader& resources, ContentProblems& problems, ContentProblems& warnings) {
+    auto box = DialogueFitCheck::readBox(resources, problems);
+    if (!box) return 0;
+#if TAVIK_HAVE_SDL
+    if (auto fonts = FontMeasure::open(box->roman.font->file, {box->hangul.font->file}))
+        return DialogueFitCheck::check(resources, fonts->measure(), *box, problems, warnings);
+#endif
+    const FixedAdvanceTextMeasure approximate;
+    return DialogueFitCheck::check(resources, approximate, *box, problems, warnings);
+}
+
 int lint(const Options& o, const char* argv0) {
     auto dir = assetsOption(o, argv0);
     if (!dir) return EXIT_USAGE;
@@ -144,11 +164,13 @@ int lint(const Options& o, const char* argv0) {
         return EXIT_USAGE;
     }
     auto report = StoryLint::run(resources, [&](const std::string& scene) { return (*checkScene)(scene); });
+    const int dialogueTexts = checkDialogueFit(resources, report.problems, report.warnings);
     for (const auto& problem : report.problems)
         std::cout << problem.text() << "\n";
     for (const auto& warning : report.warnings)
         std::cout << warning.path << ":" << warning.row << ": warning: " << warning.message << "\n";
-    std::cout << "tavik-story lint: " << report.summary() << "\n";
+    std::cout << "tavik-story lint: " << report.summary() << ", " << dialogueTexts
+              << " dialogue texts laid out\n";
     return report.problems.empty() ? 0 : 1;
 }
 

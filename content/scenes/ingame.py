@@ -100,15 +100,17 @@ def button(name,sprite,w,h,pos,text_path_name,text,binding,keys=None,anchor=(0.5
 ANSWER=lambda n:{"node":M,"component":"InGameMenuController","operation":"Answer","argument":n}
 box=node("DialogBox",[{"type":"Image","sprite":"IMG/UI/DIALOG_BOX"}],[
     node("Question",[{"type":"RichLabel","text":"","font":"Fonts/main","fontSize":44,"color":INK,"lineSpacing":1.1,"alignment":"left","verticalAlignment":"top"}],
-         r=rect((0,1),(1,1),(0,-175),(-100,240))),
-    button("Answer1","IMG/UI/BUTTON",920,112,(0,-362),"Text","",ANSWER(0),["1"],rich=True,fontsize=36,active=False),
-    button("Answer2","IMG/UI/BUTTON",920,112,(0,-490),"Text","",ANSWER(1),["2"],rich=True,fontsize=36,active=False),
+         r=rect((0,1),(1,1),(0,-189),(-100,268))),
+    button("Answer1","IMG/UI/BUTTON",920,112,(0,-379),"Text","",ANSWER(0),["1"],rich=True,fontsize=36,active=False),
+    button("Answer2","IMG/UI/BUTTON",920,112,(0,-503),"Text","",ANSWER(1),["2"],rich=True,fontsize=36,active=False),
     node("CgButton",[{"type":"Image","color":[1,1,1,0]},{"type":"Button","onClick":[ANSWER(0)]},{"type":"KeyShortcut","keys":["Space","Enter"]}],
          [node("Mark",[{"type":"Image","sprite":"IMG/UI/CG_BUTTON"}],r=rect((1,0),(1,0),(-95,95),(132,132)))],r=stretch(),active=False),
     node("TextButton",[{"type":"Image","color":[1,1,1,0]},{"type":"Button","onClick":[ANSWER(-1)]},{"type":"KeyShortcut","keys":["Space","Enter"]}],
          [node("ContinueMark",[{"type":"Image","sprite":"IMG/UI/CONTINUE"}],r=rect((1,0),(1,0),(-85,119),(72,72)),active=False)],r=stretch(),active=False),
+    # The banner (as wide as its pictures) fits the longest speaker name between its emblem and
+    # its dots; the name of a player can be longer, and shrinks to fit.
     node("NameBanner",[{"type":"Image","sprite":"IMG/UI/BANNER_DEFAULT"},{"type":"NameBanner","BannerData":"TXT/BANNERS"}],
-         [node("Name",[label("",44,color=WHITE,font="Fonts/main-bold")],r=stretch((40,0),(-140,0)))],r=rect((0,1),(0,1),(30,-45),(520,110),(0,0)),active=False),
+         [node("Name",[label("",44,color=WHITE,font="Fonts/main-bold")],r=stretch((0,0),(-200,0)))],r=rect((0,1),(0,1),(30,-45),(640,110),(0,0)),active=False),
 ],r=rect((0,0),(1,0),(0,0),(0,600),(0.5,0)))
 dialogue={"type":"DialogueBox","question":BOX+"/Question","answer1":BOX+"/Answer1/Text","answer2":BOX+"/Answer2/Text",
           "textButton":BOX+"/TextButton","CgButton":BOX+"/CgButton","NameBanner":BOX+"/NameBanner",

@@ -1082,9 +1082,9 @@ name: Bu Kepala Sekolah | Principal | 교장 선생님
 face: Normal
 bg: Schoolyard
 bgm: 9
-id: Pengumuman lewat pengeras suara: "Anak-anakku, ujian kenaikan kelas tinggal seminggu! Akademis minimal 75 untuk naik ke kelas sebelas. Ibu percaya kalian. Ibu juga sudah menyiapkan pidato untuk yang tidak naik. Jangan buat Ibu membacanya."
-en: An announcement over the loudspeaker: "My dear students, the promotion exam is one week away! Academics of at least 75 to move up to year eleven. I believe in you. I have also written a speech for those who don't move up. Don't make me read it."
-ko: 스피커에서 방송이 나온다. "학생 여러분, 진급 시험이 일주일 남았어요! 2학년으로 올라가려면 학업이 75 이상이어야 해요. 선생님은 여러분을 믿어요. 진급 못 한 학생들을 위한 연설문도 써 뒀어요. 그걸 읽게 만들지 말아요."
+id: Pengumuman: "Anak-anak, ujian kenaikan kelas tinggal seminggu! Akademis minimal 75 untuk naik kelas. Ibu siapkan pidato untuk yang tidak naik. Jangan sampai Ibu membacanya."
+en: Over the loudspeaker: "My dear students, the promotion exam is a week away! Academics of at least 75 to move up. I have written a speech for those who don't. Don't make me read it."
+ko: 스피커에서 방송이 나온다. "학생 여러분, 진급 시험이 일주일 남았어요! 진급하려면 학업이 75 이상이어야 해요. 진급 못 한 학생들을 위한 연설문도 써 뒀어요. 그걸 읽게 만들지 말아요."
 > aka+2 mod-3
   id: Tempel jadwal belajar di dinding kamar
   en: Stick a study timetable on your bedroom wall
@@ -1186,9 +1186,9 @@ ko: 학기말 시험이 사흘 남았다. '공부해라'라고는 안 하겠다.
 next: 58.1|58.2
 bg: Chat_-_Chatroom
 bgm: 9
-id: Dua pesan, satu menit. Sohib: "Sis, malam ini gue masak makan malam buat keluarga gue. Pertama kali. Abang gue juga ada. Lo harus dateng." Mita: "Kelompok belajar terakhir, jam tujuh, perpustakaan kota. Kursimu sudah kutandai."
-en: Two messages, one minute apart. Sohib: "Sis, tonight I'm cooking dinner for my family. First time ever. My brother'll be there. You have to come." Mita: "Last study group, seven o'clock, city library. I've marked your chair."
-ko: 1분 사이에 메시지 두 개. 소희: "야, 오늘 밤에 내가 우리 가족 저녁을 해. 처음으로. 우리 오빠도 있어. 너 꼭 와야 해." 채빈: "마지막 스터디 모임, 일곱 시, 시립 도서관. 네 자리 표시해 놨어."
+id: Dua pesan. Sohib: "Sis, malam ini gue pertama kali masak buat keluarga. Abang ikut. Dateng!" Mita: "Kelompok belajar terakhir, jam tujuh, perpustakaan kota. Kursimu kutandai."
+en: Two messages at once. Sohib: "Sis, tonight I cook for my family, first time ever. My brother's there. Come, okay?" Mita: "Last study group, seven, city library. I've marked your chair."
+ko: 메시지 두 개가 동시에 온다. 소희: "야, 오늘 밤에 처음으로 우리 가족 저녁을 해. 오빠도 있어. 와 줘." 채빈: "마지막 스터디 모임, 일곱 시, 시립 도서관. 네 자리 표시해 놨어."
 > aka+2 soc+2 kes-2 mod-2 mon-1
   id: Jawab "iya" ke dua-duanya. Caranya dipikir nanti
   en: Say yes to both. Work out how later

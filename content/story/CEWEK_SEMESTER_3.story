@@ -605,7 +605,7 @@ face: Happy
 bg: Classroom
 bgm: 6
 id: Lomba menghias kelas untuk tujuh belas Agustus. Hadiahnya sekotak snack untuk satu kelas. Juri tahun lalu bilang kelas ini "merah putih, tapi kebanyakan selotip".
-en: The class decoration contest for Independence Day, the seventeenth of August. The prize is a box of snacks for the whole class. Last year's judge called this room "red and white, but mostly tape".
+en: The class decoration contest for Independence Day, the seventeenth of August. The prize: a box of snacks for the class. Last year's judge called this room "red and white, but mostly tape".
 ko: 8월 17일 독립기념일 교실 꾸미기 대회다. 상품은 반 전체 간식 한 상자. 작년 심사위원은 이 교실을 두고 "빨강 하양인데 대부분 테이프"라고 했다.
 > soc+2 mod+2 aka-1 mon-1
   id: Menggunting bendera kertas sampai sore
@@ -658,7 +658,7 @@ character: Sohib
 name: Sohib | Sohib | 소희
 bg: Corridor
 bgm: 10
-id: (di tangga belakang) Kak Dimas anak kelas dua belas, yang gue taksir dari kelas sepuluh... ternyata udah punya pacar. Dari kelas sepuluh juga. Nggak apa-apa, sis. Gue cuma lagi ngitung anak tangga.
+id: (di tangga belakang) Kak Dimas kelas dua belas, yang gue taksir dari kelas sepuluh... udah punya pacar. Dari kelas sepuluh juga. Nggak apa-apa, sis. Gue cuma ngitung anak tangga.
 en: (on the back stairs) Dimas from year twelve, the one I've liked since year ten... has a girlfriend. Since year ten, too. It's fine, sis. I'm just counting the stairs.
 ko: (뒤쪽 계단에서) 1학년 때부터 좋아하던 3학년 도현 선배... 여자 친구가 있대. 그것도 1학년 때부터. 괜찮아. 그냥 계단 개수 세고 있는 거야.
 > mon-2 soc+2 mod-1
@@ -1044,8 +1044,8 @@ character: Sohib
 name: Sohib | Sohib | 소희
 bg: Classroom
 bgm: 9
-id: Sis, Bu Guru barusan bilang ujian semester tinggal seminggu, minimal 75. Kemarin lo yang ceramahin gue: "Minggu ujian, nggak ada drakor." Nah... episode terakhir drakor kita tayang malam ini. Gimana, Bu Penceramah?
-en: Sis, the teacher just said the semester exam is a week away, 75 at least. Yesterday you lectured me: "Exam week means no K-dramas." Well... the final episode of our drama is on tonight. So, Madam Lecturer?
+id: Sis, Bu Guru bilang ujian tinggal seminggu, minimal 75. Kemarin lo bilang: "Minggu ujian, nggak ada drakor." Nah... drakor kita tamat malam ini. Gimana, Bu Penceramah?
+en: Sis, the teacher says the semester exam is a week away, 75 at least. Yesterday you told me: "Exam week, no K-dramas." Well... our drama ends tonight. So, Madam Lecturer?
 ko: 야, 방금 선생님이 학기말 시험 일주일 남았대. 75점 이상. 어제 네가 나한테 설교했잖아. "시험 주간엔 드라마 금지." 근데... 우리 드라마 마지막 화가 오늘 밤이야. 어떡할래, 잔소리 대장님?
 > mod+3 soc+1 kes-1 aka-2
   id: "Episode terakhir saja. Larangannya mulai besok."

@@ -637,7 +637,7 @@ face: Normal
 bg: Street
 bgm: 7
 id: Study tour ke ibu kota: Museum Nasional, lalu makan siang di Monas. Jalan berpasangan. Siapa pun yang hilang, namanya Ibu umumkan lewat pengeras suara museum.
-en: The study tour to the capital: the National Museum, then lunch at the National Monument. You walk in pairs. Anyone who goes missing will hear their name read out over the museum's loudspeakers.
+en: Study tour to the capital: the National Museum, then lunch at the National Monument. Walk in pairs. Anyone who goes missing will hear their name over the museum's loudspeakers.
 ko: 수도로 현장 체험 학습을 간다. 국립 박물관을 보고 점심은 모나스에서 먹는다. 둘씩 짝지어 다녀라. 없어지는 사람은 박물관 안내 방송으로 이름을 부를 거다.
 > aka+2 mod-2 soc-1
   id: Tetap bersama rombongan dan isi lembar tugas
@@ -766,7 +766,7 @@ name: Ibu | Mom | 엄마
 face: Happy
 bg: Home
 bgm: 7
-id: Ibu ikut kelas zumba ibu-ibu kompleks! Instrukturnya dua puluh tahun dan tidak kenal ampun. Ibu butuh teman di barisan belakang. Supaya Ibu bukan satu-satunya yang salah arah.
+id: Ibu ikut kelas zumba ibu-ibu kompleks! Instrukturnya dua puluh tahun dan tak kenal ampun. Ibu butuh teman di barisan belakang, supaya bukan Ibu saja yang salah arah.
 en: I've joined the estate's zumba class for mums! The instructor is twenty and shows no mercy. I need someone in the back row with me. So I'm not the only one facing the wrong way.
 ko: 엄마 동네 아줌마 줌바 교실에 등록했어! 강사가 스무 살인데 자비가 없어. 맨 뒷줄에 같이 서 줄 사람이 필요해. 엄마만 반대 방향 보고 있으면 안 되잖아.
 > kes+3 mod+1 aka-2
@@ -783,9 +783,9 @@ character: Sohib
 name: Sohib | Sohib | 소희
 bg: Street
 bgm: 7
-id: Bapak minta spanduk baru buat warung. Spanduk lama kebakar, dan yang sementara cuma kardus bertuliskan "BUKA". Lo kan jago gambar, sis. Bayarannya: nama lo ditulis di pojok spanduk. Kecil. Kecil banget.
-en: Dad wants a new banner for the stall. The old one burnt, and the stand-in is a piece of cardboard saying "OPEN". You can draw, sis. Payment: your name in the corner of the banner. Small. Really small.
-ko: 아빠가 가게 현수막을 새로 만들고 싶대. 옛날 건 불에 탔고, 지금은 '영업 중'이라고 쓴 박스 조각이 전부야. 너 그림 잘 그리잖아. 보수는 현수막 구석에 네 이름. 작게. 아주 작게.
+id: Bapak minta spanduk baru buat warung. Yang lama kebakar, gantinya cuma kardus bertuliskan "BUKA". Lo jago gambar, sis. Bayarannya: nama lo di pojok. Kecil banget.
+en: Dad wants a new banner for the stall. The old one burnt; the stand-in is cardboard saying "OPEN". You can draw, sis. Payment: your name in the corner of the banner. Really small.
+ko: 아빠가 가게 현수막을 새로 만들고 싶대. 옛날 건 불에 탔고, 지금은 '영업 중'이라고 쓴 박스 조각이 전부야. 너 그림 잘 그리잖아. 보수는 현수막 구석에 네 이름. 아주 작게.
 > soc+1 mod+2 aka-2
   id: Gambar spanduk semalaman bersama Sohib
   en: Design the banner with Sohib all evening
@@ -1012,7 +1012,7 @@ name: Bu Kepala Sekolah | Principal | 교장 선생님
 face: Normal
 bg: Corridor
 bgm: 7
-id: Lomba kebersihan kelas dimulai! Juri akan memeriksa jendela, papan tulis, dan kolong meja. Tahun lalu juri menemukan nasi bungkus berumur satu semester. Ibu tidak akan menyebut kelasnya.
+id: Lomba kebersihan kelas dimulai! Juri memeriksa jendela, papan tulis, dan kolong meja. Tahun lalu ada nasi bungkus berumur satu semester. Ibu tak akan menyebut kelasnya.
 en: The class cleanliness contest begins! The judges will inspect the windows, the boards and under the desks. Last year they found a packed lunch one semester old. I won't name the class.
 ko: 교실 청결 대회를 시작합니다! 심사위원이 창문, 칠판, 책상 밑까지 검사할 거예요. 작년에는 한 학기 묵은 도시락이 나왔어요. 어느 반인지는 말하지 않을게요.
 > soc+1 mod+1 kes-1 aka-1

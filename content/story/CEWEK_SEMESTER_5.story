@@ -139,7 +139,7 @@ character: Mita
 face: Normal
 bg: Library
 bgm: 6
-id: Aku mau masuk fakultas hukum. Aku sudah menulis target untuk setiap minggu sampai ujian. Kamu mau menyusun targetmu bersamaku? Dua orang saling mengingatkan lebih kuat dari satu.
+id: Aku mau masuk fakultas hukum. Aku sudah menulis target tiap minggu sampai ujian. Mau menyusun targetmu bersamaku? Dua orang yang saling mengingatkan lebih kuat dari satu.
 en: I want to study law. I've written targets for every week until the exam. Want to set yours with me? Two people keeping each other on track beat one.
 ko: 난 법대에 가고 싶어. 시험 날까지 매주 목표를 다 적어 놨어. 너도 같이 목표 세울래? 서로 챙겨 주는 두 사람이 혼자보다 강하잖아.
 > mod+2 soc+1 mon-2 aka-1
@@ -176,7 +176,7 @@ face: Happy
 bg: Cafe
 bgm: 6
 id: Tabunganku sudah cukup untuk uang pangkal kuliah! Sisanya tinggal nilai. Belajar bareng di kafe, yuk? Tehnya diskon untuk teman pegawai.
-en: My savings cover the university enrolment fee! All that's left is the grades. Study with me at the cafe? Tea's discounted for staff's friends.
+en: My savings cover the university enrolment fee! Now it's just the grades. Study with me at the cafe? Tea's discounted for staff's friends.
 ko: 대학 입학금 다 모았어! 이제 성적만 남았어. 카페에서 같이 공부하자. 직원 친구는 차 할인이야.
 > mon-3 mod+2 soc+2
   id: "Selamat, Agnes! Teh diskon, aku datang."
@@ -405,7 +405,7 @@ ko: 큰 모의고사가 일주일 남았다. 매점은 붐비지만 네 책 더�
 [18.0]
 bg: Bedroom
 bgm: 7
-id: Kamu menemukan buku harian kelas sepuluh. Halaman satu: "Target: punya pacar di kelas sebelas." Halaman dua: "Revisi target: punya nilai bagus." Halaman tiga: gambar Sohib sebagai gorengan.
+id: Kamu menemukan buku harian kelas sepuluh. Halaman satu: "Target: pacar di kelas sebelas." Halaman dua: "Revisi target: nilai bagus." Halaman tiga: gambar Sohib sebagai gorengan.
 en: You find your year-ten diary. Page one: "Goal: boyfriend by year eleven." Page two: "Revised goal: good grades." Page three: a drawing of Sohib as a fritter.
 ko: 1학년 때 일기장을 찾았다. 1쪽: '목표: 2학년 때 남자 친구 만들기.' 2쪽: '수정된 목표: 좋은 성적.' 3쪽: 튀김으로 그린 소희.
 > mod+3 soc+1 aka-2
@@ -614,7 +614,7 @@ ko: 야, 나 모의고사 점수 11점 올랐어! 11점! 매운 소스 1단계�
 bg: Street
 bgm: 7
 id: Umurmu tujuh belas, dan itu artinya foto KTP. Antrean di kantor kecamatan tiga jam. Fotonya tiga detik. Hasilnya: kamu terlihat seperti baru mendengar kabar buruk.
-en: You're seventeen, which means the ID-card photo. Three hours queuing at the district office. Three seconds for the photo. The result: you look like someone who's just heard terrible news.
+en: You're seventeen: time for the ID-card photo. Three hours queuing at the district office. Three seconds for the photo. The result: you look like you've just heard terrible news.
 ko: 열일곱 살이 됐으니 신분증 사진을 찍어야 한다. 구청 대기 줄 세 시간, 촬영 3초. 결과물 속 너는 방금 나쁜 소식을 들은 사람 같다.
 > mod+2 soc+1 aka-1
   id: Kirim fotonya ke Sohib dan tertawa bersama
@@ -710,8 +710,8 @@ character: Lena
 face: Happy
 bg: Computer_Lab
 bgm: 7
-id: Aku butuh narator untuk trailer game-ku. Suaranya harus dramatis, misterius, dan bukan suaraku, karena suaraku hilang kalau ada orang yang mendengarkan. Lemari lab sudah kujadikan studio.
-en: I need a narrator for my game's trailer. The voice has to be dramatic, mysterious, and not mine, because mine disappears whenever anyone is listening. I've turned the lab cupboard into a studio.
+id: Aku butuh narator untuk trailer game-ku. Suaranya harus dramatis, misterius, dan bukan suaraku, karena suaraku hilang kalau ada yang mendengarkan. Lemari lab sudah jadi studio.
+en: I need a narrator for my game's trailer. The voice must be dramatic, mysterious, and not mine: mine disappears whenever anyone listens. The lab cupboard is now a studio.
 ko: 내 게임 예고편 내레이터가 필요해. 목소리가 극적이고 신비로워야 하고, 내 목소리면 안 돼. 누가 듣고 있으면 내 목소리는 사라지거든. 실험실 벽장을 녹음실로 만들어 놨어.
 > mod+3 soc+1 aka-1 kes-1
   id: Rekam narasi di lemari lab, tiga puluh kali ulang
@@ -744,7 +744,7 @@ face: Happy
 bg: Home
 bgm: 7
 id: Nak, rekam Ibu, ya. Ibu mau ikut tren joget di internet. Tante Rina sudah dapat seratus suka. Ibu sudah latihan di dapur dari subuh. Kamu pegang ponselnya, jangan goyang.
-en: Film me, love. I want to do one of those dance trends online. Auntie Rina already got a hundred likes. I've been practising in the kitchen since dawn. You hold the phone, and keep it steady.
+en: Film me, love. I want to do one of those dance trends online. Auntie Rina got a hundred likes already. I've practised in the kitchen since dawn. You hold the phone, and keep it steady.
 ko: 얘야, 엄마 좀 찍어 줘. 인터넷에서 유행하는 춤 챌린지 해 보려고. 리나 이모는 벌써 좋아요를 백 개나 받았어. 엄마 새벽부터 부엌에서 연습했어. 휴대폰 들고 흔들지 마.
 > mod+3 soc+1 aka-1
   id: Rekam Ibu, lalu ikut joget di take kedua
@@ -807,8 +807,8 @@ ko: 3학년 마지막 체력 측정, 점점 빨라지는 삐 소리에 맞춰 �
 [41.0]
 bg: Bedroom
 bgm: 7
-id: Tetangga sebelah hajatan. Organ tunggal dipasang tepat di bawah jendela kamarmu, dan biduannya baru mulai pemanasan. Jam di dinding menunjukkan pukul delapan. Acaranya sampai tengah malam.
-en: The neighbours are holding a wedding. The keyboard band has set up right under your bedroom window, and the singer is only warming up. The clock says eight. It goes on until midnight.
+id: Tetangga hajatan. Organ tunggal dipasang tepat di bawah jendela kamarmu, dan biduannya baru pemanasan. Jam menunjukkan pukul delapan. Acaranya sampai tengah malam.
+en: The neighbours are holding a wedding. The keyboard band is set up right under your window, and the singer is only warming up. The clock says eight. It goes on until midnight.
 ko: 옆집에 잔치가 열렸다. 키보드 밴드가 하필 네 방 창문 바로 밑에 자리를 잡았고, 가수는 이제 막 목을 풀기 시작했다. 시계는 여덟 시. 잔치는 자정까지다.
 > mod+3 soc+1 kes-2 aka-1
   id: Keluar dan ikut berjoget bersama tetangga
@@ -985,8 +985,8 @@ name: Bu Guru | Teacher | 선생님
 face: Normal
 bg: Classroom
 bgm: 9
-id: Ujian semester seminggu lagi, dan setelah itu hanya tinggal satu semester. Nilai Akademis di bawah 75 berarti kalian mengulang kelas XII. Ibu tidak mau melihat wajah kalian lagi. Maksud Ibu, di kelas ini.
-en: The semester exam is a week away, and after that there's only one semester left. Academics below 75 means repeating year twelve. I don't want to see your faces again. In this room, I mean.
+id: Ujian semester seminggu lagi, lalu tinggal satu semester. Akademis di bawah 75 berarti mengulang kelas XII. Ibu tidak mau melihat wajah kalian lagi. Maksud Ibu, di kelas ini.
+en: The semester exam is a week away, then there's one semester left. Academics below 75 means repeating year twelve. I don't want to see your faces again. In this room, I mean.
 ko: 학기말 시험이 일주일 남았다. 그게 끝나면 딱 한 학기 남는다. 학업 점수가 75 미만이면 3학년을 다시 다녀야 한다. 선생님은 너희 얼굴 다시 보기 싫다. 이 교실에서 말이야.
 > aka+2 mod-2
   id: Tulis jadwal tujuh hari, jam per jam
@@ -1072,7 +1072,7 @@ next: 58.0
 bg: School_Gate
 bgm: 7
 id: Pekan ujian, dan Pak Satpam punya aturan baru: setiap murid menjawab satu soal sebelum masuk gerbang. Soal hari ini: "Ibu kota Australia?" Antrean mulai panik.
-en: Exam week, and the security guard has a new rule: every student answers one question before coming through the gate. Today's: "Capital of Australia?" The queue begins to panic.
+en: Exam week, and the security guard has a new rule: every student answers one question at the gate. Today's: "Capital of Australia?" The queue begins to panic.
 ko: 시험 주간, 경비 아저씨에게 새 규칙이 생겼다. 교문을 통과하려면 문제 하나씩 맞혀야 한다. 오늘의 문제: "호주의 수도는?" 줄이 술렁이기 시작한다.
 > soc+1 mod+1 kes-1
   id: Jawab, lalu bisikkan jawabannya ke antrean di belakangmu
@@ -1090,7 +1090,7 @@ name: Ibu | Mom | 엄마
 face: Happy
 bg: Home
 bgm: 6
-id: Seragammu sudah Ibu setrika, dua kali, biar lipatannya tajam. Besok try out terakhir, lusa ujian. Malam ini tidur cepat, ya? Ibu sudah cukup sering melihat lampu kamarmu menyala jam dua.
+id: Seragammu sudah Ibu setrika dua kali, biar lipatannya tajam. Besok try out terakhir, lusa ujian. Tidur cepat, ya? Ibu sudah sering lihat lampu kamarmu menyala jam dua.
 en: I've ironed your uniform, twice, so the creases are sharp. Tomorrow's the last mock exam, and the real one is the day after. Early night tonight? I've seen your light on at two a.m. often enough.
 ko: 교복은 엄마가 두 번 다려 놨어. 주름 빳빳하게. 내일은 마지막 모의고사, 모레는 진짜 시험이잖아. 오늘은 일찍 자, 응? 새벽 두 시에 네 방 불 켜진 거 많이 봤어.
 > kes+3 aka-1

@@ -472,7 +472,7 @@ ko: 1학년 여자 농구부를 가르치는 것도 이번이 마지막이야. �
 bg: Classroom
 bgm: 7
 id: Foto untuk ijazah. Latar merah, kerah rapi, dan fotografer yang melarang senyum. "Ini dokumen negara, Dik, bukan foto profil." Wajah ini akan dilihat orang selama puluhan tahun.
-en: Photos for the school-leaving certificate. Red background, neat collar, and a photographer who bans smiling. "This is an official document, love, not a profile picture." People will be looking at this face for decades.
+en: Photos for the certificate. Red background, neat collar, a photographer who bans smiling. "It's an official document, love, not a profile picture." People will see this face for decades.
 ko: 졸업장에 들어갈 증명사진 촬영. 빨간 배경, 단정한 옷깃, 그리고 웃지 말라는 사진사. "이건 공문서야, 학생. 프로필 사진이 아니라고." 이 얼굴을 사람들이 수십 년 동안 보게 된다.
 > mon-1 mod+2 aka-1
   id: Bayar untuk foto ulang
@@ -517,7 +517,7 @@ ko: 대학 지원에 필요한 건강 진단서. 보건소에서 체중 재기, 
 bg: Chat_-_Chatroom
 bgm: 7
 id: Grup SMP-mu tiba-tiba hidup lagi: reuni kecil di kedai bakso, Sabtu sore. Terakhir kalian bertemu, tinggi kalian masih sebatas meja kantin.
-en: Your old middle-school group chat suddenly comes back to life: a little reunion at the meatball-soup place on Saturday afternoon. Last time you all met, you were barely taller than the canteen tables.
+en: Your middle-school group chat comes back to life: a little reunion at the meatball-soup place on Saturday afternoon. Last time you met, you were barely taller than the canteen tables.
 ko: 중학교 단톡방이 갑자기 되살아났다. 토요일 오후에 박소 국숫집에서 작은 동창회를 한대. 마지막으로 만났을 땐 다들 매점 식탁만 한 키였다.
 > soc+2 mod+2 mon-1 aka-1
   id: Datang ke reuni
@@ -617,7 +617,7 @@ ko: 아침부터 속 쓰리지? 그거 위염이야. 3주 동안 아침이 믹�
 [29.0]
 bg: Bedroom
 bgm: 7
-id: "Memori penuh." Ponselmu menolak memasang aplikasi latihan soal. Isinya tiga tahun foto, dan dua ribu di antaranya foto papan tulis yang buram, diambil dari bangku belakang.
+id: "Memori penuh." Ponselmu menolak memasang aplikasi latihan soal. Isinya tiga tahun foto, dua ribu di antaranya foto papan tulis yang buram dari bangku belakang.
 en: "Storage full." Your phone refuses to install the practice-questions app. It holds three years of photos, two thousand of them blurry photos of the whiteboard taken from the back row.
 ko: '저장 공간 부족.' 휴대폰이 문제 풀이 앱 설치를 거부한다. 안에는 3년 치 사진이 있고, 그중 이천 장은 맨 뒷자리에서 찍은 흐릿한 칠판 사진이다.
 > mon-1 mod+2
@@ -718,7 +718,7 @@ name: Sohib | Sohib | 소희
 bg: Street
 bgm: 7
 id: Sis, pasar loak Minggu pagi! Baju kuliah lima belas ribu sepotong. Gue nemu jaket yang katanya bekas artis. Artis siapa, nggak jelas. Yang jelas, baunya kapur barus.
-en: Sis, the Sunday flea market! Clothes for uni at fifteen thousand a piece. I found a jacket that apparently belonged to a celebrity. Which celebrity, unclear. What is clear: it smells of mothballs.
+en: Sis, the Sunday flea market! Clothes for uni at fifteen thousand a piece. I found a jacket that apparently belonged to a celebrity. Which one, unclear. What is clear: it smells of mothballs.
 ko: 야, 일요일 아침 벼룩시장! 대학 가서 입을 옷이 한 벌에 만오천 루피아야. 연예인이 입던 거라는 재킷도 찾았어. 누군지는 몰라. 확실한 건 좀약 냄새가 난다는 거.
 > mon-1 mod+2 soc+2 aka-1
   id: Borong tiga potong
@@ -798,7 +798,7 @@ ko: "닌자 고양이" 업데이트에 최종 보스 목소리가 필요해. 대
 bg: Schoolyard
 bgm: 11
 id: Kelas XII tampil tari saman di pentas seni perpisahan. Latihannya tiap sore: duduk berbaris, tepuk tangan secepat kilat. Lututmu sudah protes sejak hari pertama.
-en: Year twelve is doing a saman dance at the farewell arts show. Practice every afternoon: kneeling in a row, clapping at lightning speed. Your knees have been complaining since day one.
+en: Year twelve dances the saman at the farewell arts show. Practice every afternoon: kneeling in a row, clapping at lightning speed. Your knees have complained since day one.
 ko: 3학년이 송별 예술제에서 사만 춤을 춘다. 매일 오후 연습. 한 줄로 무릎 꿇고 앉아 번개처럼 손뼉을 친다. 네 무릎은 첫날부터 항의 중이다.
 > soc+2 mod+1 kes-1 aka-1
   id: Latihan sampai gerakanmu kompak
@@ -827,8 +827,8 @@ ko: 침대 밑에서 1학년 때 빌린 도서관 책이 나왔다. 3년 연체.
 [42.0]
 bg: Classroom
 bgm: 6
-id: Hari Kartini. Sekolah penuh kebaya dan sanggul yang miring sejak jam pertama. Kelasmu mengadakan lomba pidato, "Perempuan yang menginspirasiku", dan semua orang menoleh padamu.
-en: Kartini Day. The school is full of kebayas and hair buns that have been slipping since first period. Your class is holding a speech contest, "A woman who inspires me", and everyone turns to look at you.
+id: Hari Kartini. Sekolah penuh kebaya dan sanggul miring sejak jam pertama. Ada lomba pidato "Perempuan yang menginspirasiku", dan semua menoleh padamu.
+en: Kartini Day. The school is full of kebayas and hair buns slipping since first period. Your class holds a speech contest, "A woman who inspires me", and everyone turns to look at you.
 ko: 카르티니의 날. 학교가 끄바야와 첫 교시부터 기울어진 올림머리로 가득하다. 반에서 "나에게 영감을 준 여성" 연설 대회를 여는데, 모두가 너를 쳐다본다.
 > soc+2 mod+1 aka-1
   id: Maju dan berpidato tentang Ibu
@@ -948,8 +948,8 @@ ko: 내일 체육 장학금 면접이야. 무서운 면접관 역할 좀 해 줘
 [49.0]
 bg: Bedroom
 bgm: 7
-id: Wifi rumah mati sejak sore, dan kuota ponselmu tinggal tiga ratus mega. Video pembahasan soal yang kamu butuhkan besarnya satu giga. Matematika pun tidak bisa menyelamatkan ini.
-en: The home wifi has been down since the afternoon, and your phone has three hundred megabytes of data left. The worked-solutions video you need is one gigabyte. Not even maths can save you now.
+id: Wifi rumah mati sejak sore, kuota ponselmu tinggal tiga ratus mega. Video pembahasan yang kamu butuhkan satu giga. Matematika pun tak bisa menolong.
+en: The home wifi's been down since the afternoon, and your phone has three hundred megabytes left. The solutions video you need is one gigabyte. Not even maths can save you now.
 ko: 오후부터 집 와이파이가 끊겼고, 휴대폰 데이터는 300메가 남았다. 필요한 문제 풀이 영상은 1기가다. 이건 수학으로도 해결이 안 된다.
 > aka+2 mon-1
   id: Beli paket kuota
@@ -1002,8 +1002,8 @@ name: Bu Guru | Teacher | 선생님
 face: Normal
 bg: Classroom
 bgm: 9
-id: Ujian akhir tinggal seminggu lagi, ujian terakhir kalian di [namasekolah]. Nilai Akademis di bawah 75 artinya tidak ikut wisuda bersama teman-teman. Ibu sudah memesan kursi untuk kalian semua. Jangan sampai ada yang kosong.
-en: The final exams are one week away, your last exams at [namasekolah]. Academics below 75 means no graduating with your friends. I've already booked a seat for every one of you. Don't leave me with an empty one.
+id: Ujian akhir tinggal seminggu, yang terakhir di sekolah ini. Akademis di bawah 75 berarti tak wisuda bareng teman-teman. Kursi kalian sudah Ibu pesan. Jangan ada yang kosong.
+en: The final exams are a week away, your last at [namasekolah]. Below 75 in Academics means no graduating with your friends. I've booked you all a seat. Leave none empty.
 ko: 기말시험이 일주일 남았다. [namasekolah]에서 보는 마지막 시험이다. 학업 점수가 75 미만이면 친구들이랑 같이 졸업 못 한다. 선생님은 벌써 너희 전원 자리를 맡아 뒀다. 빈자리 하나도 만들지 마라.
 > aka+2 mod-2
   id: Tempel jadwal belajar terakhir di dinding

@@ -84,9 +84,9 @@ name: Bu Kepala Sekolah | Principal | 교장 선생님
 face: Normal
 bg: Schoolyard
 bgm: 6
-id: Dan ingat baik-baik: di akhir setiap semester ada ujian. Nilai Akademis kalian harus minimal 75! Seminggu sebelum ujian, sekolah akan mengingatkan kalian. Jadi belajarlah, tapi jangan lupa tidur, makan, berteman, dan menabung.
-en: And remember this well: every semester ends with an exam. Your Academics must be at least 75! A week before the exam, the school will remind you. So study, but don't forget to sleep, eat, make friends and save money.
-ko: 그리고 꼭 기억하세요. 매 학기 말에는 시험이 있습니다. 학업 점수는 최소 75점이어야 해요! 시험 일주일 전에 학교에서 알려 줄 거예요. 열심히 공부하되, 잠도 자고, 밥도 먹고, 친구도 사귀고, 저축도 잊지 마세요.
+id: Ingat: tiap semester ditutup ujian, dan Akademis harus minimal 75! Kalian diingatkan seminggu sebelumnya. Belajarlah, tapi tetap tidur, makan, berteman, menabung.
+en: Remember: every semester ends with an exam, and your Academics must be at least 75! The school reminds you a week before. So study, but still sleep, eat, make friends and save.
+ko: 기억하세요. 매 학기 말에는 시험이 있고, 학업 점수는 최소 75점이어야 해요! 일주일 전에 학교에서 알려 줄 거예요. 공부하되, 잠도 자고, 밥도 먹고, 친구도 사귀고, 저축도 하세요.
 > aka+1 mod-1
   id: "Siap, Bu!"
   en: "Yes, ma'am!"
@@ -138,8 +138,8 @@ character: Mita
 face: Normal
 bg: Classroom
 bgm: 6
-id: Saya Mita, calon ketua kelas. Program saya: jadwal piket yang adil, catatan pelajaran bersama, dan tidak ada lagi PR yang "lupa dikumpulkan". (Kanca, calon satunya lagi, menjanjikan gorengan gratis tiap Jumat.)
-en: I'm Mita, running for class president. My programme: a fair cleaning rota, shared lesson notes, and no more homework that "somehow got forgotten". (Kanca, the other candidate, promises free fritters every Friday.)
+id: Saya Mita, calon ketua kelas. Program saya: piket adil, catatan bersama, dan tak ada lagi PR "lupa dikumpulkan". (Kanca, calon satunya, menjanjikan gorengan gratis tiap Jumat.)
+en: I'm Mita, running for class president. My plan: a fair cleaning rota, shared notes, no more "forgotten" homework. (Kanca, the other candidate, promises free fritters every Friday.)
 ko: 반장 후보 심채빈입니다. 제 공약은 공정한 청소 당번표, 수업 노트 공유, 그리고 "깜빡하고 안 낸" 숙제 없애기입니다. (다른 후보인 상도는 매주 금요일 공짜 튀김을 약속했다.)
 > aka+2 mod-2
   id: Pilih Mita

@@ -309,7 +309,7 @@ face: Happy
 bg: Canteen
 bgm: 6
 id: Bosku mau menu baru: bolu klepon. Ini percobaan ketujuh. Jujur, ya. Percobaan keenam dicicipi bosku, dan bosku langsung minta cuti. Mungkin karena kenyang.
-en: My boss wants a new menu item: klepon sponge cake. This is attempt seven. Be honest. Attempt six was tasted by my boss, and he asked for a day off on the spot. Probably from being full.
+en: My boss wants a new menu item: klepon sponge cake. This is attempt seven. Be honest. My boss tasted attempt six and asked for a day off on the spot. Probably from being full.
 ko: 사장님이 새 메뉴를 원하셔. 끌레뽄 카스텔라. 이게 일곱 번째 시도야. 솔직하게 말해 줘. 여섯 번째는 사장님이 맛보시더니 그 자리에서 휴가를 내셨어. 아마 배불러서겠지.
 > aka+1 mod-1 soc-1
   id: "Sempurna!" lalu lari ke kelas
@@ -713,7 +713,7 @@ face: Normal
 bg: Classroom
 bgm: 9
 id: Ujian tengah semester lusa. Kisi-kisinya sudah Ibu tulis di papan. Yang memotret papan, tolong juga membaca fotonya. Tahun lalu ada yang cuma memotret.
-en: The mid-term is the day after tomorrow. The topics are on the board. Those of you photographing the board, please also read the photo. Last year someone only photographed it.
+en: The mid-term is the day after tomorrow. The topics are on the board. Those photographing the board, please also read the photo. Last year someone only photographed it.
 ko: 중간고사가 모레다. 출제 범위는 칠판에 적어 놨다. 칠판 사진 찍는 사람들, 찍은 사진도 좀 읽어라. 작년에 찍기만 한 학생이 있었다.
 > aka+3 mod-2 kes-1 soc-1
   id: Salin kisi-kisi dan mulai belajar
@@ -840,7 +840,7 @@ character: Mita
 face: Blush
 bg: Classroom
 bgm: 8
-id: [namaplayer]... sepulang sekolah, bisa ke perpustakaan sebentar? Ada yang mau kubilang. Sudah kutulis di agenda, jam empat lewat lima. Jangan telat. Kali ini benar-benar jangan.
+id: [namaplayer]... sepulang sekolah, bisa ke perpustakaan sebentar? Ada yang mau kubilang. Sudah kutulis di agenda, jam empat lewat lima. Jangan telat. Kali ini jangan.
 en: [namaplayer]... after school, could you come to the library for a moment? There's something I want to say. It's in my planner, five past four. Don't be late. Really, not this time.
 ko: [namaplayer]... 방과 후에 잠깐 도서관에 와 줄래? 하고 싶은 말이 있어. 다이어리에 네 시 오 분이라고 적어 놨어. 늦지 마. 이번만큼은 진짜로.
 > mod+1 aka-1

@@ -70,7 +70,7 @@ name: Bu Guru | Teacher | 선생님
 face: Normal
 bg: Classroom
 bgm: 6
-id: Selamat pagi, XI-3. Ya, Ibu wali kelas kalian lagi. Ibu juga kaget. Tahun ini ada pembagian jurusan, praktikum, dan tugas yang lebih panjang. Ibu harap kalian juga lebih panjang sabarnya.
+id: Selamat pagi, XI-3. Ya, Ibu wali kelas kalian lagi. Ibu juga kaget. Tahun ini ada penjurusan, praktikum, dan tugas yang lebih panjang. Semoga sabar kalian juga lebih panjang.
 en: Good morning, XI-3. Yes, I'm your class teacher again. I was surprised too. This year brings streams, lab work and longer assignments. I hope your patience is longer too.
 ko: 좋은 아침, 2학년 3반. 그래, 또 선생님이 담임이다. 선생님도 놀랐어. 올해는 계열 선택, 실험, 더 긴 과제가 있다. 너희 인내심도 더 길어지길 바란다.
 > aka+2 mod-1
@@ -112,7 +112,7 @@ character: Mita
 face: Happy
 bg: Cafe
 bgm: 8
-id: Aku sudah menyusun rencana kencan pertama kita yang bukan belajar bareng. Jam tiga toko buku, jam empat kafe, jam lima pulang. Kenapa kamu ketawa? Ini rencana yang bagus! Ada cadangan kalau hujan!
+id: Aku sudah menyusun kencan pertama kita yang bukan belajar bareng. Jam tiga toko buku, jam empat kafe, jam lima pulang. Kenapa ketawa? Ini rencana bagus! Ada cadangan kalau hujan!
 en: I've planned our first date that isn't a study session. Three o'clock bookshop, four o'clock cafe, five o'clock home. Why are you laughing? It's a good plan! There's a backup if it rains!
 ko: 공부 안 하는 우리 첫 데이트 계획 다 짰어. 세 시 서점, 네 시 카페, 다섯 시 귀가. 왜 웃어? 좋은 계획이잖아! 비 올 때 대비책도 있어!
 > mod+3 mon-1 aka-1
@@ -133,7 +133,7 @@ character: Rika
 face: Happy
 bg: Park
 bgm: 8
-id: Kencan lagi? Oke! Menu kencan pertama kita, edisi kelas sebelas: lari pagi keliling taman tiga putaran, terus makan bubur ayam. Buburnya nggak diaduk. Itu kencan paling romantis yang bisa kubayangkan.
+id: Kencan lagi? Oke! Menu kencan pertama kita, edisi kelas sebelas: lari pagi tiga putaran taman, terus bubur ayam. Nggak diaduk. Itu kencan paling romantis yang bisa kubayangkan.
 en: Another date? Okay! Our first-date menu, year-eleven edition: three laps of the park in the morning, then chicken porridge. Unstirred. That's the most romantic date I can imagine.
 ko: 또 데이트? 좋아! 우리 첫 데이트 메뉴, 2학년 버전으로. 아침에 공원 세 바퀴 뛰고 닭죽 먹자. 안 저어 먹는 걸로. 내가 상상할 수 있는 제일 로맨틱한 데이트야.
 > kes+2 mod+2 mon-1 aka-1
@@ -433,7 +433,7 @@ name: Kanca
 bg: Corridor
 bgm: 7
 id: Bro, darurat. Nenek gue ada pesanan nasi kotak buat hajatan, dua ratus kotak, tukang masaknya sakit. Lo bisa bantu Sabtu ini? ...Oh, lo mau dikenalin sama anak XI-1? Ya udah, pilih aja.
-en: Bro, emergency. My grandma has a catering order, two hundred boxed lunches, and her cook is sick. Can you help this Saturday? ...Oh, you're being set up with someone from XI-1? Fine, your call.
+en: Bro, emergency. Grandma has an order of two hundred boxed lunches and a sick cook. Help this Saturday? ...Oh, you're being set up with someone from XI-1? Fine, your call.
 ko: 야, 비상이야. 우리 할머니가 잔치 도시락 이백 개 주문을 받았는데 요리사가 아파. 이번 토요일에 도와줄 수 있어? ...아, 너 1반 애랑 소개팅 잡혔다고? 그래, 네가 골라.
 > mod+2 mon-1 soc+1
   id: Datang ke kencan buta
@@ -452,7 +452,7 @@ character: Sohib
 name: Kanca
 bg: Corridor
 bgm: 7
-id: Bro, darurat! Nenek gue dapat pesanan dua ratus nasi kotak, tukang masaknya sakit. Bantu Sabtu ini? ...Oh. Sabtu lo ada di jadwal Mita, ya. Jam dua sampai enam. Gue udah lihat jadwalnya.
+id: Bro, darurat! Nenek gue ada pesanan dua ratus nasi kotak, kokinya sakit. Bantu Sabtu ini? ...Oh. Sabtu lo di jadwal Mita, ya. Jam dua sampai enam. Gue udah lihat.
 en: Bro, emergency! Grandma has two hundred boxed lunches to make and her cook is sick. Help on Saturday? ...Oh. You're on Mita's schedule on Saturday. Two till six. I've seen it.
 ko: 야, 비상이야! 할머니가 도시락 이백 개를 만들어야 하는데 요리사가 아파. 토요일에 도와줄래? ...아. 토요일엔 너 채빈이 일정표에 있지. 두 시부터 여섯 시까지. 내가 봤어.
 > mod+2 mon-3 soc+1
@@ -473,7 +473,7 @@ name: Kanca
 bg: Corridor
 bgm: 7
 id: Bro, darurat! Nenek gue dapat pesanan dua ratus nasi kotak, tukang masaknya sakit. Bantu Sabtu ini? ...Eh, Sabtu Rika tanding persahabatan, ya? Dia pasti nyariin lo di tribun.
-en: Bro, emergency! Grandma has two hundred boxed lunches to make and her cook is sick. Help on Saturday? ...Wait, Rika has a friendly match on Saturday, right? She'll look for you in the stands.
+en: Bro, emergency! Grandma has two hundred boxed lunches to make and a sick cook. Help on Saturday? ...Wait, Rika plays a friendly on Saturday, right? She'll look for you in the stands.
 ko: 야, 비상이야! 할머니가 도시락 이백 개를 만들어야 하는데 요리사가 아파. 토요일에 도와줄래? ...아, 토요일에 윤숙이 친선 경기 있지? 관중석에서 너 찾을 텐데.
 > mod+2 mon-3 soc+1
   id: Nonton Rika tanding
@@ -493,7 +493,7 @@ name: Kanca
 bg: Corridor
 bgm: 7
 id: Bro, darurat! Nenek gue dapat pesanan dua ratus nasi kotak, tukang masaknya sakit. Bantu Sabtu ini? ...Eh, Sabtu itu libur pertama Agnes bulan ini, kan? Dia cerita ke semua orang.
-en: Bro, emergency! Grandma has two hundred boxed lunches to make and her cook is sick. Help on Saturday? ...Wait, Saturday is Agnes's first day off this month, isn't it? She's told everyone.
+en: Bro, emergency! Grandma has two hundred boxed lunches to make and a sick cook. Help on Saturday? ...Wait, Saturday is Agnes's first day off this month, isn't it? She's told everyone.
 ko: 야, 비상이야! 할머니가 도시락 이백 개를 만들어야 하는데 요리사가 아파. 토요일에 도와줄래? ...아, 토요일이 순덕이 이번 달 첫 휴무지? 온 동네에 얘기하던데.
 > mod+2 mon-3 soc+1
   id: Habiskan hari libur bersama Agnes
@@ -513,7 +513,7 @@ name: Kanca
 bg: Corridor
 bgm: 7
 id: Bro, darurat! Nenek gue dapat pesanan dua ratus nasi kotak, tukang masaknya sakit. Bantu Sabtu ini? ...Eh, Sabtu Lena mau nunjukin level baru ke lo, kan? Dia udah pamer di grup.
-en: Bro, emergency! Grandma has two hundred boxed lunches to make and her cook is sick. Help on Saturday? ...Wait, Lena's showing you her new level on Saturday, right? She's been bragging in the chat.
+en: Bro, emergency! Grandma has two hundred boxed lunches to make and a sick cook. Help on Saturday? ...Wait, Lena's showing you her new level on Saturday. She's bragged in the chat.
 ko: 야, 비상이야! 할머니가 도시락 이백 개를 만들어야 하는데 요리사가 아파. 토요일에 도와줄래? ...아, 토요일에 수정이가 새 레벨 보여 준다며? 단톡방에서 자랑하던데.
 > mod+2 mon-3 soc+1
   id: Main level baru bersama Lena
@@ -755,7 +755,7 @@ character: Sohib
 name: Kanca
 bg: Schoolyard
 bgm: 11
-id: XI-1 nantang futsal lagi. Mereka bilang tahun lalu kita menang karena beruntung. Gue bilang itu strategi: gue makan duluan di pinggir lapangan, lawan lapar duluan. Lo jaga gawang lagi, kan?
+id: XI-1 nantang futsal lagi. Katanya tahun lalu kita menang karena beruntung. Gue bilang itu strategi: gue makan di pinggir lapangan, lawan lapar duluan. Lo jaga gawang lagi, kan?
 en: XI-1 challenged us to futsal again. They say we won last year by luck. I told them it was strategy: I eat on the touchline, so they get hungry first. You're in goal again, right?
 ko: 1반이 또 풋살 붙재. 작년에 우리가 운으로 이겼대. 난 전략이었다고 했지. 내가 옆줄에서 먼저 먹으면 걔들이 먼저 배고파지는 전략. 너 또 골키퍼 해 줄 거지?
 > mod-1 aka+2 soc-3
@@ -1161,7 +1161,7 @@ multibranch
 require:
 bg: Street
 bgm: 7
-id: Malam Minggu. Teman-teman sekelas mengajak nonton film horor. Kata mereka filmnya tidak seram. Kata mereka juga begitu tahun lalu, dan Kanca tidur dengan lampu menyala seminggu.
+id: Malam Minggu. Teman sekelas mengajak nonton film horor. Katanya tidak seram. Tahun lalu juga begitu katanya, dan Kanca tidur dengan lampu menyala seminggu.
 en: Saturday night. Classmates invite you to a horror film. They say it's not scary. They said that last year too, and Kanca slept with the light on for a week.
 ko: 토요일 밤. 반 친구들이 공포 영화를 보러 가자고 한다. 하나도 안 무섭단다. 작년에도 그랬는데, 상도는 일주일 동안 불 켜고 잤다.
 > mon-2 mod+2 soc+2
@@ -1277,8 +1277,8 @@ character: Sohib
 name: Kanca
 bg: Canteen
 bgm: 7
-id: Bro, gue LULUS ujian SIM! Percobaan ketiga. Polisinya sampai tepuk tangan, kayaknya sih karena lega. Ini harus dirayakan: makan sepuasnya di warung prasmanan. Lo nggak harus bayar. Tapi kalau mau, boleh.
-en: Bro, I PASSED my driving test! Third attempt. The examiner actually clapped, probably out of relief. This calls for a celebration: all-you-can-eat at the buffet stall. You don't have to pay. But you can.
+id: Bro, gue LULUS ujian SIM! Percobaan ketiga. Polisinya tepuk tangan, kayaknya karena lega. Kita rayakan: makan sepuasnya di prasmanan. Lo nggak harus bayar. Tapi boleh.
+en: Bro, I PASSED my driving test! Third attempt. The examiner clapped, probably out of relief. Time to celebrate: all-you-can-eat at the buffet stall. You don't have to pay. But you can.
 ko: 야, 나 운전면허 시험 붙었다! 세 번째 만에. 시험관이 박수까지 쳐 줬어. 아마 안도의 박수였겠지만. 이건 축하해야 돼. 뷔페 식당에서 배 터지게 먹기. 네가 낼 필요는 없어. 근데 내도 돼.
 > mon-1 soc+2 mod+2
   id: Traktir Kanca sepuasnya
@@ -1320,7 +1320,7 @@ face: Blush
 bg: Park
 bgm: 8
 id: Hujan, jadi lari pagi batal. Buburnya tetap, dong. Eh... aku mau bilang sesuatu. Aku jago di lapangan, tapi payah soal ini. Aku senang kamu ada. Sudah. Jangan lihat aku.
-en: It's raining, so no morning run. Porridge still happens, obviously. Um... I want to say something. I'm great on the court and hopeless at this. I'm glad you're here. There. Don't look at me.
+en: It's raining, so no run. Porridge still happens, obviously. Um... I want to say something. I'm great on the court and hopeless at this. I'm glad you're here. There. Don't look at me.
 ko: 비 와서 아침 달리기는 취소. 죽은 당연히 먹어야지. 저기... 할 말이 있어. 난 코트에선 잘하는데 이런 건 꽝이야. 네가 있어서 좋아. 끝. 쳐다보지 마.
 > mod+3 kes+1 mon-2 aka-1
   id: "Aku juga senang kamu ada."
@@ -1380,9 +1380,9 @@ name: Bu Kepala Sekolah | Principal | 교장 선생님
 face: Happy
 bg: Principal_Office
 bgm: 6
-id: Minggu depan [namasekolah] memperingati Sumpah Pemuda! Ibu butuh panitia: dekorasi, konsumsi, dan satu orang yang bisa mencegah Ibu berpidato lebih dari satu jam. Itu tugas paling berat.
-en: Next week [namasekolah] marks Youth Pledge Day! I need volunteers: decorations, catering, and one person who can stop me giving a speech longer than an hour. That's the hardest job.
-ko: 다음 주에 [namasekolah]에서 청년 맹세의 날 기념행사를 해요! 준비 위원이 필요해요. 장식, 다과, 그리고 제 연설이 한 시간을 넘지 않게 막아 줄 사람 한 명. 그게 제일 어려운 일이에요.
+id: Minggu depan kita memperingati Sumpah Pemuda! Ibu butuh panitia: dekorasi, konsumsi, dan satu orang yang mencegah Ibu berpidato lebih dari satu jam. Itu tugas terberat.
+en: Next week we mark Youth Pledge Day! I need volunteers: decorations, catering, and one person to stop me giving a speech longer than an hour. That's the hardest job.
+ko: 다음 주에 청년 맹세의 날 기념행사를 해요! 준비 위원이 필요해요. 장식, 다과, 그리고 제 연설이 한 시간을 넘지 않게 막아 줄 사람 한 명. 그게 제일 어려운 일이에요.
 > aka+2 mod-1 soc-1
   id: Fokus ke pelajaran
   en: Focus on your lessons
@@ -1514,9 +1514,9 @@ ko: 버그야! 닌자 고양이가 찔록 먹으면서 점프하면 맵 밖으�
 [41.0]
 bg: Bedroom
 bgm: 10
-id: Jam enam pagi. Kamu tertidur di atas buku catatan jam dua tadi, dan sekarang ada rumus tercetak di pipimu. Badanmu seperti cucian basah. Ibu meletakkan segelas jamu kunyit di meja. "Tidur di rumah atau melek di sekolah. Jangan tidur di sekolah."
-en: Six in the morning. You fell asleep on your notes at two, and now there's a formula printed on your cheek. Your body feels like wet laundry. Mom sets down a glass of turmeric jamu. "Sleep at home or stay awake at school. Not sleep at school."
-ko: 아침 여섯 시. 새벽 두 시에 노트 위에서 잠들었더니 볼에 공식이 찍혀 있다. 몸은 젖은 빨래 같다. 엄마가 강황 자무 한 잔을 내려놓는다. "집에서 자든지, 학교에서 깨어 있든지. 학교에서 자는 건 안 돼."
+id: Jam enam pagi. Kamu tertidur di atas catatan jam dua; kini ada rumus di pipimu. Ibu menaruh segelas jamu kunyit. "Tidur di rumah, melek di sekolah. Jangan tidur di sekolah."
+en: Six in the morning. You fell asleep on your notes at two; now there's a formula on your cheek. Mom sets down a turmeric jamu. "Sleep at home, stay awake at school. Not the other way."
+ko: 아침 여섯 시. 새벽 두 시에 노트 위에서 잠들었더니 볼에 공식이 찍혀 있다. 엄마가 강황 자무 한 잔을 내려놓는다. "잠은 집에서, 학교에선 깨어 있어. 학교에서 자는 건 안 돼."
 > kes+4 aka-2 soc-1 mon-1
   id: Minum jamunya dan tidur sampai siang
   en: Drink the jamu and sleep until noon
@@ -1561,7 +1561,7 @@ multibranch
 require:
 bg: Chat_-_Chatroom
 bgm: 7
-id: Grup kelas: "Ada yang punya soal ujian semester tahun lalu?" Tiga puluh orang membaca. Nol orang menjawab. Lalu Kanca mengirim pesan suara: satu helaan napas panjang, sebelas detik.
+id: Grup kelas: "Ada yang punya soal ujian semester tahun lalu?" Tiga puluh orang membaca. Nol menjawab. Lalu Kanca kirim pesan suara: napas panjang, sebelas detik.
 en: Class chat: "Anyone got last year's semester exam?" Thirty people read it. Zero reply. Then Kanca sends a voice note: one long sigh, eleven seconds.
 ko: 단톡방: "작년 기말고사 문제 있는 사람?" 서른 명이 읽었다. 답은 0명. 그리고 상도가 음성 메시지를 보냈다. 11초짜리 긴 한숨.
 > aka+2 soc+1 mod-2 kes-1
@@ -1670,7 +1670,7 @@ character: Sohib
 name: Kanca
 bg: Corridor
 bgm: 7
-id: Pekan Kasih Sayang. Kanca merangkulmu. "Bro, ngaku aja. Dulu waktu jomblo, hidup lo lebih santai, kan? Nggak ada jadwal kencan yang dicetak dan dilaminating." Mita lewat di belakang.
+id: Pekan Kasih Sayang. Kanca merangkulmu. "Bro, ngaku aja. Waktu jomblo, hidup lo lebih santai, kan? Nggak ada jadwal kencan yang dicetak dan dilaminating." Mita lewat di belakang.
 en: Valentine's Week. Kanca throws an arm round you. "Bro, admit it. When you were single, life was more relaxed, right? No printed, laminated date schedules." Mita walks past behind you.
 ko: 사랑 주간. 상도가 어깨동무를 한다. "야, 인정해. 솔로일 때가 더 편했지? 인쇄해서 코팅까지 한 데이트 일정표도 없고." 뒤로 채빈이가 지나간다.
 > soc+1 mod-2
@@ -1727,7 +1727,7 @@ character: Sohib
 name: Kanca
 bg: Corridor
 bgm: 7
-id: Pekan Kasih Sayang. Kanca merangkulmu. "Bro, ngaku aja. Dulu waktu jomblo, lo bisa main game sampai subuh, kan? Sekarang jam sembilan udah disuruh tidur." Lena lewat sambil mengetik di ponsel.
+id: Pekan Kasih Sayang. Kanca merangkulmu. "Bro, ngaku aja. Waktu jomblo, lo bisa main game sampai subuh, kan? Sekarang jam sembilan udah disuruh tidur." Lena lewat.
 en: Valentine's Week. Kanca throws an arm round you. "Bro, admit it. When you were single, you could game till dawn. Now you get sent to bed at nine." Lena walks past, typing on her phone.
 ko: 사랑 주간. 상도가 어깨동무를 한다. "야, 인정해. 솔로일 땐 새벽까지 게임했잖아. 지금은 아홉 시면 자라는 소리 듣고." 수정이가 휴대폰을 두드리며 지나간다.
 > soc+1 mod-2

@@ -38,7 +38,7 @@ face: Happy
 bg: Schoolyard
 bgm: 6
 id: Anak-anakku kelas XII! Ini tahun terakhir kalian. Tahun ujian nasional, tahun memilih kampus, tahun... aduh, Ibu mulai terharu. Jaga lima hal kalian, dan Akademis tetap minimal 75!
-en: My dear year twelves! This is your final year. The year of the national exam, of choosing a university, of... oh dear, I'm getting emotional. Mind your five things, and keep Academics at 75 or more!
+en: My dear year twelves! Your final year. The year of the national exam, of choosing a university, of... oh dear, I'm getting emotional. Mind your five things, and keep Academics at 75 or more!
 ko: 사랑하는 3학년 여러분! 올해가 마지막 해예요. 수능의 해, 대학을 고르는 해, 그리고... 어머, 선생님 벌써 눈물이 나네요. 다섯 가지를 잘 지키고, 학업은 여전히 75점 이상이에요!
 > aka+1 mod-1 soc-1
   id: Catat semuanya di buku agenda
@@ -122,7 +122,7 @@ face: Happy
 bg: Cafe
 bgm: 8
 id: Lihat buku tabunganku! Sudah cukup untuk uang pangkal kuliah. Tiga tahun cuci gelas, nggak sia-sia. Sisanya tinggal nilai. Belajar bareng di kafe, yuk? Tehnya gratis... buat kamu.
-en: Look at my savings book! It covers the university enrolment fee. Three years of washing glasses, not for nothing. All that's left is the grades. Study with me at the cafe? The tea's free... for you.
+en: Look at my savings book! It covers the university enrolment fee. Three years of washing glasses, not for nothing. Now it's just the grades. Study with me at the cafe? The tea's free... for you.
 ko: 내 통장 좀 봐! 대학 입학금이 다 모였어. 3년 동안 컵 닦은 게 헛되지 않았어. 이제 성적만 남았어. 카페에서 같이 공부할래? 차는 공짜야... 너한테는.
 > aka+2 mod+1 mon-1 kes-1
   id: "Aku datang. Kuenya aku yang bayar."
@@ -308,7 +308,7 @@ character: Rika
 face: Happy
 bg: Schoolyard
 bgm: 11
-id: Lari pagi jam lima! Tiap putaran, kamu sebut satu rumus fisika. Kalau salah, tambah satu putaran. Yang menang traktir bubur ayam, itu aturanku. Aku sudah dua belas putaran. Fisikaku payah.
+id: Lari pagi jam lima! Tiap putaran, sebut satu rumus fisika. Salah, tambah satu putaran. Yang menang traktir bubur ayam, aturanku. Aku sudah dua belas putaran. Fisikaku payah.
 en: Five a.m. run! Each lap, you say one physics formula. Get it wrong, one more lap. Winner buys the chicken porridge, my rule. I've done twelve laps already. My physics is terrible.
 ko: 새벽 다섯 시 달리기! 한 바퀴마다 물리 공식 하나씩 말하기. 틀리면 한 바퀴 추가. 이긴 사람이 닭죽 사기, 내 규칙이야. 난 벌써 열두 바퀴째야. 내 물리 실력 진짜 최악이야.
 > kes+3 aka+1 mod-1 mon-1
@@ -516,7 +516,7 @@ ko: 닌자 고양이 점프를 더 현실적으로 만들고 싶은데, 공식�
 next: 15.0
 bg: Schoolyard
 bgm: 10
-id: Seminar motivasi kelas XII. Pembicaranya alumni yang sudah sukses. Sepuluh menit kemudian, dia menangis. Lima belas menit kemudian, satu aula menangis. Kepala Sekolah paling keras.
+id: Seminar motivasi kelas XII. Pembicaranya alumni sukses. Sepuluh menit kemudian, dia menangis. Lima belas menit kemudian, satu aula menangis. Kepala Sekolah paling keras.
 en: A motivational seminar for year twelve. The speaker is a successful former student. Ten minutes in, he's crying. Fifteen minutes in, the whole hall is crying. The principal loudest of all.
 ko: 3학년 동기 부여 특강. 연사는 성공한 졸업생 선배다. 10분 뒤, 선배가 운다. 15분 뒤, 강당 전체가 운다. 교장 선생님이 제일 크게 우신다.
 > aka+2 mod-2 soc-1
@@ -836,7 +836,7 @@ next: 27.1|27.2
 bg: Street
 bgm: 9
 id: Bu Guru membagikan amplop tersegel berisi peringkat rapor untuk jalur undangan. "Dibuka di rumah, bersama orang tua." Di angkot, amplop itu terasa panas di dalam tasmu.
-en: The teacher hands out sealed envelopes with your report ranking for the university invitation route. "Open them at home, with your parents." On the minibus, the envelope feels hot in your bag.
+en: The teacher hands out sealed envelopes: your ranking for the university invitation route. "Open them at home, with your parents." On the minibus, the envelope feels hot in your bag.
 ko: 선생님이 수시 추천용 내신 등수가 든 봉투를 나눠 주셨다. "집에서, 부모님과 함께 열어라." 집에 가는 앙꼿(마을 승합차) 안, 가방 속 봉투가 뜨겁게 느껴진다.
 > aka+2 mod-3
   id: Buka sekarang juga
@@ -892,7 +892,7 @@ next: 30.0
 bg: Classroom
 bgm: 9
 id: Try out keempat. Di tengah soal fisika, listrik padam. Kipas berhenti, ruangan gelap, dan seseorang berteriak "Kiamat!" Pengawas menjawab: "Waktu tetap berjalan."
-en: The fourth mock exam. Halfway through physics, the power goes out. The fans stop, the room goes dark, and someone shouts "It's the end of the world!" The invigilator: "The clock is still running."
+en: Fourth mock exam. Mid-physics, the power goes out. The fans stop, the room goes dark, and someone shouts "The end of the world!" The invigilator: "The clock's still running."
 ko: 네 번째 모의고사. 물리를 풀던 중에 정전이 된다. 선풍기가 멈추고 교실이 어두워지자 누군가 "종말이다!" 하고 외친다. 감독관: "시간은 계속 간다."
 > aka+3 kes-1 mod-2
   id: Pindah ke dekat jendela dan lanjut
@@ -1161,7 +1161,7 @@ name: Kanca
 bg: Canteen
 bgm: 7
 id: Rombongan masuk fakultas teknik, tapi Kanca belok ke kantin kampus. "Bro, ini riset. Kalau kantinnya enak, kampusnya pasti bagus." Dia sudah antre di depan kokinya.
-en: The group heads into the engineering faculty, but Kanca turns off to the campus canteen. "Bro, this is research. If the canteen's good, the university's good." He's already queuing for the cook.
+en: The group heads into the engineering faculty, but Kanca turns off to the canteen. "Bro, this is research. If the canteen's good, the university's good." He's already queuing for the cook.
 ko: 일행은 공대로 들어가는데 상도는 학생 식당으로 빠진다. "야, 이건 조사야. 식당이 맛있으면 학교도 좋은 거야." 벌써 요리사 앞에 줄을 서 있다.
 > soc+2 mod+2 mon-1 aka-1
   id: Ikut "riset" bersama Kanca
@@ -1526,8 +1526,8 @@ name: Bu Guru | Teacher | 선생님
 face: Normal
 bg: Classroom
 bgm: 9
-id: Ujian akhir semester tinggal seminggu! Nilainya langsung masuk rapor yang dibaca kampus. Akademis di bawah 75 artinya tinggal kelas, di kelas XII. Ibu sayang kalian, tapi tidak sampai dua tahun.
-en: The end-of-semester exam is one week away! The marks go straight onto the report the universities read. Academics below 75 means repeating year twelve. I'm fond of you, but not for two years.
+id: Ujian akhir semester tinggal seminggu! Nilainya masuk rapor yang dibaca kampus. Akademis di bawah 75 artinya mengulang kelas XII. Ibu sayang kalian, tapi tidak sampai dua tahun.
+en: The end-of-semester exam is a week away! The marks go onto the report the universities read. Academics below 75 means repeating year twelve. I'm fond of you, but not for two years.
 ko: 학기말 시험이 일주일 남았다! 점수는 대학이 보는 내신에 바로 들어간다. 학업 75점 미만이면 3학년을 한 번 더 한다. 선생님이 너희를 아끼긴 하지만, 2년은 좀.
 > aka+2 mod-1
   id: Susun jadwal belajar

@@ -194,7 +194,7 @@ character: Rika
 face: Happy
 bg: Basketball_Court
 bgm: 11
-id: Hari ini final turnamen antarsekolah, pertandingan terakhirku untuk [namasekolah]. Duduk di tribun paling depan, ya. Kalau aku gugup, aku mau lihat wajahmu.
+id: Hari ini final antarsekolah, pertandingan terakhirku untuk [namasekolah]. Duduk di tribun paling depan, ya. Kalau aku gugup, aku mau lihat wajahmu.
 en: Today's the inter-school final, my last game for [namasekolah]. Sit in the very front row, okay? If I get nervous, I want to see your face.
 ko: 오늘 학교 대항전 결승이야. [namasekolah] 선수로 뛰는 마지막 경기. 맨 앞줄에 앉아 줘. 긴장되면 네 얼굴 보고 싶으니까.
 > mod+2 kes-1 mon-1
@@ -214,7 +214,7 @@ character: Agnes
 face: Happy
 bg: Cafe
 bgm: 8
-id: Minggu ini kafe libur sehari. Aku sudah masak dari subuh: nasi kuning, ayam bakar, puding. Piknik di taman, yuk? Di bawah pohon flamboyan itu, tempat kamu bilang iya dengan mulut penuh.
+id: Minggu ini kafe libur sehari. Aku masak dari subuh: nasi kuning, ayam bakar, puding. Piknik di taman, yuk? Di bawah flamboyan itu, tempat kamu bilang iya dengan mulut penuh.
 en: The cafe's closed for a day this week. I've been cooking since dawn: yellow rice, grilled chicken, pudding. Picnic in the park? Under that flame tree, where you said yes with your mouth full.
 ko: 이번 주에 카페가 하루 쉬어. 새벽부터 요리했어. 노란 밥, 숯불 닭구이, 푸딩. 공원으로 소풍 갈래? 네가 입안 가득 밥을 문 채 좋다고 했던 그 봉황목 아래로.
 > mod+2 mon-2
@@ -1717,9 +1717,9 @@ character: Sohib
 name: Kanca
 bg: Chat_-_Chatroom
 bgm: 6
-id: Kanca: "Bro, besok hari besar. Tidur. Jangan begadang. Gue juga mau tidur, habis ngafalin rumus luas lingkaran sekali lagi, buat jaga-jaga. Habis ujian ketemu di gerbang. Apa pun hasilnya, mie ayam gue yang traktir. Serius. Catat tanggalnya."
-en: Kanca: "Bro, big day tomorrow. Sleep. No all-nighters. I'm off to bed too, after one more go at the area of a circle, just in case. See you at the gate after the exam. Whatever happens, the noodles are on me. Seriously. Write down the date."
-ko: 상도: "야, 내일 중요한 날이다. 자. 밤새우지 말고. 나도 원 넓이 공식 한 번만 더 외우고 잘 거야. 혹시 모르니까. 시험 끝나고 교문에서 보자. 결과가 어떻든 닭국수는 내가 쏜다. 진짜로. 날짜 적어 둬."
+id: Kanca: "Bro, besok hari besar. Jangan begadang. Gue juga tidur habis ngafalin luas lingkaran sekali lagi. Ketemu di gerbang habis ujian. Apa pun hasilnya, mie ayam gue traktir."
+en: Kanca: "Bro, big day tomorrow. No all-nighters. I'm off to bed too, after one more go at the area of a circle. See you at the gate after the exam. Whatever happens, noodles are on me."
+ko: 상도: "야, 내일 중요한 날이다. 밤새우지 마. 나도 원 넓이 공식 한 번만 더 외우고 잘 거야. 시험 끝나고 교문에서 보자. 결과가 어떻든 닭국수는 내가 쏜다."
 > mod+2 kes+1 aka-1
   id: Balas "Sampai besok!" lalu tidur
   en: Reply "See you tomorrow!" and sleep

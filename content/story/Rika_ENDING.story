@@ -165,7 +165,7 @@ character: Rika
 face: Normal
 bg: Basketball_Court
 bgm: 8
-id: Rencananya begini. Satu tembakan masing-masing. Kalau masuk, kita tetap bareng di mana pun kuliahnya. Kalau meleset... kita tetap bareng juga. Aku cuma mau kelihatan keren.
+id: Rencananya begini. Satu tembakan masing-masing. Kalau masuk, kita tetap bareng di mana pun kuliahnya. Kalau meleset... tetap bareng juga. Aku cuma mau kelihatan keren.
 en: Here's the plan. One shot each. If they go in, we stay together wherever we study. If they miss... we stay together anyway. I just want it to look cool.
 ko: 계획은 이래. 한 명씩 슛 하나. 들어가면 어느 대학에 가든 우린 계속 함께야. 안 들어가면... 그래도 함께야. 그냥 멋있어 보이고 싶어서 그래.
 >

@@ -1,9 +1,9 @@
 #pragma once
 // Text laid out in lines with real glyph metrics: the one layout both the measurement
 // (TtfTextMeasure) and the drawing (TextRenderer) use, so a preferred height is what is drawn.
-// Words wrap greedily at spaces within maxWidth (0: no wrapping); a word wider than a line is
-// split between code points; '\n' breaks. Each line is a list of segments, each in one face:
-// the run's face (its bold face for bold runs), or a fallback face for code points it lacks.
+// The lines break as wrapText (platform/TextWrap.h) breaks them, measured in these faces.
+// Each line is a list of segments, each in one face: the run's face (its bold face for bold runs), or a
+// fallback face for code points it lacks.
 #include <SDL_ttf.h>
 
 #include <filesystem>
@@ -12,6 +12,7 @@
 
 #include "platform/RichText.h"
 #include "platform/TextStyle.h"
+#include "platform/TextWrap.h"
 
 namespace tavik {
 
@@ -31,10 +32,11 @@ struct TextLine {
 
 struct TextLayout {
     std::vector<TextLine> lines;
-    float width = 0;      // the widest line
-    float height = 0;     // lines x lineHeight
-    float lineHeight = 0; // the tallest face's line skip times the line spacing
-    float ascent = 0;     // the tallest face's ascent: the first baseline below the top
+    std::vector<WrappedLine> wrapped; // the same lines as runs
+    float width = 0;                  // the widest line
+    float height = 0;                 // lines x lineHeight
+    float lineHeight = 0;             // the tallest face's line skip times the line spacing
+    float ascent = 0;                 // the tallest face's ascent: the first baseline below the top
 
     static TextLayout build(FontLibrary& fonts, const std::filesystem::path& fontFile,
                             const std::vector<TextRun>& runs, const TextStyle& style, float maxWidth);

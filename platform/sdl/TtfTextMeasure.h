@@ -11,6 +11,8 @@ class TtfTextMeasure final : public TextMeasure {
 public:
     explicit TtfTextMeasure(FontLibrary& fonts) : fonts_(&fonts) {}
     Vec2 measure(const std::vector<TextRun>& runs, const TextStyle& style, float maxWidth) const override;
+    std::vector<WrappedLine> lines(const std::vector<TextRun>& runs, const TextStyle& style,
+                                   float maxWidth) const override;
 
 private:
     FontLibrary* fonts_;

@@ -28,6 +28,10 @@ public:
         ++calls;
         return inner_.measure(runs, style, maxWidth);
     }
+    std::vector<WrappedLine> lines(const std::vector<TextRun>& runs, const TextStyle& style,
+                                   float maxWidth) const override {
+        return inner_.lines(runs, style, maxWidth);
+    }
     mutable int calls = 0;
 
 private:

@@ -51,24 +51,31 @@ def banner_icon(kind, cx, cy, col):
     return circle(cx, cy, 10, col)
 
 
-def banner(name):
+BANNER_WIDTH = 640  # the ribbon fits the longest speaker name at the banner's own size
+
+
+def banner(name, w=BANNER_WIDTH):
     col = P.CHAR_COLOUR[name]
     dark = mix(col, "#2A1810", 0.3)
     light = mix(col, "#FFFFFF", 0.3)
+    # The ribbon's right end (its point and the three dots) keeps its shape at any width.
+    e = w - 520
 
     def draw(doc):
-        shape = ("M 24,12 L 466,12 Q 476,12 482,20 L 510,55 L 482,90 Q 476,98 466,98 L 24,98 "
-                 "Q 8,98 8,82 L 8,28 Q 8,12 24,12 Z")
+        shape = (f"M 24,12 L {466 + e},12 Q {476 + e},12 {482 + e},20 L {510 + e},55 L {482 + e},90 "
+                 f"Q {476 + e},98 {466 + e},98 L 24,98 Q 8,98 8,82 L 8,28 Q 8,12 24,12 Z")
         doc.add(path(shape, P.SHADOW, opacity=0.22, extra='transform="translate(0 6)"'))
         doc.add(path(shape, col))
-        doc.add(path("M 24,12 L 466,12 Q 476,12 482,20 L 496,38 L 8,38 L 8,28 Q 8,12 24,12 Z", light, opacity=0.55))
-        doc.add(path("M 8,80 L 504,80 L 482,90 Q 476,98 466,98 L 24,98 Q 8,98 8,82 Z", dark, opacity=0.35))
-        doc.add(path("M 26,22 L 462,22 L 486,55 L 462,88 L 26,88 Q 18,88 18,80 L 18,30 Q 18,22 26,22 Z",
-                     None, P.CREAM, 3, opacity=0.7))
+        doc.add(path(f"M 24,12 L {466 + e},12 Q {476 + e},12 {482 + e},20 L {496 + e},38 L 8,38 L 8,28 "
+                     "Q 8,12 24,12 Z", light, opacity=0.55))
+        doc.add(path(f"M 8,80 L {504 + e},80 L {482 + e},90 Q {476 + e},98 {466 + e},98 L 24,98 Q 8,98 8,82 Z",
+                     dark, opacity=0.35))
+        doc.add(path(f"M 26,22 L {462 + e},22 L {486 + e},55 L {462 + e},88 L 26,88 Q 18,88 18,80 L 18,30 "
+                     "Q 18,22 26,22 Z", None, P.CREAM, 3, opacity=0.7))
         doc.add(circle(56, 55, 30, P.CREAM))
         doc.add(banner_icon(BANNER_ICONS[name], 56, 55, col))
         for k in range(3):
-            doc.add(circle(430 + k * 16, 55, 4, P.CREAM, opacity=0.6 - k * 0.15))
+            doc.add(circle(430 + e + k * 16, 55, 4, P.CREAM, opacity=0.6 - k * 0.15))
     return draw
 
 
@@ -926,7 +933,7 @@ def field_box(chevron):
 
 PICTURES = {}
 for _n in P.CHAR_COLOUR:
-    PICTURES[f"BANNER_{_n}"] = (520, 110, banner(_n))
+    PICTURES[f"BANNER_{_n}"] = (BANNER_WIDTH, 110, banner(_n))
 PICTURES["LOGO"] = (800, 800, logo)
 PICTURES["LOADING_1"] = (256, 256, walker("A"))
 PICTURES["LOADING_2"] = (256, 256, bouncer("A"))
