@@ -33,6 +33,10 @@ function(tavik_test_suite name dir)
     TAVIK_BINARY_DIR="${PROJECT_BINARY_DIR}"
     TAVIK_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/${dir}/data")
   # Disabled tests (recorders run by hand) stay out of ctest, whose summary is then the last line.
+  # Each build folder has scratch space of its own, so that two checkouts testing on one machine
+  # never share a fixed name under /tmp.
+  file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/test-tmp)
   gtest_discover_tests(tests_${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "-*DISABLED_*"
-                       PROPERTIES ENVIRONMENT "TAVIK_TEST=1")
+                       PROPERTIES ENVIRONMENT "TAVIK_TEST=1"
+                       ENVIRONMENT_MODIFICATION "TMPDIR=set:${PROJECT_BINARY_DIR}/test-tmp")
 endfunction()
