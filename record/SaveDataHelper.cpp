@@ -7,6 +7,7 @@
 #include "platform/SceneFields.h"
 #include "platform/Services.h"
 #include "record/Constants.h"
+#include "record/RecordInvariants.h"
 
 namespace tavik {
 
@@ -247,6 +248,11 @@ SaveDataHelper::LoadResult SaveDataHelper::Load() {
     if (!text || text->empty()) return LoadResult::NothingStored;
     std::string why;
     std::optional<SaveData> record = SaveData::fromJson(*text, &why);
+    if (record)
+        if (auto problem = checkLoaded(*record)) {
+            why = *problem;
+            record.reset();
+        }
     if (!record) {
         // Never half-applied and never lost: the live record stays, the text is set aside. The
         // log says where and why, never what: the text is the player's.
@@ -258,6 +264,24 @@ SaveDataHelper::LoadResult SaveDataHelper::Load() {
     }
     CurrentSaveData = std::move(*record);
     return LoadResult::Loaded;
+}
+
+std::optional<std::string> SaveDataHelper::checkLoaded(SaveData& record) const {
+    const bool registered = !record.Name.empty() && record.Name != PLACEHOLDER_NAME;
+    if (!isRecordLanguage(record.Language) && (registered || !record.Language.empty())) {
+        // The language is a setting, not the run: the one the player chose last takes its place.
+        const PreferenceStore* prefs = services().prefs;
+        std::string chosen = prefs ? prefs->get(LANGUAGE_KEY).value_or("") : "";
+        if (!isRecordLanguage(chosen)) chosen = "Indonesia";
+        log::warning("the stored player record \"", SaveDataName,
+                     "\" names no language the game speaks; it is played in ", chosen);
+        record.Language = std::move(chosen);
+    }
+    // A record without a registered run is reset by the next new game; only a run is checked.
+    if (!registered) return std::nullopt;
+    std::vector<std::string> broken = runInvariantViolations(record, RequirementData);
+    if (broken.empty()) return std::nullopt;
+    return broken.front();
 }
 
 void SaveDataHelper::DeleteSaveData() {

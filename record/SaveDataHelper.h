@@ -79,7 +79,15 @@ public:
     };
 
     void Save();
+    // Reads the stored record (SaveData::fromJson, then checkLoaded): a text that cannot be read
+    // or a record that cannot be played is unreadable.
     LoadResult Load();
+    // What Load makes of a record read from its text. A Language the game does not speak
+    // becomes the "lang" preference (Indonesian when that is none either); a registered run
+    // that breaks one of the run's invariants (runInvariantViolations, with the band table: a
+    // stat outside its band, a day or semester out of range, an unknown route...) gives the
+    // reason, and the record is unreadable.
+    std::optional<std::string> checkLoaded(SaveData& record) const;
     void DeleteSaveData();
     bool IsSaveExist() const;
     void DefaultStat();

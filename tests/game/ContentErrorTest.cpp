@@ -75,7 +75,9 @@ TEST_F(ContentError, AScriptThatCannotLoadKeepsTheRecordAndOffersTheMainMenu) {
         {3, "English", "TXT/English/COWOK_SEMESTER_3", "too large"},
         {5, "English", "TXT/English/COWOK_SEMESTER_5", "the file is empty"},
         {6, "English", "TXT/English/COWOK_SEMESTER_6", "a row is an object", 1},
-        {1, "../English", "TXT/../English/COWOK_SEMESTER_1", "leaves the asset folder"},
+        // A stored language the game does not speak is played in the chosen one (here none, so
+        // Indonesian, whose script the test folder lacks): no path is built from it.
+        {1, "../English", "TXT/Indonesia/COWOK_SEMESTER_1", "no such file"},
     };
     for (const auto& c : cases) {
         log::Capture capture(log::Level::Info);
