@@ -222,7 +222,12 @@ std::string SaveDataHelper::unreadableKey(int slot) {
     return key;
 }
 
-std::string SaveDataHelper::keepUnreadable(PreferenceStore& prefs, const std::string& text) {
+std::string SaveDataHelper::keepUnreadable(PreferenceStore& prefs, const std::string& text, bool& isNew) {
+    // The same text read again (every visit of the menu reads the record) is kept once.
+    isNew = false;
+    for (int slot = 1; slot <= UNREADABLE_KEPT; ++slot)
+        if (prefs.get(unreadableKey(slot)) == text) return unreadableKey(slot);
+    isNew = true;
     for (int slot = 1; slot <= UNREADABLE_KEPT; ++slot) {
         std::string key = unreadableKey(slot);
         if (auto kept = prefs.get(key); !kept || kept->empty()) {
@@ -256,7 +261,9 @@ SaveDataHelper::LoadResult SaveDataHelper::Load() {
     if (!record) {
         // Never half-applied and never lost: the live record stays, the text is set aside. The
         // log says where and why, never what: the text is the player's.
-        std::string key = keepUnreadable(*prefs, *text);
+        bool isNew = false;
+        std::string key = keepUnreadable(*prefs, *text, isNew);
+        if (isNew) ++setAside_;
         log::error("the stored player record \"", SaveDataName, "\" (", text->size(),
                    " bytes) cannot be read (", why, "); it is kept under \"", key,
                    "\" and the game goes on without it");

@@ -8,6 +8,7 @@
 #include "platform/headless/HeadlessRuntime.h"
 #include "presentation/ContentErrorPanel.h"
 #include "record/SaveDataHelper.h"
+#include "services/RecordSetAsideNote.h"
 #include "tests/record/RecordSamples.h"
 
 namespace tavik {
@@ -78,6 +79,28 @@ TEST_F(StoredRecord, ARunOutOfRangeIsSetAsideAndNotOfferedToContinue) {
     EXPECT_TRUE(capture.contains("Gender is neither COWOK nor CEWEK")) << capture.text();
     EXPECT_FALSE(game->SaveData()->IsSaveExist()) << "a fresh start";
     EXPECT_NE(game->SaveData()->CurrentSaveData.Gender, "X");
+
+    // The player is told, once, in their language.
+    RecordSetAsideNote* note = RecordSetAsideNote::find(rt.world());
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->shown());
+    EXPECT_EQ(note->message(), RecordSetAsideNote::setAsideText(ScreenLanguage::Id::Indonesia));
+    EXPECT_TRUE(rt.world().find("RecordSetAsideNote/Box")->activeInHierarchy());
+    rt.runSeconds(RecordSetAsideNote::SHOW_SECONDS + 1);
+    EXPECT_FALSE(note->shown());
+    EXPECT_FALSE(rt.world().find("RecordSetAsideNote/Box")->activeInHierarchy());
+    // Reading the same text again (the menu again) neither sets it aside twice nor tells again.
+    EXPECT_EQ(game->SaveData()->Load(), SaveDataHelper::LoadResult::Unreadable);
+    rt.runFrames(5);
+    EXPECT_FALSE(rt.memoryPrefs().get("tavik.unreadable.2"));
+    EXPECT_EQ(note->shownCount(), 1);
+    // Another unreadable text is told again, in the chosen language.
+    rt.memoryPrefs().set("lang", "Korea");
+    rt.memoryPrefs().set("tavik", "{broken");
+    EXPECT_EQ(game->SaveData()->Load(), SaveDataHelper::LoadResult::Unreadable);
+    rt.runFrames(2);
+    EXPECT_EQ(note->shownCount(), 2);
+    EXPECT_EQ(note->message(), RecordSetAsideNote::setAsideText(ScreenLanguage::Id::Korea));
 }
 
 } // namespace
