@@ -3,9 +3,11 @@
 #include <string>
 
 #include "core/GameComponents.h"
+#include "core/GameController.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
+#include "services/RecordSetAsideNote.h"
 #include "services/SaveFailureNote.h"
 
 namespace tavik {
@@ -21,6 +23,9 @@ bool bootGame(Runtime& runtime, std::string_view scene) {
     log::info("scene loaded: ", scene);
     // From the first frame on, the player hears of it when their progress cannot be saved.
     SaveFailureNote::watch(runtime.world());
+    // And when their saved run could not be read and was set aside.
+    if (GameController* game = GameController::Instance(); game && game->SaveData())
+        RecordSetAsideNote::watch(runtime.world(), *game->SaveData());
     return true;
 }
 

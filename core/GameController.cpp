@@ -592,10 +592,9 @@ void GameController::StateGameplay_Update() {
         break;
     case STATE_GAMEPLAY_PARSE_SEMESTER: {
         const std::string text = gameplay_loadingHandle[0].value_or(std::string());
-        // An empty script is used up at once; text that is no script at all stops the step as a
-        // missing one does, rather than ending the semester that could not be read.
-        if (!StateGameplay_ParseSemesterScript(text) &&
-            text.find_first_not_of(" \t\r\n") != std::string::npos) {
+        // Text that is no script (an empty file among them) stops the step as a missing one
+        // does, rather than ending the semester that could not be read.
+        if (!StateGameplay_ParseSemesterScript(text)) {
             StateGameplay_ClearLoadingHandle();
             stopOnScriptError();
             break;

@@ -6,7 +6,8 @@
 // - an accepted text gives one row per entry of the list, in order;
 // - a field of the right kind reads as written, an absent or null one as its default; a field of
 //   the wrong kind reads as its default and is reported for its row, and so is an unknown key
-//   and an entry that is not an object (which reads as the default row);
+//   and an entry that is not an object (which reads as the default row; a script refuses the
+//   whole text instead, every such entry reported for its row);
 // - a row with nothing reported is exactly its entry; every problem names the file and a row
 //   of it.
 #include <algorithm>
@@ -19,6 +20,7 @@
 
 #include "platform/Json.h"
 #include "story/ContentProblem.h"
+#include "story/DataRows.h"
 
 namespace tavik::fuzzing {
 
@@ -46,7 +48,8 @@ inline bool ofFieldKind(const json::Value& value, const json::Value& fieldDefaul
 template <typename Row>
 std::string checkDataRows(std::string_view text, std::string_view path,
                           const std::optional<std::vector<Row>>& rows, const ContentProblems& problems,
-                          const std::function<json::Value(const Row&)>& fieldsOf) {
+                          const std::function<json::Value(const Row&)>& fieldsOf,
+                          NonObjectRow nonObjectRow = NonObjectRow::ReadAsDefault) {
     for (const auto& p : problems)
         if (p.path != path) return "a problem names another file: " + escaped(p.text());
 
@@ -59,6 +62,19 @@ std::string checkDataRows(std::string_view text, std::string_view path,
         if (problems.empty()) return "refused without saying why";
         for (const auto& p : problems)
             if (p.row != 0) return "a refused text has a problem of a row: " + escaped(p.text());
+        return {};
+    }
+    if (nonObjectRow == NonObjectRow::Unreadable &&
+        std::any_of(list->begin(), list->end(),
+                    [](const json::Value& entry) { return !entry.is_object(); })) {
+        if (rows) return "accepted a list with an entry that is not an object";
+        for (std::size_t i = 0; i < list->size(); ++i) {
+            const int rowNumber = static_cast<int>(i) + 1;
+            if (!(*list)[i].is_object() &&
+                std::none_of(problems.begin(), problems.end(),
+                             [&](const ContentProblem& p) { return p.row == rowNumber; }))
+                return "row " + std::to_string(rowNumber) + " is no object and was not reported";
+        }
         return {};
     }
     if (!rows) return "refused an object with a \"data\" list";

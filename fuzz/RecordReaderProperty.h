@@ -1,8 +1,9 @@
 #pragma once
 // What the record fuzzer demands of every input, shared with the test that replays its corpus:
 // reading arbitrary text as the stored player record never crashes; a text that is refused
-// leaves the live record as it was and is kept under "tavik.unreadable"; an accepted record
-// meets the record's invariants, and saving it and reading it back gives the same record.
+// leaves the live record as it was and is kept under "tavik.unreadable", and so is a record that
+// cannot be played (SaveDataHelper::checkLoaded); an accepted record meets the record's
+// invariants, and saving it and reading it back gives the same record.
 #include <string>
 #include <string_view>
 
@@ -27,9 +28,12 @@ inline std::string checkRecordText(std::string_view text, bool* accepted = nullp
     live.CurrentSaveData.FlagName = {"Mita"};
     live.CurrentSaveData.FlagValue = {2};
     const SaveData before = live.CurrentSaveData;
+    std::optional<std::string> unplayable;
+    if (record) unplayable = live.checkLoaded(*record);
+    if (accepted) *accepted = record && !unplayable;
     const SaveDataHelper::LoadResult result = live.Load();
 
-    if (!record) {
+    if (!record || unplayable) {
         if (text.empty()) {
             if (result != SaveDataHelper::LoadResult::NothingStored) return "an empty text was not nothing";
         } else {

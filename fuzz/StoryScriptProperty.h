@@ -217,7 +217,8 @@ inline std::string checkStoryScriptText(std::string_view text, StoryCheck* resul
     if (result) *result = check;
     std::optional<std::vector<SemesterItem>> rows;
     if (script) rows = script->data;
-    if (auto broken = checkDataRows<SemesterItem>(text, STORY_SCRIPT_PATH, rows, problems, storyFields);
+    if (auto broken = checkDataRows<SemesterItem>(text, STORY_SCRIPT_PATH, rows, problems, storyFields,
+                                                  NonObjectRow::Unreadable);
         !broken.empty())
         return broken;
     if (!script) return {};

@@ -17,8 +17,12 @@ bool onlyBits(const std::string& text) {
 
 } // namespace
 
-std::vector<std::string> recordInvariantViolations(const SaveData& d,
-                                                   std::span<const StatusRequirementData> bands) {
+bool isRecordLanguage(std::string_view language) {
+    return language == "English" || language == "Indonesia" || language == "Korea";
+}
+
+std::vector<std::string> runInvariantViolations(const SaveData& d,
+                                                std::span<const StatusRequirementData> bands) {
     std::vector<std::string> out;
     if (auto problem = d.invariantProblem()) out.push_back(*problem);
     if (d.Gender != "COWOK" && d.Gender != "CEWEK") out.push_back("Gender is neither COWOK nor CEWEK");
@@ -33,12 +37,20 @@ std::vector<std::string> recordInvariantViolations(const SaveData& d,
                               std::to_string(band.MinMaxValue.y));
         }
     if (d.Day < 1) out.push_back("Day is " + std::to_string(d.Day) + ", below 1");
+    if (d.Day > LAST_DAY_OF_SEMESTER)
+        out.push_back("Day is " + std::to_string(d.Day) + ", past the last day " +
+                      std::to_string(LAST_DAY_OF_SEMESTER));
     if (d.Semester < 1 || d.Semester > 7)
         out.push_back("Semester is " + std::to_string(d.Semester) + ", not 1 to 7");
-    if (d.Language != "English" && d.Language != "Indonesia" && d.Language != "Korea")
-        out.push_back("Language is not English, Indonesia or Korea");
+    if (!isRecordLanguage(d.Language)) out.push_back("Language is not English, Indonesia or Korea");
     if (d.GameOverState < 0 || d.GameOverState > gameOverValue(GAME_OVER::ENDING))
         out.push_back("GameOverState is " + std::to_string(d.GameOverState) + ", no stored result");
+    return out;
+}
+
+std::vector<std::string> recordInvariantViolations(const SaveData& d,
+                                                   std::span<const StatusRequirementData> bands) {
+    std::vector<std::string> out = runInvariantViolations(d, bands);
     const std::pair<const char*, const std::string*> masks[] = {{"lenaEvent", &d.lenaEvent},
                                                                 {"mitaEvent", &d.mitaEvent},
                                                                 {"rikaEvent", &d.rikaEvent},

@@ -1,5 +1,7 @@
 #include "record/SaveData.h"
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
 #include <unordered_map>
 
@@ -334,6 +336,10 @@ std::string SaveData::toJson() const {
     j["lastOpenAds"] = lastOpenAds;
     j["languageDone"] = languageDone;
     j["isLogin"] = isLogin;
+    if (!laterFields.empty())
+        if (auto later = json::Ordered::parse(laterFields, nullptr, false); later.is_object())
+            for (const auto& item : later.items())
+                if (!j.contains(item.key())) j[item.key()] = item.value();
     // Typed text (a name from the keyboard) is not always valid UTF-8; replacing the broken
     // bytes keeps the save working where a throwing dump would lose it.
     return j.dump(-1, ' ', false, json::Ordered::error_handler_t::replace);
@@ -386,6 +392,19 @@ std::optional<SaveData> SaveData::fromJson(std::string_view text, std::string* e
     d.languageDone = r.boolean("languageDone");
     d.isLogin = r.integer("isLogin");
     if (!r.ok()) return fail(r.error());
+    auto known = [](const std::string& key) {
+        return std::any_of(std::begin(FIELD_NAMES), std::end(FIELD_NAMES),
+                           [&](const char* name) { return key == name; });
+    };
+    if (!std::all_of(value->items().begin(), value->items().end(),
+                     [&](const auto& item) { return known(item.key()); })) {
+        // Read again keeping the order they were written in (the text is within the limits).
+        const json::Ordered ordered = json::Ordered::parse(text, nullptr, false);
+        json::Ordered later = json::Ordered::object();
+        for (const auto& item : ordered.items())
+            if (!known(item.key())) later[item.key()] = item.value();
+        d.laterFields = later.dump(-1, ' ', false, json::Ordered::error_handler_t::replace);
+    }
     if (auto problem = d.invariantProblem()) return fail(*problem);
     return d;
 }

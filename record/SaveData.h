@@ -43,10 +43,14 @@ struct SaveData {
     std::string lastOpenAds; // short date text; "000" = never
     bool languageDone = false;
     int isLogin = 0; // 0 never tried, 1 signed in, 2 signed out or failed
+    // The keys of a later version of the game that this one does not know, as the text of a
+    // JSON object ("" when there are none): read with the record and written back after its
+    // fields, so that playing this version between two later ones drops nothing.
+    std::string laterFields;
 
     bool operator==(const SaveData&) const = default;
 
-    // The stored keys, in field order.
+    // The stored keys, in field order (laterFields holds only keys outside them).
     static constexpr int FIELD_COUNT = 29;
     static const char* const FIELD_NAMES[FIELD_COUNT];
 
@@ -74,10 +78,10 @@ struct SaveData {
 
     // ---- stored form ----
 
-    // Compact JSON with all 29 keys in field order.
+    // Compact JSON with all 29 keys in field order, then the keys of laterFields.
     std::string toJson() const;
     // Reads a stored record. Missing keys read as "", 0, false or an empty list (a missing
-    // Stats as five zeros); unknown keys are ignored. Anything else that does not fit the
+    // Stats as five zeros); unknown keys are kept in laterFields. Anything else that does not fit the
     // record (not JSON, not an object, a field of the wrong type, Stats that is not five
     // integers, FlagName and FlagValue of different lengths or with a name twice) gives none
     // and, when error is given, says what was wrong.

@@ -7,6 +7,7 @@
 #include "platform/SceneFields.h"
 #include "platform/Services.h"
 #include "record/Constants.h"
+#include "record/RecordInvariants.h"
 
 namespace tavik {
 
@@ -221,7 +222,12 @@ std::string SaveDataHelper::unreadableKey(int slot) {
     return key;
 }
 
-std::string SaveDataHelper::keepUnreadable(PreferenceStore& prefs, const std::string& text) {
+std::string SaveDataHelper::keepUnreadable(PreferenceStore& prefs, const std::string& text, bool& isNew) {
+    // The same text read again (every visit of the menu reads the record) is kept once.
+    isNew = false;
+    for (int slot = 1; slot <= UNREADABLE_KEPT; ++slot)
+        if (prefs.get(unreadableKey(slot)) == text) return unreadableKey(slot);
+    isNew = true;
     for (int slot = 1; slot <= UNREADABLE_KEPT; ++slot) {
         std::string key = unreadableKey(slot);
         if (auto kept = prefs.get(key); !kept || kept->empty()) {
@@ -247,10 +253,17 @@ SaveDataHelper::LoadResult SaveDataHelper::Load() {
     if (!text || text->empty()) return LoadResult::NothingStored;
     std::string why;
     std::optional<SaveData> record = SaveData::fromJson(*text, &why);
+    if (record)
+        if (auto problem = checkLoaded(*record)) {
+            why = *problem;
+            record.reset();
+        }
     if (!record) {
         // Never half-applied and never lost: the live record stays, the text is set aside. The
         // log says where and why, never what: the text is the player's.
-        std::string key = keepUnreadable(*prefs, *text);
+        bool isNew = false;
+        std::string key = keepUnreadable(*prefs, *text, isNew);
+        if (isNew) ++setAside_;
         log::error("the stored player record \"", SaveDataName, "\" (", text->size(),
                    " bytes) cannot be read (", why, "); it is kept under \"", key,
                    "\" and the game goes on without it");
@@ -258,6 +271,24 @@ SaveDataHelper::LoadResult SaveDataHelper::Load() {
     }
     CurrentSaveData = std::move(*record);
     return LoadResult::Loaded;
+}
+
+std::optional<std::string> SaveDataHelper::checkLoaded(SaveData& record) const {
+    const bool registered = !record.Name.empty() && record.Name != PLACEHOLDER_NAME;
+    if (!isRecordLanguage(record.Language) && (registered || !record.Language.empty())) {
+        // The language is a setting, not the run: the one the player chose last takes its place.
+        const PreferenceStore* prefs = services().prefs;
+        std::string chosen = prefs ? prefs->get(LANGUAGE_KEY).value_or("") : "";
+        if (!isRecordLanguage(chosen)) chosen = "Indonesia";
+        log::warning("the stored player record \"", SaveDataName,
+                     "\" names no language the game speaks; it is played in ", chosen);
+        record.Language = std::move(chosen);
+    }
+    // A record without a registered run is reset by the next new game; only a run is checked.
+    if (!registered) return std::nullopt;
+    std::vector<std::string> broken = runInvariantViolations(record, RequirementData);
+    if (broken.empty()) return std::nullopt;
+    return broken.front();
 }
 
 void SaveDataHelper::DeleteSaveData() {

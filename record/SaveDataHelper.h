@@ -79,7 +79,17 @@ public:
     };
 
     void Save();
+    // Reads the stored record (SaveData::fromJson, then checkLoaded): a text that cannot be read
+    // or a record that cannot be played is unreadable.
     LoadResult Load();
+    // What Load makes of a record read from its text. A Language the game does not speak
+    // becomes the "lang" preference (Indonesian when that is none either); a registered run
+    // that breaks one of the run's invariants (runInvariantViolations, with the band table: a
+    // stat outside its band, a day or semester out of range, an unknown route...) gives the
+    // reason, and the record is unreadable.
+    std::optional<std::string> checkLoaded(SaveData& record) const;
+    // How many stored records Load has set aside, each counted once (the player is told of each).
+    int setAsideCount() const { return setAside_; }
     void DeleteSaveData();
     bool IsSaveExist() const;
     void DefaultStat();
@@ -121,8 +131,9 @@ public:
     void GameWin();
 
 private:
-    // Sets text aside in the first free place (see UNREADABLE_KEPT) and returns its key.
-    static std::string keepUnreadable(PreferenceStore& prefs, const std::string& text);
+    // Sets text aside in the first free place (see UNREADABLE_KEPT) and returns its key; a text
+    // kept already stays where it is (isNew false).
+    static std::string keepUnreadable(PreferenceStore& prefs, const std::string& text, bool& isNew);
     void StatChanged(EStatusType type);
     static void CopySaveData(const SaveData& source, SaveData& target);
     void report(const std::string& key);
@@ -136,6 +147,7 @@ private:
 
     SaveData _previousSaveData; // every field empty, zero or false until the first snapshot
     std::optional<std::string> _personInterest;
+    int setAside_ = 0;
 };
 
 } // namespace tavik

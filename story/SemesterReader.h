@@ -16,9 +16,10 @@ struct SemesterReader {
 
     bool operator==(const SemesterReader&) const = default;
 
-    // Parses a script. None when the text is no script at all (not JSON, not an object, no
-    // "data" list). Rows of the wrong shape (not an object, a field of the wrong type, a key
-    // the row does not know) are read with defaults and reported in problems, tagged with path.
+    // Parses a script. None when the text is no script (not JSON, an empty file among them, not
+    // an object, no "data" list, or a row that is not an object), each reported in problems,
+    // tagged with path. Rows with a field of the wrong type or a key the row does not know are
+    // read with defaults and reported. An empty "data" list is a script without rows.
     static std::optional<SemesterReader> parse(std::string_view text, std::string_view path,
                                                ContentProblems* problems = nullptr);
 };

@@ -65,13 +65,14 @@ public:
     std::string currentScriptPath();
     // The text of the current script; none (reported with its path and the reason) when it is
     // missing, unreadable or its path is unsafe. Remembers the path for the content errors that
-    // follow. An empty text that loads is a script, used up at once.
+    // follow. An empty file is returned as its empty text: the parse finds no script in it.
     std::optional<std::string> StateGameplay_LoadSemesterScript(const ResourceLoader& resources);
     // Why the last StateGameplay_LoadSemesterScript gave none ("no such file"), or why the last
     // StateGameplay_ParseSemesterScript found no script in its text; empty after a load.
     const std::string& scriptLoadError() const { return scriptLoadError_; }
     // Parses www as the working list, replacing the previous one. Problems are logged with
-    // the script's path; text that is no script at all leaves an empty working list (false).
+    // the script's path; text that is no script (SemesterReader::parse) leaves an empty working
+    // list (false). A script whose "data" list is empty is used up at once (true).
     bool StateGameplay_ParseSemesterScript(std::string_view www);
     // Sets the script's path used in content errors (StateGameplay_LoadSemesterScript does it).
     void setScriptPath(std::string path) { scriptPath_ = std::move(path); }

@@ -107,6 +107,10 @@ int runWindow(const AppOptions& options, const char* argv0, std::chrono::steady_
                                    error);
         if (!rt) {
             std::fprintf(stderr, "tavik: %s\n", error.c_str());
+            log::error("the game cannot start: ", error);
+            // A scripted run (tests, tools, benchmarks) has no one to close the box.
+            const bool scripted = options.frames || !options.screenshot.empty() || options.bench > 0;
+            if (!scripted) SdlRuntime::showStartError("Tavik cannot start: " + error);
             return 1;
         }
         log::info("tavik starting: assets ", assets.string(), ", data ", dataDir.string());

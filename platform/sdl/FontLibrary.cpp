@@ -9,8 +9,9 @@ namespace fs = std::filesystem;
 
 namespace tavik {
 
-FontLibrary::FontLibrary(fs::path defaultFace, std::vector<fs::path> fallbacks)
-    : default_(std::move(defaultFace)), fallbacks_(std::move(fallbacks)) {}
+FontLibrary::FontLibrary(fs::path defaultFace, std::vector<fs::path> fallbacks,
+                         std::vector<fs::path> systemFaces)
+    : default_(std::move(defaultFace)), fallbacks_(std::move(fallbacks)), system_(std::move(systemFaces)) {}
 
 FontLibrary::~FontLibrary() {
     // A bold entry may share its sibling's face: close each face once.
@@ -77,11 +78,28 @@ TTF_Font* FontLibrary::face(const fs::path& file, int size, bool bold) {
         if (TTF_Font* f = open(default_, size, bold)) return f;
     for (const fs::path& f : fallbacks_)
         if (TTF_Font* font = open(f, size, bold)) return font;
+    for (const fs::path& f : system_)
+        if (TTF_Font* font = open(f, size, bold)) {
+            if (!toldSystemFace_) {
+                toldSystemFace_ = true;
+                log::error("none of the game's fonts opens (", default_.string(),
+                           "): the text is drawn with the system's ", f.string(),
+                           "; installing the game again brings its own faces back");
+            }
+            return font;
+        }
+    if (!toldNoFace_) {
+        toldNoFace_ = true;
+        log::error("no font opens, neither the game's (", default_.string(),
+                   ") nor one of the system's: no text can be drawn");
+    }
     return nullptr;
 }
 
 TTF_Font* FontLibrary::fallback(std::uint32_t cp, int size, bool bold) {
     for (const fs::path& f : fallbacks_)
+        if (TTF_Font* font = open(f, size, bold); font && TTF_GlyphIsProvided32(font, cp)) return font;
+    for (const fs::path& f : system_)
         if (TTF_Font* font = open(f, size, bold); font && TTF_GlyphIsProvided32(font, cp)) return font;
     return nullptr;
 }

@@ -31,6 +31,7 @@
 #include "platform/sdl/SdlPointer.h"
 #include "platform/sdl/SdlTextureCache.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/SystemFonts.h"
 #include "platform/sdl/TextRenderer.h"
 #include "platform/sdl/TtfTextMeasure.h"
 
@@ -172,8 +173,15 @@ std::unique_ptr<SdlRuntime> SdlRuntime::open(SdlOptions o, std::string& error) {
     p->resources.setRoot(o.assetRoot);
     std::vector<fs::path> fallbacks = o.fallbackFonts;
     if (fallbacks.empty()) fallbacks = {o.assetRoot / "Fonts" / "hangul.ttf"};
-    p->fonts = std::make_unique<FontLibrary>(orDefault(o.defaultFont, o.assetRoot / "Fonts" / "main.ttf"),
-                                             fallbacks);
+    p->fonts = std::make_unique<FontLibrary>(
+        orDefault(o.defaultFont, o.assetRoot / "Fonts" / "main.ttf"), fallbacks,
+        o.systemFonts ? *o.systemFonts : SystemFonts::present(SystemFonts::knownPlaces()));
+    if (!p->fonts->face({}, FontLibrary::pixelSize(36), false)) {
+        // Every screen would be wordless, the error panels too: better not to start at all.
+        error = "no font can be opened: the game's own (" + p->fonts->defaultFace().string() +
+                ") cannot be read and the system has none of its usual faces. Install the game again.";
+        return nullptr;
+    }
     p->measure = std::make_unique<TtfTextMeasure>(*p->fonts);
     fs::path dataDir = o.dataDir.empty() ? defaultDataDir() : o.dataDir;
     if (dataDir.empty()) dataDir = fs::temp_directory_path() / "tavik";
@@ -195,7 +203,9 @@ std::unique_ptr<SdlRuntime> SdlRuntime::open(SdlOptions o, std::string& error) {
     parts.clipboard = &p->clipboard;
     parts.textMeasure = p->measure.get();
     parts.seed = o.seed;
-    log::info("window ", o.windowWidth, "x", o.windowHeight, ", renderer ", p->window->rendererName(),
+    int shownWidth = 0, shownHeight = 0;
+    SDL_GetWindowSize(p->window->window(), &shownWidth, &shownHeight);
+    log::info("window ", shownWidth, "x", shownHeight, ", renderer ", p->window->rendererName(),
               p->window->software() ? " (software)" : "");
     return std::unique_ptr<SdlRuntime>(new SdlRuntime(std::move(p)));
 }
@@ -228,6 +238,12 @@ SdlRuntime::SdlRuntime(std::unique_ptr<detail::SdlPlatform> p)
 SdlRuntime::~SdlRuntime() {
     SDL_SetEventFilter(nullptr, nullptr);
     if (loop_->textInputOn) SDL_StopTextInput();
+}
+
+void SdlRuntime::showStartError(const std::string& message) {
+    // The system's own message box: it draws with the system's fonts, whatever is broken in ours.
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tavik", message.c_str(), nullptr) != 0)
+        log::warning("cannot show the message box: ", SDL_GetError());
 }
 
 void SdlRuntime::flushPreferences() {

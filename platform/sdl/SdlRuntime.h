@@ -48,9 +48,12 @@ struct SdlOptions {
     RendererKind renderer = RendererKind::Automatic;
     std::filesystem::path defaultFont{};                // empty: Fonts/main.ttf of the assets
     std::vector<std::filesystem::path> fallbackFonts{}; // empty: Fonts/hangul.ttf of the assets
-    GamesService* games = nullptr;                      // null: the in-process stand-in (a desktop has none)
-    AdvertService* adverts = nullptr;                   // null: the in-process stand-in (a desktop has none)
-    ShareSheet* share = nullptr; // null: the recording stand-in (the game brings its own)
+    // The system's faces, the last resort when none of the game's opens; none: those of
+    // SystemFonts::knownPlaces() that are there.
+    std::optional<std::vector<std::filesystem::path>> systemFonts{};
+    GamesService* games = nullptr;    // null: the in-process stand-in (a desktop has none)
+    AdvertService* adverts = nullptr; // null: the in-process stand-in (a desktop has none)
+    ShareSheet* share = nullptr;      // null: the recording stand-in (the game brings its own)
 };
 
 namespace detail {
@@ -62,8 +65,11 @@ struct SdlPlatformHolder {
 
 class SdlRuntime : private detail::SdlPlatformHolder, public Runtime, public ScreenCapture {
 public:
-    // Null and the reason when there is no display or renderer.
+    // Null and the reason when there is no display or renderer, or no font at all to draw text.
     static std::unique_ptr<SdlRuntime> open(SdlOptions options, std::string& error);
+    // Tells the player why the game cannot start, in a message box of the system (a player who
+    // started it from the desktop sees no terminal); waits until it is closed.
+    static void showStartError(const std::string& message);
     ~SdlRuntime() override;
 
     // The frame loop: until the game quits or the window closes, or after maxFrames frames

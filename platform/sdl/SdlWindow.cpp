@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlWindow.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 
@@ -8,6 +9,9 @@
 namespace tavik {
 
 namespace {
+constexpr int MIN_WIDTH = 90;
+constexpr int MIN_HEIGHT = 160;
+
 // Whether the system has a graphics device at all. Without one an "accelerated" OpenGL
 // renderer is a software rasteriser (Mesa's llvmpipe) that costs a hundred megabytes and a
 // slow start for what SDL's own software renderer does lighter.
@@ -35,8 +39,30 @@ bool rasterisesInSoftware(SDL_Renderer* renderer) {
 }
 } // namespace
 
-std::unique_ptr<SdlWindow> SdlWindow::open(const SdlWindowOptions& o, std::string& error) {
+SdlWindow::Size SdlWindow::fitToArea(Size wanted, Size area) {
+    if (area.width <= 0 || area.height <= 0) return wanted;
+    if (wanted.width <= area.width && wanted.height <= area.height) return wanted;
+    const double scale = std::min(static_cast<double>(area.width) / wanted.width,
+                                  static_cast<double>(area.height) / wanted.height);
+    return {std::max(MIN_WIDTH, static_cast<int>(wanted.width * scale)),
+            std::max(MIN_HEIGHT, static_cast<int>(wanted.height * scale))};
+}
+
+std::unique_ptr<SdlWindow> SdlWindow::open(const SdlWindowOptions& asked, std::string& error) {
     std::unique_ptr<SdlWindow> w(new SdlWindow());
+    SdlWindowOptions o = asked;
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+        // A window larger than the screen is never seen whole and costs its pixels all the same
+        // (16384x16384 is a gigabyte of frame buffers).
+        const Size fitted = fitToArea({o.width, o.height}, {usable.w, usable.h});
+        if (fitted != Size{o.width, o.height}) {
+            log::warning("a window of ", o.width, "x", o.height, " is larger than the display's ", usable.w,
+                         "x", usable.h, ": it opens at ", fitted.width, "x", fitted.height);
+            o.width = fitted.width;
+            o.height = fitted.height;
+        }
+    }
     RendererKind kind = o.renderer;
     if (kind == RendererKind::Automatic && !hasGraphicsDevice()) {
         log::info("no graphics device: drawing in software");
@@ -57,7 +83,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const SdlWindowOptions& o, std::strin
         error = std::string("cannot open the window: ") + SDL_GetError();
         return nullptr;
     }
-    SDL_SetWindowMinimumSize(w->window_, 90, 160);
+    SDL_SetWindowMinimumSize(w->window_, MIN_WIDTH, MIN_HEIGHT);
     if (kind != RendererKind::Software) {
         w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED);
         if (!w->renderer_) {

@@ -22,8 +22,16 @@ struct SdlWindowOptions {
 
 class SdlWindow {
 public:
-    // Null and the reason when there is no display or no renderer at all.
+    // Null and the reason when there is no display or no renderer at all. A window asked larger
+    // than the display's usable area opens at the largest size of the same shape that fits it.
     static std::unique_ptr<SdlWindow> open(const SdlWindowOptions& options, std::string& error);
+    // width x height scaled down, keeping its shape, to fit within area (its own size when it
+    // fits, or when the area is unknown: 0 or less); never below the window's 90x160 minimum.
+    struct Size {
+        int width = 0, height = 0;
+        bool operator==(const Size&) const = default;
+    };
+    static Size fitToArea(Size wanted, Size area);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;

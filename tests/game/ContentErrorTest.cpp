@@ -27,10 +27,13 @@ protected:
         fs::remove_all(root);
         fs::copy(TAVIK_TEST_DATA, root, fs::copy_options::recursive);
         // Semester 2 has no script; semester 3's is over the size a text asset may have;
-        // semester 4's is empty.
+        // semester 4's is an empty list; semester 5's is an empty file; semester 6's rows are
+        // not objects.
         std::ofstream(root / "TXT/English/COWOK_SEMESTER_3.json").put('{');
         fs::resize_file(root / "TXT/English/COWOK_SEMESTER_3.json", 17u << 20);
-        std::ofstream(root / "TXT/English/COWOK_SEMESTER_4.json");
+        std::ofstream(root / "TXT/English/COWOK_SEMESTER_4.json") << R"({"data":[]})";
+        std::ofstream(root / "TXT/English/COWOK_SEMESTER_5.json");
+        std::ofstream(root / "TXT/English/COWOK_SEMESTER_6.json") << R"({"data":["9.000001",[]]})";
     }
     void TearDown() override {
         log::setStderr(true);
@@ -65,11 +68,16 @@ TEST_F(ContentError, AScriptThatCannotLoadKeepsTheRecordAndOffersTheMainMenu) {
         const char* language;
         const char* path;
         const char* reason;
+        int row = 0; // of the content error in the log
     };
     const Case cases[] = {
         {2, "English", "TXT/English/COWOK_SEMESTER_2", "no such file"},
         {3, "English", "TXT/English/COWOK_SEMESTER_3", "too large"},
-        {1, "../English", "TXT/../English/COWOK_SEMESTER_1", "leaves the asset folder"},
+        {5, "English", "TXT/English/COWOK_SEMESTER_5", "the file is empty"},
+        {6, "English", "TXT/English/COWOK_SEMESTER_6", "a row is an object", 1},
+        // A stored language the game does not speak is played in the chosen one (here none, so
+        // Indonesian, whose script the test folder lacks): no path is built from it.
+        {1, "../English", "TXT/Indonesia/COWOK_SEMESTER_1", "no such file"},
     };
     for (const auto& c : cases) {
         log::Capture capture(log::Level::Info);
@@ -86,7 +94,8 @@ TEST_F(ContentError, AScriptThatCannotLoadKeepsTheRecordAndOffersTheMainMenu) {
         EXPECT_EQ(game->SaveData()->CurrentSaveData, live) << c.path;
         EXPECT_EQ(game->stateManager_currentState, GC::STATE_GAMEPLAY) << "the run is not carried on";
         EXPECT_EQ(capture.text().find("ended"), std::string::npos) << capture.text();
-        EXPECT_TRUE(capture.contains(std::string(c.path) + ":0:")) << capture.text();
+        EXPECT_TRUE(capture.contains(std::string(c.path) + ":" + std::to_string(c.row) + ":"))
+            << capture.text();
         EXPECT_TRUE(capture.contains(c.reason)) << capture.text();
         const std::string& message = ContentErrorPanel::find(rt.world())->message();
         EXPECT_NE(message.find(c.path), std::string::npos) << message;
@@ -112,7 +121,7 @@ TEST_F(ContentError, TheBackKeyAlsoLeadsToTheMainMenu) {
     EXPECT_TRUE(rt.runUntil([&] { return game->stateManager_currentState == GC::STATE_MAINMENU; }, 600));
 }
 
-TEST_F(ContentError, AnEmptyScriptThatLoadsIsUsedUp) {
+TEST_F(ContentError, AScriptWithAnEmptyListIsUsedUp) {
     log::Capture capture(log::Level::Info);
     HeadlessRuntime rt({.assetRoot = root});
     continueRun(rt, 4, "English");

@@ -22,9 +22,10 @@ using GC = GameController;
 SaveData storedRecord() {
     auto text = services().prefs->get(SaveDataHelper::SaveDataName);
     EXPECT_TRUE(text.has_value());
-    SaveDataHelper reader;
-    reader.Load();
-    return reader.CurrentSaveData;
+    // The stored text as it is: these records are written off the path of a real run.
+    auto read = SaveData::fromJson(text.value_or(""));
+    EXPECT_TRUE(read.has_value());
+    return read.value_or(SaveData{});
 }
 
 TEST_F(GameFlow, NewGameResetsBacksUpAndSavesThenGoesToRegistration) {
@@ -56,6 +57,8 @@ TEST_F(GameFlow, NewGameResetsBacksUpAndSavesThenGoesToRegistration) {
 TEST_F(GameFlow, ContinueStoresTheRaisedOpenCountBeforeTheRecordIsReadBack) {
     SaveData& d = record().CurrentSaveData;
     d.Name = "Budi";
+    d.Gender = "COWOK";
+    d.Language = "English";
     d.Semester = 3;
     d.Day = 12;
     d.CurrentEventID = "12.000001";
@@ -171,6 +174,7 @@ TEST_F(GameFlow, GameplayTakesTheDevelopersSemester) {
     d.Gender = "COWOK";
     d.Name = "Budi";
     d.Semester = 1;
+    d.Day = 1;
     d.cheatSemester = 2;
     d.CurrentEventID = "1.000001";
     record().Save();

@@ -120,7 +120,7 @@ TEST_F(Menus, TheStatusPageShowsTheSavedRunAndGoesOnIntoIt) {
         d.Gender = "CEWEK";
         d.Semester = 7;
         d.Day = 3;
-        d.Stats = {140, -20, 75, 50, 100}; // out of their bands: the bars are clamped
+        d.Stats = {100, 0, 75, 50, 100}; // the ends of their bands
         d.CurrentEventID = "1.000000";
     });
     boot();
@@ -139,7 +139,7 @@ TEST_F(Menus, TheStatusPageShowsTheSavedRunAndGoesOnIntoIt) {
     EXPECT_FLOAT_EQ(fill("Kes"), 1.0f);
     EXPECT_FLOAT_EQ(fill("Mod"), 0.0f);
     EXPECT_FLOAT_EQ(fill("Aka"), 0.75f);
-    EXPECT_EQ(text(at(page + "Bars/Bar_Kes/Value")), "140/100") << "the number says what is stored";
+    EXPECT_EQ(text(at(page + "Bars/Bar_Kes/Value")), "100/100") << "the number says what is stored";
     // The back key closes the page; Continue and Go start play from the saved event.
     rt->back();
     rt->runSeconds(1.6);

@@ -45,9 +45,13 @@ protected:
         // The loading screen fades out over the menu's first frames; taps wait for it to go.
         ASSERT_TRUE(rt->runUntil([&] { return !game->loadingRoot()->activeInHierarchy(); }, 600));
     }
-    // A stored record that has chosen its language, so the menu scrolls at once.
+    // A stored record that has chosen its language, so the menu scrolls at once; its run is
+    // where a new game leaves it.
     void storeRecord(const std::function<void(SaveData&)>& edit) {
         SaveData d;
+        d.Gender = "COWOK";
+        d.Day = 1;
+        d.Semester = 1;
         d.Language = "English";
         d.languageDone = true;
         edit(d);

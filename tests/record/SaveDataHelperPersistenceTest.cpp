@@ -87,6 +87,7 @@ TEST_F(SaveDataHelperPersistence, AnUnreadableRecordIsKeptAsideAndNeverHalfAppli
     };
     for (const auto& [text, reason] : cases) {
         SaveDataHelper live;
+        live.CurrentSaveData = testing::typicalRecord();
         live.CurrentSaveData.Name = "Sari";
         live.CurrentSaveData.Language = "English";
         const SaveData before = live.CurrentSaveData;

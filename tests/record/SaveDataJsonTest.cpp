@@ -74,14 +74,19 @@ TEST(SaveDataJson, StoredKeysFollowFieldOrderAndTypes) {
     EXPECT_EQ(empty["FlagName"], json::Ordered::array());
 }
 
-TEST(SaveDataJson, MissingKeysReadAsDefaultsAndUnknownKeysAreIgnored) {
+TEST(SaveDataJson, MissingKeysReadAsDefaultsAndUnknownKeysAreKept) {
     auto d = SaveData::fromJson(R"({"Name":"Ani","Name2":5,"Language":null,"Day":3,"FlagName":null})");
     ASSERT_TRUE(d);
     SaveData expected;
     expected.Name = "Ani";
     expected.Day = 3;
+    expected.laterFields = R"({"Name2":5})";
     EXPECT_EQ(*d, expected);
     EXPECT_EQ(d->Stats, std::vector<int>(5, 0));
+    // Written back after the record's own fields.
+    const std::string written = d->toJson();
+    EXPECT_EQ(written.substr(written.size() - 10), R"("Name2":5})") << written;
+    EXPECT_EQ(SaveData::fromJson(written), d);
 }
 
 TEST(SaveDataJson, UnreadableTextsSayWhatIsWrong) {

@@ -82,7 +82,11 @@ TEST(SemesterReader, BrokenRowsAreReportedWithTheirRow) {
         {R"({"data":[{"EventId":"1.1"}]})", true, {"P", 1, "unknown field EventId"}},
         {R"({"data":[{"KES_1":"5"}]})", true, {"P", 1, "field KES_1 is not an integer"}},
         {R"({"data":[{"Multibranch":"yes"}]})", true, {"P", 1, "field Multibranch is not a boolean"}},
-        {R"({"data":[[]]})", true, {"P", 1, "a row is an object"}},
+        // A row that is not an object makes the script unreadable: there is no event to play.
+        {R"({"data":[{"EventID":"1.1"},[]]})", false, {"P", 2, "a row is an object"}},
+        {R"({"data":["1.1"]})", false, {"P", 1, "a row is an object"}},
+        {"", false, {"P", 0, "the file is empty"}},
+        {" \r\n", false, {"P", 0, "the file is empty"}},
         {R"({"rows":[]})", false, {"P", 0, "a script is an object with a \"data\" list"}},
         {R"([1,2])", false, {"P", 0, "a script is an object with a \"data\" list"}},
     };
@@ -93,6 +97,10 @@ TEST(SemesterReader, BrokenRowsAreReportedWithTheirRow) {
         ASSERT_EQ(problems.size(), 1u) << c.text;
         EXPECT_EQ(problems[0], c.problem) << c.text;
     }
+    // An empty list is a script, one without rows.
+    auto empty = SemesterReader::parse(R"({"data":[]})", "P");
+    ASSERT_TRUE(empty);
+    EXPECT_TRUE(empty->data.empty());
     ContentProblems problems;
     EXPECT_FALSE(SemesterReader::parse("{oops", "P", &problems));
     ASSERT_EQ(problems.size(), 1u);

@@ -1,0 +1,103 @@
+#include "services/RecordSetAsideNote.h"
+
+#include "platform/AssetLibrary.h"
+#include "platform/Canvas.h"
+#include "platform/FrameClock.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Log.h"
+#include "platform/Node.h"
+#include "platform/ResourceLoader.h"
+#include "platform/Services.h"
+#include "platform/World.h"
+#include "services/OverlayParts.h"
+
+namespace tavik {
+
+using L = ScreenLanguage;
+
+namespace {
+
+constexpr float kBoxWidth = 1040;
+constexpr float kBoxHeight = 250;
+constexpr float kBoxTop = 30;
+
+constexpr Color kBox{0.12f, 0.09f, 0.10f, 0.92f};
+constexpr Color kText{1.0f, 0.96f, 0.89f, 1.0f};
+
+// The face of the game's screens for the language (Hangul for Korean), when it is packaged.
+FontPtr faceFor(std::optional<L::Id> language) {
+    const Services& s = services();
+    const char* path = language == L::Id::Korea ? "Fonts/hangul" : "Fonts/main";
+    if (!s.assets || !s.resources || !s.resources->find(path, {".ttf", ".otf"})) return nullptr;
+    return s.assets->font(path);
+}
+
+double now() {
+    const FrameClock* clock = services().clock;
+    return clock ? clock->time : 0;
+}
+
+} // namespace
+
+std::string RecordSetAsideNote::setAsideText(std::optional<L::Id> language) {
+    return L::pick(language.value_or(L::Id::Indonesia),
+                   "Your saved game could not be read, so a new one starts. The old save is kept on "
+                   "this device.",
+                   "Simpanan permainan kamu tidak bisa dibaca, jadi permainan baru dimulai. Simpanan "
+                   "lama tetap ada di perangkat ini.",
+                   "저장된 게임을 읽을 수 없어 새 게임으로 시작합니다. 이전 저장은 이 기기에 "
+                   "남아 있습니다.");
+}
+
+RecordSetAsideNote* RecordSetAsideNote::find(World& world) {
+    for (Node* root : world.roots())
+        if (!root->destroyPending() && root->name() == ROOT_NAME)
+            if (auto* note = root->getComponent<RecordSetAsideNote>()) return note;
+    return nullptr;
+}
+
+RecordSetAsideNote& RecordSetAsideNote::watch(World& world, SaveDataHelper& holder) {
+    if (RecordSetAsideNote* existing = find(world)) return *existing;
+    Node& root = world.createNode({.name = std::string(ROOT_NAME)});
+    root.addComponent<Canvas>().setSortOrder(SORT_ORDER);
+    root.markSurvive();
+    Node& box = overlay::child(
+        root, "Box", overlay::rectAt({0.5f, 1}, {0, -kBoxTop}, {kBoxWidth, kBoxHeight}, {0.5f, 1}), false);
+    overlay::image(box, kBox).setRaycastTarget(false); // the note never takes a press meant for the game
+    Label& message = overlay::label(box, "Message", overlay::stretched({40, 20}), "", 36, nullptr, kText);
+    message.setAlignment(TextAlign::Center, TextVAlign::Middle);
+    RecordSetAsideNote& note = root.addComponent<RecordSetAsideNote>();
+    note.box_ = box.handle();
+    note.holder_ = CompRef<SaveDataHelper>::of(holder);
+    // A record set aside before the watcher began (the first scene's holder reads it at once) is
+    // told on the first frame as well.
+    note.told_ = 0;
+    return note;
+}
+
+void RecordSetAsideNote::tick() {
+    const SaveDataHelper* holder = holder_.get();
+    if (holder && holder->setAsideCount() > told_) {
+        told_ = holder->setAsideCount();
+        Node* box = world().get(box_);
+        if (!box) return;
+        const std::optional<L::Id> language = L::parse(L::stored());
+        message_ = setAsideText(language);
+        if (Node* text = box->find("Message"))
+            if (Label* label = text->getComponent<Label>()) {
+                label->setText(message_);
+                if (FontPtr face = faceFor(language)) label->setFont(face);
+            }
+        box->setActive(true);
+        shown_ = true;
+        ++shownCount_;
+        hideAt_ = now() + SHOW_SECONDS;
+        log::info("record note: ", message_);
+    } else if (shown_ && now() >= hideAt_) {
+        if (Node* box = world().get(box_)) box->setActive(false);
+        shown_ = false;
+    }
+}
+
+} // namespace tavik
