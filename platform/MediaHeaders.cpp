@@ -108,6 +108,7 @@ std::optional<SoundInfo> wavInfo(Source& in) {
             if (!format || byteRate == 0 || !soundFormatOk(info)) return std::nullopt;
             const std::uint64_t there = in.size() - std::min(in.size(), pos + 8);
             info.length = double(std::min<std::uint64_t>(size, there)) / double(byteRate);
+            info.cutShort = size > there;
             return info;
         }
         pos += 8 + std::uint64_t(size) + (size & 1);

@@ -18,6 +18,7 @@ struct SoundInfo {
     double length = 0;
     int sampleRate = 0;
     int channels = 0;
+    bool cutShort = false; // a WAV whose data chunk runs past the end of the file
 };
 
 // The largest picture the game draws, a side: a background of 16000 x 16000 pixels would take

@@ -21,6 +21,10 @@ harnesses=(
   "banner_table_fuzzer banner_table"
   "scene_file_fuzzer scene_file"
   "localization_table_fuzzer localization_table"
+  "media_headers_fuzzer media_headers"
+  "sprite_atlas_fuzzer sprite_atlas"
+  "font_material_fuzzer font_material"
+  "achievement_ids_fuzzer achievement_ids"
 )
 for entry in "${harnesses[@]}"; do
   read -r harness corpus <<<"$entry"

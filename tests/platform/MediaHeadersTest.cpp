@@ -81,6 +81,7 @@ TEST(MediaHeaders, SoundsWithoutARateOrAChannelAreRefused) {
         EXPECT_NEAR(info->length, c.length, 1e-9) << c.what;
         EXPECT_GT(info->channels, 0) << c.what;
         EXPECT_GT(info->sampleRate, 0) << c.what;
+        EXPECT_EQ(info->cutShort, c.length == 0.25) << c.what;
         // The file reader reads the same.
         const auto file = std::filesystem::path(TAVIK_BINARY_DIR) / "media_headers_case";
         std::ofstream(file, std::ios::binary) << c.bytes;
