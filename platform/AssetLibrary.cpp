@@ -38,7 +38,7 @@ TexturePtr AssetLibrary::texture(std::string_view path) {
     }
     if (auto problem = pictureSizeProblem(*size); !problem.empty()) {
         // Refused before any backend decodes it: shown as a missing picture, with its reason.
-        log::contentError(file->string(), 0, problem);
+        log::contentError(std::string(path) + ".png", 0, problem);
         return nullptr;
     }
     auto t = std::make_shared<Texture>(Texture{std::string(path), *file, size->width, size->height, nullptr});
