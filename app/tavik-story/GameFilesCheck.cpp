@@ -1,6 +1,7 @@
 #include "GameFilesCheck.h"
 
 #include <algorithm>
+#include <charconv>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -46,9 +47,11 @@ void readerErrors(std::string_view path, ContentProblems& out, const std::functi
         if (!message.starts_with(prefix)) continue;
         // "PATH:ROW: message"
         const std::size_t colon = message.find(": ", prefix.size());
-        if (colon == std::string::npos) continue;
-        out.push_back({std::string(path), std::stoi(message.substr(prefix.size(), colon - prefix.size())),
-                       message.substr(colon + 2)});
+        int row = 0;
+        if (colon == std::string::npos ||
+            std::from_chars(message.data() + prefix.size(), message.data() + colon, row).ec != std::errc())
+            continue;
+        out.push_back({std::string(path), row, message.substr(colon + 2)});
     }
 }
 
