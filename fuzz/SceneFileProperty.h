@@ -11,7 +11,11 @@
 //   roots in file order with their names, under them the children in order with their names
 //   and active flags, every rect finite (layout cannot place a node at infinity), on every node
 //   the file's components by type, none of them created; and destroying it leaves the world as
-//   it was.
+//   it was;
+// - the scene's runtime parts (the platform's own component types; the game's are taken out,
+//   with the scene refused and not ticked when what is left needs them) load active and tick
+//   for a few frames and one long one, and end: a number from the file that drives a loop
+//   (a particle rate, an animation's length or speed) cannot make a frame endless.
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -19,12 +23,14 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/GameComponents.h"
 #include "fuzz/DataRowsProperty.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Json.h"
 #include "platform/Node.h"
+#include "platform/PlatformComponents.h"
 #include "platform/SceneLoader.h"
 #include "platform/World.h"
 #include "platform/headless/HeadlessRuntime.h"
@@ -41,6 +47,9 @@ public:
         registerGameComponents(ComponentRegistry::global());
         runtime_ =
             std::make_unique<HeadlessRuntime>(HeadlessOptions{.assetRoot = assets, .dataDir = dataDir_});
+        ComponentRegistry platform;
+        registerPlatformComponents(platform);
+        platformTypes_ = platform.names();
     }
     ~SceneFileEnv() {
         runtime_.reset();
@@ -55,6 +64,18 @@ public:
         return SceneLoader(runtime_->world(), runtime_->assets(), ComponentRegistry::global());
     }
     int nextSceneId() { return sceneId_++; }
+    // Whole frames of the runtime (tasks, ticks, animators, particles), then one of a minute.
+    void tick(int frames) {
+        runtime_->runFrames(frames);
+        runtime_->world().advance(60.0);
+        runtime_->world().endFrame();
+    }
+    // The platform's own component types: what a scene's runtime parts are built of.
+    bool isPlatformType(const std::string& name) const {
+        for (const auto& n : platformTypes_)
+            if (n == name) return true;
+        return false;
+    }
 
 private:
     static std::filesystem::path makeDataDir() {
@@ -65,12 +86,14 @@ private:
     }
     std::filesystem::path dataDir_;
     std::unique_ptr<HeadlessRuntime> runtime_;
+    std::vector<std::string> platformTypes_;
     int sceneId_ = 1000; // far above the scene manager's own numbers
 };
 
 struct SceneFileCheck {
     bool accepted = false;
     std::size_t nodes = 0;
+    bool ticked = false; // its runtime parts loaded active and ran
 };
 
 namespace detail {
@@ -108,6 +131,19 @@ inline std::string nodeProblem(const Node& node, const json::Value& def, bool fo
         if (auto broken = nodeProblem(*node.children()[i], childDefs[i], false, count); !broken.empty())
             return broken;
     return {};
+}
+
+// The scene with only the platform's components on its nodes.
+inline void keepPlatformComponents(json::Value& node, const SceneFileEnv& env) {
+    if (auto components = node.find("components"); components != node.end()) {
+        json::Value kept = json::Value::array();
+        for (auto& c : *components)
+            if (env.isPlatformType(c.at("type").get<std::string>())) kept.push_back(c);
+        *components = std::move(kept);
+    }
+    if (auto children = node.find("children"); children != node.end())
+        for (auto& child : *children)
+            keepPlatformComponents(child, env);
 }
 
 } // namespace detail
@@ -176,7 +212,22 @@ inline std::string checkSceneFileText(SceneFileEnv& env, std::string_view text,
         if (Node* root = world.get(handle)) world.destroy(*root);
     world.endFrame();
     if (!broken.empty()) return broken;
-    return unchanged("destroying the loaded scene");
+    if (auto gone = unchanged("destroying the loaded scene"); !gone.empty()) return gone;
+
+    // The runtime parts, active and ticked: a hang here is the fuzzer's timeout.
+    auto runtimeDoc = json::parse(text);
+    for (auto& root : runtimeDoc->at("nodes"))
+        detail::keepPlatformComponents(root, env);
+    const std::string runtimeText = runtimeDoc->dump(-1, ' ', false, json::Value::error_handler_t::replace);
+    const SceneLoader::Result ticked = env.loader().build(SCENE_FILE_NAME, runtimeText, env.nextSceneId());
+    if (!ticked.ok) return {}; // it needs a component of the game's
+    env.tick(3);
+    check.ticked = true;
+    if (result) *result = check;
+    for (const NodeHandle& handle : ticked.roots)
+        if (Node* root = world.get(handle)) world.destroy(*root);
+    world.endFrame();
+    return unchanged("destroying the ticked scene");
 }
 
 } // namespace tavik::fuzzing

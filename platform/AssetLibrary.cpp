@@ -1,7 +1,7 @@
 #include "platform/AssetLibrary.h"
 
 #include "platform/AssetPath.h"
-#include "platform/Json.h"
+#include "platform/AssetTexts.h"
 #include "platform/Log.h"
 #include "platform/MediaHeaders.h"
 
@@ -22,16 +22,6 @@ std::string lastSegment(std::string_view path) {
     auto slash = path.rfind('/');
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
-bool readColor(const json::Value& v, Color& out) {
-    if (!v.is_array() || (v.size() != 3 && v.size() != 4)) return false;
-    float c[4] = {1, 1, 1, 1};
-    for (std::size_t i = 0; i < v.size(); ++i) {
-        if (!v[i].is_number()) return false;
-        c[i] = v[i].get<float>();
-    }
-    out = Color{c[0], c[1], c[2], c[3]};
-    return true;
-}
 } // namespace
 
 TexturePtr AssetLibrary::texture(std::string_view path) {
@@ -44,6 +34,11 @@ TexturePtr AssetLibrary::texture(std::string_view path) {
     auto size = readPngSize(*file);
     if (!size) {
         log::error("picture \"", path, "\" is not a PNG file");
+        return nullptr;
+    }
+    if (auto problem = pictureSizeProblem(*size); !problem.empty()) {
+        // Refused before any backend decodes it: shown as a missing picture, with its reason.
+        log::contentError(std::string(path) + ".png", 0, problem);
         return nullptr;
     }
     auto t = std::make_shared<Texture>(Texture{std::string(path), *file, size->width, size->height, nullptr});
@@ -89,27 +84,17 @@ SpriteAtlasPtr AssetLibrary::atlas(std::string_view path) {
         if (!t) return nullptr;
         text = *t;
     }
-    std::string err;
-    auto value = json::parse(text, &err);
-    if (!value || !value->is_object() || !(*value)["sprites"].is_object()) {
-        log::contentError(file->string(), 0,
-                          "not a sprite atlas: " + (err.empty() ? "no \"sprites\" object" : err));
+    std::string error;
+    auto rects = readSpriteAtlasRects(text, tex->width, tex->height, &error);
+    if (!rects) {
+        log::contentError(file->string(), 0, error);
         return nullptr;
     }
     auto atlasValue = std::make_shared<SpriteAtlas>();
     atlasValue->path = std::string(path);
     atlasValue->texture = tex;
-    for (auto& [name, r] : (*value)["sprites"].items()) {
-        if (!r.is_array() || r.size() != 4 || !r[0].is_number() || !r[1].is_number() || !r[2].is_number() ||
-            !r[3].is_number()) {
-            log::contentError(file->string(), 0, "sprite \"" + name + "\" needs [x, y, width, height]");
-            return nullptr;
-        }
-        atlasValue->sprites.emplace(
-            name, std::make_shared<Sprite>(Sprite{
-                      name, tex,
-                      RectF{r[0].get<float>(), r[1].get<float>(), r[2].get<float>(), r[3].get<float>()}}));
-    }
+    for (const auto& [name, rect] : *rects)
+        atlasValue->sprites.emplace(name, std::make_shared<Sprite>(Sprite{name, tex, rect}));
     atlases_.emplace(std::string(path), atlasValue);
     return atlasValue;
 }
@@ -159,25 +144,14 @@ MaterialPtr AssetLibrary::material(std::string_view path) {
     }
     auto text = loader_->loadText(path);
     if (!text) return nullptr;
-    std::string err;
-    auto value = json::parse(*text, &err);
-    if (!value || !value->is_object()) {
-        log::contentError(std::string(path) + ".json", 0, "not a font material: " + err);
+    std::string error;
+    auto read = readFontMaterial(*text, &error);
+    if (!read) {
+        log::contentError(std::string(path) + ".json", 0, error);
         return nullptr;
     }
-    auto m = std::make_shared<Material>();
+    auto m = std::make_shared<Material>(std::move(*read));
     m->path = std::string(path);
-    bool ok = true;
-    if (value->contains("color")) ok &= readColor((*value)["color"], m->color);
-    if (value->contains("outlineColor")) ok &= readColor((*value)["outlineColor"], m->outlineColor);
-    if (value->contains("outlineWidth")) {
-        ok &= (*value)["outlineWidth"].is_number();
-        if (ok) m->outlineWidth = (*value)["outlineWidth"].get<float>();
-    }
-    if (!ok) {
-        log::contentError(std::string(path) + ".json", 0, "a font material field has the wrong type");
-        return nullptr;
-    }
     materials_.emplace(std::string(path), m);
     return m;
 }

@@ -61,6 +61,23 @@ public:
                                  }});
         return *this;
     }
+    // A number the game loops or allocates by (a particle rate, a count): a value outside
+    // [min, max] fails the load with the field's name, so that no number in a scene can make a
+    // frame endless or a buffer huge.
+    template <typename F, typename B>
+    requires std::is_base_of_v<B, T> && std::is_arithmetic_v<F> TypeBuilder&
+    field(const char* name, F B::*member, F min, F max) {
+        type_->fields.push_back(
+            {name, [member, min, max](Component& c, const json::Value& v, SceneContext& ctx) {
+                 F value{};
+                 if (!readField(v, value, ctx)) return false;
+                 if (value < min || value > max)
+                     return ctx.fail(outOfRange(static_cast<double>(value), min, max));
+                 static_cast<T&>(c).*member = value;
+                 return true;
+             }});
+        return *this;
+    }
     // A field with its own reader (an animator's states, say).
     TypeBuilder& custom(const char* name, std::function<bool(T&, const json::Value&, SceneContext&)> read) {
         type_->fields.push_back({name, [read](Component& c, const json::Value& v, SceneContext& ctx) {

@@ -8,6 +8,7 @@
 #include "platform/Binding.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Font.h"
+#include "platform/TextStyle.h"
 
 namespace tavik {
 
@@ -15,7 +16,8 @@ class Dropdown : public Component {
 public:
     static void describe(TypeBuilder<Dropdown>& t) {
         t.field("options", &Dropdown::options_).field("value", &Dropdown::value_);
-        t.field("font", &Dropdown::font_).field("fontSize", &Dropdown::fontSize_);
+        t.field("font", &Dropdown::font_)
+            .field("fontSize", &Dropdown::fontSize_, MIN_FONT_SIZE, MAX_FONT_SIZE);
         t.field("interactable", &Dropdown::interactable_).field("onValueChanged", &Dropdown::onValueChanged_);
     }
     const std::vector<std::string>& options() const { return options_; }

@@ -14,7 +14,8 @@ class Label : public Graphic {
 public:
     static void describe(TypeBuilder<Label>& t) {
         t.field("text", &Label::text_).field("color", &Label::color_).field("font", &Label::font_);
-        t.field("fontSize", &Label::fontSize_).field("alignment", &Label::align_);
+        t.field("fontSize", &Label::fontSize_, MIN_FONT_SIZE, MAX_FONT_SIZE)
+            .field("alignment", &Label::align_);
         t.field("verticalAlignment", &Label::valign_);
     }
     const std::string& text() const { return text_; }

@@ -12,7 +12,7 @@ class LayerRenderer : public Graphic {
 public:
     static void describe(TypeBuilder<LayerRenderer>& t) {
         t.field("picture", &LayerRenderer::picture_).field("color", &LayerRenderer::color_);
-        t.field("pixelsPerUnit", &LayerRenderer::pixelsPerUnit_);
+        t.field("pixelsPerUnit", &LayerRenderer::pixelsPerUnit_, 0.01f, 100000.0f); // 0 would divide by zero
     }
     const TexturePtr& mainPicture() const { return picture_; }
     void setMainPicture(TexturePtr picture);

@@ -48,11 +48,16 @@ void ParticleEffect::advance(double dtSeconds) {
     if (!playing_) return;
     playedFor_ += dt;
     if (duration_ > 0 && playedFor_ >= duration_) playing_ = false;
+    // Whole particles are counted in an int; only the fraction of one carries to the next
+    // frame, and a frame owing more than its share drops the rest.
     emitDebt_ += rate_ * dt;
-    Vec3 origin = node().worldPosition();
-    while (emitDebt_ >= 1.0f) {
-        emitDebt_ -= 1.0f;
-        if (static_cast<int>(particles_.size()) >= maxParticles_) continue;
+    const int due = emitDebt_ >= MAX_EMIT_PER_FRAME ? MAX_EMIT_PER_FRAME
+                    : emitDebt_ >= 1                ? static_cast<int>(emitDebt_)
+                                                    : 0;
+    emitDebt_ = due == MAX_EMIT_PER_FRAME || !(emitDebt_ >= 0) ? 0 : emitDebt_ - static_cast<float>(due);
+    const int room = std::clamp(maxParticles_, 0, MAX_PARTICLES) - static_cast<int>(particles_.size());
+    const Vec3 origin = node().worldPosition();
+    for (int i = 0; i < std::min(due, room); ++i) {
         float angle = random_.unit() * 6.2831853f;
         particles_.push_back(
             Particle{origin, Vec3{std::cos(angle) * speed_, std::sin(angle) * speed_, 0}, 0});

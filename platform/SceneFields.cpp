@@ -1,6 +1,7 @@
 #include "platform/SceneFields.h"
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 #include "platform/ComponentRegistry.h"
@@ -43,6 +44,15 @@ std::optional<float> finiteFloat(const json::Value& v) {
     const double d = v.get<double>();
     if (!std::isfinite(d) || std::abs(d) > std::numeric_limits<float>::max()) return std::nullopt;
     return static_cast<float>(d);
+}
+
+std::string outOfRange(double value, double min, double max) {
+    auto number = [](double d) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%g", d);
+        return std::string(text);
+    };
+    return number(value) + " is out of range (" + number(min) + " to " + number(max) + ")";
 }
 
 bool readField(const json::Value& v, double& out, SceneContext& ctx) {

@@ -21,6 +21,9 @@ namespace tavik {
 // range (1e300 would be infinite as a float, and a position at infinity breaks the layout).
 std::optional<float> finiteFloat(const json::Value& v);
 
+// The reason a ranged number field gives: "1.2e+09 is out of range (0 to 1000)".
+std::string outOfRange(double value, double min, double max);
+
 bool readField(const json::Value& v, double& out, SceneContext& ctx);
 bool readField(const json::Value& v, float& out, SceneContext& ctx);
 bool readField(const json::Value& v, int& out, SceneContext& ctx);

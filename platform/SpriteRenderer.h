@@ -9,7 +9,7 @@ class SpriteRenderer : public Graphic {
 public:
     static void describe(TypeBuilder<SpriteRenderer>& t) {
         t.field("sprite", &SpriteRenderer::sprite_).field("color", &SpriteRenderer::color_);
-        t.field("pixelsPerUnit", &SpriteRenderer::pixelsPerUnit_);
+        t.field("pixelsPerUnit", &SpriteRenderer::pixelsPerUnit_, 0.01f, 100000.0f); // 0 would divide by zero
     }
     const SpritePtr& sprite() const { return sprite_; }
     void setSprite(SpritePtr sprite);

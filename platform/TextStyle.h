@@ -10,6 +10,11 @@ namespace tavik {
 enum class TextAlign { Left, Center, Right };
 enum class TextVAlign { Top, Middle, Bottom };
 
+// The text sizes a scene may ask for: a font opened at a million points would take the
+// memory of a thousand screens for one glyph.
+inline constexpr float MIN_FONT_SIZE = 1;
+inline constexpr float MAX_FONT_SIZE = 400;
+
 struct TextStyle {
     FontPtr font;
     float fontSize = 36;

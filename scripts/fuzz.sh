@@ -13,6 +13,7 @@ echo "[fuzz] building"
 cmake --build build-fuzz --parallel "$(nproc)"
 if [ "$seconds" -eq 0 ]; then exit 0; fi
 # Each harness with its corpus under fuzz/corpus/ and its token dictionary fuzz/<corpus>.dict.
+# An input that runs for more than 10 seconds is a finding (a hang), like a crash.
 harnesses=(
   "record_reader_fuzzer record"
   "story_script_fuzzer story_script"
@@ -20,6 +21,10 @@ harnesses=(
   "banner_table_fuzzer banner_table"
   "scene_file_fuzzer scene_file"
   "localization_table_fuzzer localization_table"
+  "media_headers_fuzzer media_headers"
+  "sprite_atlas_fuzzer sprite_atlas"
+  "font_material_fuzzer font_material"
+  "achievement_ids_fuzzer achievement_ids"
 )
 for entry in "${harnesses[@]}"; do
   read -r harness corpus <<<"$entry"
@@ -31,7 +36,7 @@ for entry in "${harnesses[@]}"; do
   [ -f "fuzz/$corpus.dict" ] && dict=("-dict=fuzz/$corpus.dict")
   echo "[fuzz] $harness for ${seconds}s (findings go to build-fuzz/)"
   build-fuzz/"$harness" "$work" "fuzz/corpus/$corpus" "${dict[@]}" \
-    -max_total_time="$seconds" -artifact_prefix=build-fuzz/ -print_final_stats=1 2>"build-fuzz/$harness.log" ||
+    -max_total_time="$seconds" -timeout=10 -artifact_prefix=build-fuzz/ -print_final_stats=1 2>"build-fuzz/$harness.log" ||
     {
       tail -n 40 "build-fuzz/$harness.log" >&2
       echo "[fuzz] $harness failed: the input is in build-fuzz/ (log: build-fuzz/$harness.log)" >&2

@@ -11,6 +11,7 @@
 
 #include "platform/AssetPath.h"
 #include "platform/Json.h"
+#include "platform/MediaHeaders.h"
 #include "record/Constants.h"
 #include "record/SaveData.h"
 #include "story/StoryEngine.h"
@@ -378,7 +379,7 @@ void StoryLint::checkLocalization(std::string_view text, ContentProblems& out) {
 std::string StoryLint::pictureProblem(std::string_view bytes) {
     constexpr std::string_view signature = "\x89PNG\r\n\x1a\n";
     constexpr std::string_view end = std::string_view("\0\0\0\0IEND\xae\x42\x60\x82", 12);
-    constexpr std::uint32_t maxSide = 16384;
+    constexpr auto maxSide = static_cast<std::uint32_t>(MAX_PICTURE_SIDE);
     auto bigEndian = [&](std::size_t at) {
         std::uint32_t v = 0;
         for (std::size_t i = 0; i < 4; ++i)
@@ -389,8 +390,11 @@ std::string StoryLint::pictureProblem(std::string_view bytes) {
     if (bytes.size() < 33 || bigEndian(8) != 13 || bytes.substr(12, 4) != "IHDR")
         return "a PNG without its header chunk (" + std::to_string(bytes.size()) + " bytes)";
     std::uint32_t width = bigEndian(16), height = bigEndian(20);
-    if (width == 0 || height == 0 || width > maxSide || height > maxSide)
-        return "a PNG of " + std::to_string(width) + " x " + std::to_string(height) + " pixels";
+    const std::string size = "a PNG of " + std::to_string(width) + " x " + std::to_string(height) + " pixels";
+    if (width == 0 || height == 0) return size;
+    // The game refuses it when it loads it (the cap is the game's own).
+    if (width > maxSide || height > maxSide)
+        return size + ", larger than the game draws (" + std::to_string(maxSide) + " pixels a side)";
     if (bytes.size() < 33 + end.size() || bytes.substr(bytes.size() - end.size()) != end)
         return "a PNG cut short (no end chunk after " + std::to_string(bytes.size()) + " bytes)";
     return {};
@@ -917,6 +921,7 @@ StoryLint::Report StoryLint::run(const ResourceLoader& resources, const SceneChe
         checkBlockEnds(ref.path, *script, out);
         checkTexts(ref.path, *script, out);
         checkMultibranch(ref.path, *script, out);
+        checkSelfJumps(ref.path, *script, out);
         checkScriptPictures(ref, *script, backgrounds, characters, pictureExists, out);
         checkMusic(ref.path, *script, trackExists, out);
         languages.emplace_back(ref, std::move(*script));

@@ -53,6 +53,9 @@ public:
     static void checkTexts(const std::string& path, const SemesterReader& script, ContentProblems& out);
     // Rows sharing an EventID are Multibranch alternatives with different Questions.
     static void checkMultibranch(const std::string& path, const SemesterReader& script, ContentProblems& out);
+    // No NextEventID part or NextEventIfRequirementFail names the row's own EventID: the event
+    // would show again and again (StoryLintLoops.cpp).
+    static void checkSelfJumps(const std::string& path, const SemesterReader& script, ContentProblems& out);
 
     // ---- warnings: allowed, but most often a slip ----
 
@@ -104,8 +107,9 @@ public:
     // The "Localization" table: JSON form, at least one text, texts, unique IDs.
     static void checkLocalization(std::string_view text, ContentProblems& out);
     // What keeps the bytes of a .png from being a picture ("" when nothing): the signature, an
-    // IHDR chunk first with a size of 1 to 16384 pixels a side, and the IEND chunk at the end
-    // (a picture cut short lacks it). The pixels themselves are the backend's to decode.
+    // IHDR chunk first with a size of 1 to MAX_PICTURE_SIDE pixels a side (the largest the game
+    // draws), and the IEND chunk at the end (a picture cut short lacks it). The pixels
+    // themselves are the backend's to decode.
     static std::string pictureProblem(std::string_view bytes);
     // What keeps the bytes of a .ttf or .otf from being a font ("" when nothing): the sfnt
     // version (0x00010000, "OTTO" or "true"), a table directory whose tables all lie within the

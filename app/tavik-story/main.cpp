@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "DialogueFitCheck.h"
+#include "GameFilesCheck.h"
 #include "SceneCheck.h"
 #include "app/AssetFolder.h"
 #include "devtools/ScreenPlay.h"
@@ -47,7 +48,9 @@ constexpr const char* USAGE =
     "usage:\n"
     "  tavik-story lint [--assets DIR]\n"
     "      checks every packaged script, both picture lists, the Localization table, every\n"
-    "      scene under Scenes/ (built as the game builds it) and every font under Fonts/;\n"
+    "      scene under Scenes/ (built as the game builds it, and those the game loads by name\n"
+    "      present), every font under Fonts/, every sound under Sounds/ (an Ogg decoded to\n"
+    "      its first sound packet), the banner and achievement id tables and every CG named;\n"
     "      prints PATH:ROW: message per problem and exits 1 when there is any; warns (without\n"
     "      failing) of an answer worse than the other in everything and of numbers written\n"
     "      as digits that differ between the languages of an event; lays every text out in\n"
@@ -165,12 +168,13 @@ int lint(const Options& o, const char* argv0) {
     }
     auto report = StoryLint::run(resources, [&](const std::string& scene) { return (*checkScene)(scene); });
     const int dialogueTexts = checkDialogueFit(resources, report.problems, report.warnings);
+    const GameFilesCheck::Counts files = GameFilesCheck::run(resources, report.problems);
     for (const auto& problem : report.problems)
         std::cout << problem.text() << "\n";
     for (const auto& warning : report.warnings)
         std::cout << warning.path << ":" << warning.row << ": warning: " << warning.message << "\n";
     std::cout << "tavik-story lint: " << report.summary() << ", " << dialogueTexts
-              << " dialogue texts laid out\n";
+              << " dialogue texts laid out (and " << files.sounds << " sounds, " << files.cgs << " CGs)\n";
     return report.problems.empty() ? 0 : 1;
 }
 

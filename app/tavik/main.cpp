@@ -148,7 +148,7 @@ int runWindow(const AppOptions& options, const char* argv0, std::chrono::steady_
 } // namespace
 
 int main(int argc, char** argv) {
-    const auto started = std::chrono::steady_clock::now();
+    [[maybe_unused]] const auto started = std::chrono::steady_clock::now(); // read by the window only
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     auto options = parseAppOptions(args, error);

@@ -23,16 +23,19 @@ struct SceneFileFuzzCorpus : ::testing::Test {
 
 TEST_F(SceneFileFuzzCorpus, EverySeedKeepsTheProperty) {
     std::size_t nodes = 0;
+    int ticked = 0;
     auto replay = testing::replayCorpus("scene_file", [&](std::string_view text, bool& accepted) {
         fuzzing::SceneFileCheck check;
         std::string broken = fuzzing::checkSceneFileText(*env, text, &check);
         accepted = check.accepted;
         nodes += check.nodes;
+        ticked += check.ticked;
         return broken;
     });
     EXPECT_GE(replay.accepted, 12);
     EXPECT_GE(replay.refused, 20);
     EXPECT_GE(nodes, 300u);
+    EXPECT_GE(ticked, 8) << "the runtime parts of the accepted seeds run for a few frames";
 }
 
 TEST_F(SceneFileFuzzCorpus, EveryPackagedSceneKeepsThePropertyAndLoads) {

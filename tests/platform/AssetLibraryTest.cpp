@@ -39,7 +39,12 @@ TEST_F(Assets, MissingBrokenAndUnsafeAssetsGiveNoneAndALogLine) {
     };
     for (Case c : {Case{"IMG/BG/NOPE", "missing picture \"IMG/BG/NOPE\""}, Case{"IMG/NOT_A_PNG", "not a PNG"},
                    Case{"../IMG/BG/CLASSROOM", "refused"}, Case{"/etc/passwd", "refused"},
-                   Case{"IMG/ICONS#nope", "has no sprite \"nope\""}}) {
+                   Case{"IMG/ICONS#nope", "has no sprite \"nope\""},
+                   // Refused before a backend decodes 1.5 GB of it, with the reason.
+                   Case{"IMG/HUGE",
+                        "IMG/HUGE.png:0: a picture of 16000 x 16000 pixels, larger than the game draws (4096 "
+                        "pixels a side)"},
+                   Case{"IMG/BAD_ATLAS#heart", "sprite \"heart\" is not within the 16 x 16 picture"}}) {
         log::Capture capture;
         EXPECT_FALSE(assets.sprite(c.path)) << c.path;
         EXPECT_TRUE(capture.contains(c.said)) << c.path << ": " << capture.text();

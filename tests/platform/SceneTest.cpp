@@ -116,6 +116,12 @@ TEST_F(Scenes, ABrokenSceneFailsWithOneErrorNamingSceneNodeAndField) {
         {"Broken_RectBeyondFloat", "Root", "rect.position", "expected finite numbers"},
         {"Broken_ArgumentOutOfRange", "Root", "Button.onClick", "integer out of range"},
         {"Broken_CountBeyondRange", "Root/Ctl", "Probe.count", "integer out of range"},
+        // A number the game loops or allocates by is held to its range: a rate of 1.2e9 made
+        // the particle emission endless.
+        {"Broken_ParticleRate", "Root/Hearts", "ParticleEffect.rate", "1.2e+09 is out of range (0 to 1000)"},
+        {"Broken_ParticleCount", "Root/Hearts", "ParticleEffect.maxParticles",
+         "-5 is out of range (0 to 1000)"},
+        {"Broken_FontSize", "Root/Title", "Label.fontSize", "1e+06 is out of range (1 to 400)"},
         {"Nowhere", "", "", "no file Scenes/Nowhere.json"},
     };
     for (const Case& c : cases) {

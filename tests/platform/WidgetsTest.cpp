@@ -198,6 +198,21 @@ TEST_F(Widgets, ParticlesAreSimulated) {
     EXPECT_EQ(fx.particleCount(), 0u);
 }
 
+TEST_F(Widgets, AParticleFrameEmitsABoundedNumberWhateverItsLength) {
+    ParticleEffect& fx = rt.world().createNode({.name = "Fx"}).addComponent<ParticleEffect>();
+    fx.setRate(1.2e9f);
+    EXPECT_EQ(fx.rate(), ParticleEffect::MAX_RATE) << "a rate beyond the bound is held to it";
+    fx.setLifetime(100);
+    fx.play();
+    // A frame of a day owes 86 million particles: it emits its share and ends.
+    rt.world().advance(86400);
+    EXPECT_EQ(fx.particleCount(), static_cast<std::size_t>(ParticleEffect::MAX_EMIT_PER_FRAME));
+    fx.clear();
+    for (int i = 0; i < 5; ++i)
+        rt.world().advance(1);
+    EXPECT_EQ(fx.particleCount(), 200u) << "maxParticles caps the live ones";
+}
+
 } // namespace
 } // namespace tavik
 

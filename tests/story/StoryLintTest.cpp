@@ -85,6 +85,11 @@ TEST(StoryLint, ScriptChecksFindTheirFaultOnTinyFixtures) {
          {{3, "repeats the Question"},
           {5, "repeats row 4 but the rows are not both Multibranch"},
           {1, "a Multibranch row without another alternative"}}},
+        {"self_jumps.json",
+         &StoryLint::checkSelfJumps,
+         {{1, "NextEventID \"1.000001\" jumps to its own row (1.000001)"},
+          {2, "NextEventIfRequirementFail \"1.2\" jumps to its own row (1.200000)"},
+          {4, "NextEventID \"1.4\" jumps to its own row"}}},
         {"row_form.json",
          &StoryLint::checkRowForm,
          {{1, "Answer_1 is absent"},
@@ -188,13 +193,16 @@ TEST(StoryLint, LocalizationTableIsChecked) {
 
 TEST(StoryLint, PicturesMustBePngsWithAHeaderASizeAndAnEnd) {
     std::string wide = kTinyPng;
-    wide[16] = '\x7f'; // a width of two thousand million pixels
+    wide[16] = '\x7f';           // a width of two thousand million pixels
+    std::string huge = kTinyPng; // 16000 x 16000: a black screen and 1.5 GB, were it drawn
+    huge.replace(16, 8, std::string("\0\0\x3e\x80\0\0\x3e\x80", 8));
     const std::pair<std::string, const char*> cases[] = {
         {kTinyPng, ""},
         {"<svg>not a picture</svg>", "no PNG signature"},
         {kTinyPng.substr(0, 8), "without its header chunk (8 bytes)"},
         {kTinyPng.substr(0, 50), "cut short"},
         {wide, "a PNG of 2130706433 x 1 pixels"},
+        {huge, "a PNG of 16000 x 16000 pixels, larger than the game draws (4096 pixels a side)"},
         {"", "no PNG signature"},
     };
     for (const auto& [bytes, problem] : cases) {

@@ -1,0 +1,17 @@
+// libFuzzer harness: arbitrary text as the achievement id table (Settings/GPGSIds).
+#include <cstdint>
+#include <string_view>
+
+#include "fuzz/AchievementIdsProperty.h"
+#include "fuzz/Harness.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    tavik::fuzzing::quietLogs();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    tavik::fuzzing::demand("achievement ids", tavik::fuzzing::checkAchievementIdsText(bytes));
+    return 0;
+}
