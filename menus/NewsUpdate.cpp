@@ -75,7 +75,8 @@ Task NewsUpdate::fetch() {
     // away completes into it harmlessly.
     auto answer = std::make_shared<std::optional<HttpResponse>>();
     services().http->get(url, [answer](const HttpResponse& r) { *answer = r; });
-    co_await waitUntil([answer] { return answer->has_value(); });
+    auto answered = [&answer] { return answer->has_value(); };
+    co_await waitUntil(answered);
     const HttpResponse& r = **answer;
     if (r.error) co_return; // the client has logged why; the scene's text stays
     std::string text = plainText(r.body);
