@@ -90,7 +90,12 @@ std::string NewsUpdate::fitted(const std::string& text, const TextStyle& style, 
     for (std::size_t i = 1; i < text.size(); ++i)
         if ((text[i] == ' ' || text[i] == '\n') && text[i - 1] != ' ' && text[i - 1] != '\n')
             ends.push_back(i);
-    auto cut = [&](std::size_t end) { return text.substr(0, end) + std::string(ELLIPSIS); };
+    auto cut = [&](std::size_t end) {
+        // "Senin, besok" cut after "Senin" reads "Senin…", not "Senin,…".
+        while (end > 1 && std::string_view(",;:").find(text[end - 1]) != std::string_view::npos)
+            --end;
+        return text.substr(0, end) + std::string(ELLIPSIS);
+    };
     // The longest run of words that fits: the fit only shrinks as words are added.
     std::size_t lo = 0, hi = ends.size();
     while (lo < hi) {

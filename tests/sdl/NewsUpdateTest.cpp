@@ -166,6 +166,17 @@ TEST_F(NewsWorld, ALongTextIsCutAtAWholeWordWithAnEllipsisAndFitsTheLabel) {
     }
 }
 
+TEST(NewsFit, CutsAfterTheLastWholeWordThatFitsWithoutItsComma) {
+    const FixedAdvanceTextMeasure measure;
+    const TextStyle style{nullptr, 36, 1, true};
+    const Vec2 line = measure.measure({TextRun{"Libur besok\u2026", false}}, style, 0);
+    const Vec2 box{line.x + 1, line.y};
+    EXPECT_EQ(NewsUpdate::fitted("Libur besok, Senin pagi", style, box, measure), "Libur besok\u2026");
+    EXPECT_EQ(NewsUpdate::fitted("Libur besok", style, box, measure), "Libur besok") << "it fits: no cut";
+    EXPECT_EQ(NewsUpdate::fitted("Liburbesoksenin", style, box, measure).rfind("Liburbesok", 0), 0u)
+        << "one word too wide for the line is cut at a character";
+}
+
 TEST_F(NewsWorld, AStuckServerNeverHoldsUpAFrameAndLeavesTheSceneText) {
     open("/stuck");
     ASSERT_NE(label, nullptr);
