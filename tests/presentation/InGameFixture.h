@@ -65,6 +65,7 @@ struct InGameOptions {
     ScreenCapture* capture = nullptr; // none: headless draws nothing
     ShareSheet* share = nullptr;      // the recording stand-in when null
     PreferenceStore* prefs = nullptr; // the fixture's memory store when null
+    HttpClient* http = nullptr;       // the headless stand-in when null
 };
 
 class InGame : public ::testing::Test {
@@ -133,6 +134,7 @@ protected:
                                                                .dataDir = dataDir_,
                                                                .seed = options_.seed,
                                                                .prefs = store,
+                                                               .http = options_.http,
                                                                .adverts = options_.adverts,
                                                                .capture = options_.capture,
                                                                .share = options_.share});
