@@ -145,16 +145,24 @@ void NewsUpdate::beforeFirstTick() {
         return;
     }
     if (!services().http || url.empty()) return;
-    startTask(fetch());
-}
-
-Task NewsUpdate::fetch() {
     // The answer lands in shared state: a request still running when this component goes
     // away completes into it harmlessly.
-    auto answer = std::make_shared<std::optional<HttpResponse>>();
-    services().http->get(url, [answer](const HttpResponse& r) { *answer = r; });
+    answer_ = std::make_shared<std::optional<HttpResponse>>();
+    services().http->get(url, [answer = answer_](const HttpResponse& r) { *answer = r; });
+    waiting_ = startTask(show());
+}
+
+void NewsUpdate::activated() {
+    // Shown again after its panel closed before the answer: the wait (which died with the
+    // panel) takes up the same request again, or shows the answer that came meanwhile.
+    if (answer_ && !taskRunning(waiting_)) waiting_ = startTask(show());
+}
+
+Task NewsUpdate::show() {
+    const std::shared_ptr<std::optional<HttpResponse>> answer = answer_;
     auto answered = [&answer] { return answer->has_value(); };
-    co_await waitUntil(answered);
+    if (!answered()) co_await waitUntil(answered);
+    answer_.reset(); // taken: the label's text is settled
     const HttpResponse& r = **answer;
     if (r.error) co_return; // the client has logged why; the scene's text stays
     if (!acceptable(r)) {

@@ -2,23 +2,25 @@
 // A line of news fetched over HTTP into the plain text label on the same node. The address is
 // a setting of the scene (`url`, http or https). Before the first frame tick it asks the
 // platform's HTTP client and waits for the answer as a task, so the frames go on while the
-// request runs. Only a plain text answer replaces the label's text: status 200 with a
-// text/plain content type, and no markup in it (an HTML page, an image, JSON or a body with
-// tags keeps the scene's text). Control characters other than line feeds and bytes that are
-// not UTF-8 are dropped, and what the label shows is what fits its rect: a longer text is cut
-// after its last whole word that fits, followed by an ellipsis. A slow, failing or refused
+// request runs; hidden meanwhile (its panel closed), it shows the answer when it is shown again. Only a plain
+// text answer replaces the label's text: status 200 with a text/plain content type, and no markup in it (an
+// HTML page, an image, JSON or a body with tags keeps the scene's text). Control characters other than line
+// feeds and bytes that are not UTF-8 are dropped, and what the label shows is what fits its rect: a longer
+// text is cut after its last whole word that fits, followed by an ellipsis. A slow, failing or refused
 // request, another status or an empty body leave the scene's text.
 #include <cstddef>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/ComponentRegistry.h"
 #include "platform/Geometry.h"
+#include "platform/HttpClient.h"
 #include "platform/Task.h"
 
 namespace tavik {
 
-struct HttpResponse;
 struct TextStyle;
 class TextMeasure;
 
@@ -41,9 +43,13 @@ public:
 
 protected:
     void beforeFirstTick() override;
+    void activated() override;
 
 private:
-    Task fetch();
+    Task show();
+
+    std::shared_ptr<std::optional<HttpResponse>> answer_; // the request's, until it is shown
+    TaskHandle waiting_{};
 };
 
 } // namespace tavik

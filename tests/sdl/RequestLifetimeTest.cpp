@@ -79,7 +79,7 @@ protected:
     std::unique_ptr<CurlHttpClient> client = std::make_unique<CurlHttpClient>();
 };
 
-TEST_F(NewsRequestOut, MoreGamesClosedBeforeTheAnswerLetsItLandUnseen) {
+TEST_F(NewsRequestOut, MoreGamesClosedBeforeTheAnswerShowsItWhenOpenedAgain) {
     toMenu("/news");
     tap(COLUMN + "MoreGames");
     ASSERT_TRUE(shown(GAMES + "Panel"));
@@ -89,9 +89,12 @@ TEST_F(NewsRequestOut, MoreGamesClosedBeforeTheAnswerLetsItLandUnseen) {
     ASSERT_FALSE(shown(GAMES + "Panel"));
     ASSERT_TRUE(untilDelivered(*rt, *client));
     EXPECT_EQ(server.requests(), 1);
-    tap(COLUMN + "MoreGames"); // and opened again, it shows what it had
+    EXPECT_EQ(newsText(), SCENE_NEWS) << "nothing is shown on a closed panel";
+    tap(COLUMN + "MoreGames"); // opened again, it shows the answer that came meanwhile
     ASSERT_TRUE(shown(GAMES + "Panel"));
-    EXPECT_EQ(newsText(), SCENE_NEWS);
+    rt->runFrames(2);
+    EXPECT_EQ(newsText(), "Kabar terbaru");
+    EXPECT_EQ(server.requests(), 1) << "and asks for nothing more";
 }
 
 TEST_F(NewsRequestOut, TheMenuLeftBeforeTheAnswerLetsItLandUnseen) {
