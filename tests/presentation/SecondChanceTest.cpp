@@ -209,6 +209,9 @@ TEST_P(ClosingDuringTheCard, SpendsTheDaysChanceOnlyWhenTheCardWasFinishedOrSkip
     const SaveData stored = storedRecord();
     EXPECT_EQ(stored.lastOpenAds, c.spent ? TODAY_TEXT : "000");
     EXPECT_EQ(stored.Name, "Budi");
+    if (!c.skipFirst && c.closeAt < 5) { // closed before any result: the stored run is the game over
+        EXPECT_EQ(stored.GameOverState, gameOverValue(GAME_OVER::MIN_MON));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, ClosingDuringTheCard,
