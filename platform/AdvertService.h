@@ -1,7 +1,8 @@
 #pragma once
 // The rewarded-video advertising service: initialise with the game's identifier, whether a
 // placement ("rewardedVideo") is ready, and show one with a finished, skipped or failed
-// result, delivered on the main thread inside poll(), which the runtime calls per frame.
+// result, delivered on the main thread inside poll(), which the runtime calls per frame; and
+// whether it needs the network at all.
 #include <functional>
 #include <string>
 
@@ -17,6 +18,9 @@ public:
     virtual bool isReady(const std::string& placement) const = 0;
     virtual void show(const std::string& placement, std::function<void(AdResult)> done) = 0;
     virtual void poll(double /*dt*/) {}
+    // Whether its adverts come over the network (a phone's advertising service); a service
+    // that shows adverts of its own, on the device, needs no connectivity check before them.
+    virtual bool needsNetwork() const { return true; }
 };
 
 } // namespace tavik

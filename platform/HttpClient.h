@@ -12,6 +12,7 @@ struct HttpResponse {
     int status = 0;
     std::string body;
     std::string errorText;
+    std::string contentType{}; // as the server sent it ("text/plain; charset=utf-8"); empty when none
 };
 
 class HttpClient {

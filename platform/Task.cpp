@@ -44,11 +44,12 @@ void WaitSeconds::await_suspend(Task::Handle h) const noexcept {
     p.wait.resumeAt = (p.scheduler ? p.scheduler->now() : 0.0) + seconds;
 }
 
-void WaitUntil::await_suspend(Task::Handle h) noexcept {
+void WaitUntil::await_suspend(Task::Handle h) const noexcept {
     auto& p = h.promise();
     p.wait.kind = TaskWait::Kind::Until;
     p.wait.frame = p.scheduler ? p.scheduler->frame() : 0;
-    p.wait.until = std::move(predicate);
+    p.wait.predicate = predicate;
+    p.wait.ask = ask;
 }
 
 } // namespace tavik

@@ -5,16 +5,23 @@
 //   Task GameController::fadeIn(NodeHandle layer) {
 //       co_await waitSeconds(0.5);          // resumes in the first frame at least 0.5 s later
 //       co_await waitFrame();               // resumes in the next frame
-//       co_await waitUntil([&] { return done; }); // checked once per frame, from the next one
+//       auto answered = [&] { return done; };  // named: a local of the task
+//       co_await waitUntil(answered);       // checked once per frame, from the next one
 //   }
 //   startTask(fadeIn(layer));
 //
 // A task runs synchronously up to its first wait when started. It ends when its body returns,
 // when it is stopped, or when its component is deactivated or destroyed, whichever comes first;
 // a stopped task never resumes. A task keeps no pointer across frames that it did not check.
+//
+// What a `co_await` is handed holds nothing that needs destroying: g++ 12 destroys the
+// temporaries of a `co_await` operand a second time when a task is stopped at that wait, so a
+// lambda (or a std::function) made there would free what it captured twice. waitUntil therefore
+// takes a named predicate, a local of the task that lives in its frame, and refuses a temporary
+// at compile time; the wait keeps only a pointer to it.
 #include <coroutine>
 #include <cstdint>
-#include <functional>
+#include <type_traits>
 
 namespace tavik {
 
@@ -26,7 +33,10 @@ struct TaskWait {
     Kind kind = Kind::Frame;
     double resumeAt = 0;     // Seconds: the clock time to resume at
     std::uint64_t frame = 0; // the frame in which the task suspended
-    std::function<bool()> until;
+    // Until: the task's own predicate (in its frame) and how to ask it; not owned.
+    const void* predicate = nullptr;
+    bool (*ask)(const void*) = nullptr;
+    bool until() const { return !ask || ask(predicate); }
 };
 
 class Task {
@@ -83,11 +93,16 @@ struct WaitSeconds {
 };
 
 struct WaitUntil {
-    std::function<bool()> predicate;
+    const void* predicate = nullptr;
+    bool (*ask)(const void*) = nullptr;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Task::Handle h) noexcept;
+    void await_suspend(Task::Handle h) const noexcept;
     void await_resume() const noexcept {}
 };
+
+static_assert(std::is_trivially_destructible_v<WaitFrame> && std::is_trivially_destructible_v<WaitSeconds> &&
+                  std::is_trivially_destructible_v<WaitUntil> && std::is_trivially_destructible_v<TaskWait>,
+              "a wait must hold nothing that a second destruction could free");
 
 inline WaitFrame waitFrame() {
     return {};
@@ -95,8 +110,13 @@ inline WaitFrame waitFrame() {
 inline WaitSeconds waitSeconds(double seconds) {
     return {seconds};
 }
-inline WaitUntil waitUntil(std::function<bool()> predicate) {
-    return {std::move(predicate)};
+// Waits until `predicate()` is true; the predicate is a named local of the task.
+template <class Predicate> WaitUntil waitUntil(Predicate& predicate) {
+    return {&predicate,
+            [](const void* p) -> bool { return (*static_cast<Predicate*>(const_cast<void*>(p)))(); }};
 }
+// A temporary predicate would die with the co_await expression (twice, with g++ 12): name it.
+template <class Predicate>
+requires(!std::is_lvalue_reference_v<Predicate>) void waitUntil(Predicate&&) = delete;
 
 } // namespace tavik

@@ -88,7 +88,7 @@ void TaskScheduler::run() {
             due = now_ + kTimeSlack >= wait.resumeAt;
             break;
         case TaskWait::Kind::Until:
-            due = !wait.until || wait.until();
+            due = wait.until();
             break;
         }
         if (due && slots_[i].handle && !slots_[i].stopRequested) resume(i);

@@ -482,12 +482,22 @@ void InGameMenuController::lanjutRewardedAds() {
     if (!g || !device) return;
     closePanelAds();
     if (Animator* sequence = _nextSemesterAnim.get()) sequence->node().setActive(false);
-    g->SaveData()->CurrentSaveData.lastOpenAds = device->shortDate(); // spent once pressed
-    g->SaveData()->Save();
+    // The day's chance is spent when the advert ends as the player chose (watched or skipped),
+    // stored before the run comes back; an advert that failed, or a game closed while it
+    // played, leaves it for another try.
+    const auto self = CompRef<InGameMenuController>::of(*this);
     if (adsController* ads = adsController::Instance())
-        ads->ShowRewardedVideoAds([self = CompRef<InGameMenuController>::of(*this)] {
-            if (InGameMenuController* menu = self.get()) menu->gotAds();
-        });
+        ads->ShowRewardedVideoAds(
+            [self] {
+                if (InGameMenuController* menu = self.get()) menu->gotAds();
+            },
+            [self, today = device->shortDate()] {
+                InGameMenuController* menu = self.get();
+                GameController* game = menu ? menu->game() : nullptr;
+                if (!game) return;
+                game->SaveData()->CurrentSaveData.lastOpenAds = today;
+                game->SaveData()->Save();
+            });
 }
 
 void InGameMenuController::gotAds() {

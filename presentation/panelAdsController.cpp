@@ -5,6 +5,7 @@
 #include "core/GameController.h"
 #include "localization/ScreenLanguage.h"
 #include "menus/MenuSupport.h"
+#include "platform/AdvertService.h"
 #include "platform/FrameClock.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
@@ -77,17 +78,33 @@ void panelAdsController::activated() {
     }
     setContent(txtWaitRemed);
     contentString = txtWaitRemed;
+    if (AdvertService* adverts = services().adverts; adverts && !adverts->needsNetwork()) {
+        log::info("ads: the advert service needs no network; no connectivity check");
+        callbackCheckInternetConnection(true);
+        return;
+    }
     setDebug("ads internet check");
     checkConnectionClass* check = checkConnectionClass::Instance();
     if (!check) return;
+    checkDots_ = startTask(waitingDots());
     check->internetCheck([self = CompRef<panelAdsController>::of(*this), opening = opening_](bool connected) {
         panelAdsController* panel = self.get();
         if (!panel || !panel->isActive() || panel->opening_ != opening) {
             log::info("ads: a connectivity answer for a closed panel is dropped");
             return;
         }
+        panel->stopTask(panel->checkDots_);
         panel->callbackCheckInternetConnection(connected);
     });
+}
+
+Task panelAdsController::waitingDots() {
+    std::string dots;
+    for (;;) {
+        co_await waitSeconds(1.0);
+        dots = dots.size() < 3 ? dots + "." : std::string();
+        setContent(contentString + dots);
+    }
 }
 
 void panelAdsController::deactivated() {

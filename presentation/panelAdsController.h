@@ -1,8 +1,10 @@
 #pragma once
 // The advert panel of the second chance (`_panelAds` of the in-game screen). Each time it opens
-// it starts again from waiting: it checks the connection, then waits up to 10 seconds for an
-// advert, counting the seconds with dots after the waiting text, and then offers the advert or
-// says that there is none; offline, it says so and stays that way until it is closed. The
+// it starts again from waiting: it checks the connection (only when the advert service says its
+// adverts come over the network: the desktop's sponsor card needs none), then waits up to 10
+// seconds for an advert, counting the seconds with dots after the waiting text all along, and
+// then offers the advert or says that there is none; offline, it says so and stays that way
+// until it is closed. The
 // in-game menu's handlers bound to its buttons do the rest (watch: lanjutRewardedAds; cancel:
 // closePanelAds). An answer that arrives after the panel closed (or opened again) is dropped.
 #include <functional>
@@ -32,6 +34,8 @@ public:
     void changeFont(const std::string& fontType);
     Task waitUntilAdsReadyOrTimeout(double secondsTimeout, std::function<void(bool)> action);
     Task waitInSeconds(double seconds, std::function<void()> action);
+    // The dots after the waiting text while the connectivity check runs, one more each second.
+    Task waitingDots();
 
     // ---- scene fields ----
     CompRef<Label> txtTitle, txtContent, txtButtonCancel;
@@ -60,6 +64,7 @@ private:
     std::string txtDisconnected = "Anda terputus dari internet.. silakan sambungkan kembali dan coba lagi";
     CompRef<Label> debugText3;
     unsigned opening_ = 0; // counts the openings; a late answer carries an older count
+    TaskHandle checkDots_{};
 };
 
 } // namespace tavik

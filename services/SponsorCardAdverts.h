@@ -76,6 +76,8 @@ public:
     bool isReady(const std::string& placement) const override;
     void show(const std::string& placement, std::function<void(AdResult)> done) override;
     void poll(double dt) override;
+    // The card and its picture are on the device: no network is needed.
+    bool needsNetwork() const override { return false; }
 
     // A card is on screen (from show() until its result).
     bool showing() const { return shared_->cardOpen; }

@@ -28,12 +28,13 @@ bool adsController::IsVideoAdLoaded() {
     return ready;
 }
 
-void adsController::ShowRewardedVideoAds(std::function<void()> callback) {
+void adsController::ShowRewardedVideoAds(std::function<void()> callback, std::function<void()> seen) {
     if (!IsVideoAdLoaded()) {
         log::info("video not loaded");
         return;
     }
     callBackReward = std::move(callback);
+    callBackSeen = std::move(seen);
     showing_ = true;
     services().adverts->show(REWARDED_PLACEMENT, [self = CompRef<adsController>::of(*this)](AdResult result) {
         if (adsController* ads = self.get()) ads->handleResult(result);
@@ -43,14 +44,18 @@ void adsController::ShowRewardedVideoAds(std::function<void()> callback) {
 void adsController::handleResult(AdResult result) {
     showing_ = false;
     std::function<void()> reward = std::move(callBackReward);
+    std::function<void()> seen = std::move(callBackSeen);
     callBackReward = nullptr;
+    callBackSeen = nullptr;
     switch (result) {
     case AdResult::Finished:
         log::info("Video completed - Offer a reward to the player");
+        if (seen) seen();
         if (reward) reward();
         break;
     case AdResult::Skipped:
         log::warning("Video was skipped - Do NOT reward the player");
+        if (seen) seen();
         break;
     case AdResult::Failed:
         log::error("Video failed to show");

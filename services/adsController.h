@@ -25,8 +25,10 @@ public:
     // True when the service is initialised and the rewarded placement is ready.
     bool IsVideoAdLoaded();
     // Shows the rewarded video; `callback` runs once, on the main thread, when it was watched to
-    // its end, and never when it was not loaded, skipped or failed.
-    void ShowRewardedVideoAds(std::function<void()> callback);
+    // its end, and never when it was not loaded, skipped or failed. `seen` (when given) runs
+    // before it when the video ended as the player chose, watched to its end or skipped; not
+    // when it failed, and never when the game closed while it played.
+    void ShowRewardedVideoAds(std::function<void()> callback, std::function<void()> seen = {});
     // The plain video placement, with no result handling.
     void showVideoAds();
     // Between a shown rewarded video and its result (the screens below leave the back key to it).
@@ -36,6 +38,7 @@ public:
     std::string gameID = "1000001"; // the advertising service's identifier of this game
     bool koreanVersion = false;
     std::function<void()> callBackReward;
+    std::function<void()> callBackSeen;
 
 private:
     void handleResult(AdResult result);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/Device.h"
+#include "platform/FrameClock.h"
 #include "platform/HttpClient.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
@@ -61,23 +62,32 @@ void checkConnectionClass::internetCheck(std::function<void(bool)> callback) {
 
 Task checkConnectionClass::check(std::function<void(bool)> callback) {
     // One outcome for both requests, in shared state: an answer that lands after this task
-    // ended writes into it harmlessly.
+    // ended (or after its time-out) writes into it harmlessly.
     auto outcome = std::make_shared<Outcome>();
+    double deadline = 0;
+    auto now = [] { return services().clock ? services().clock->time : 0.0; };
+    auto answeredOrLate = [&] { return outcome->done || now() >= deadline; };
+    // Whether the request asked for last ended without an error within its time-out.
+    auto reached = [&] {
+        if (outcome->done) return !outcome->error;
+        log::info("connectivity check: no answer within ", CHECK_SECONDS, " s");
+        outcome = std::make_shared<Outcome>(); // a late answer lands in the old one, unread
+        return false;
+    };
     log::info("check inet");
+    deadline = now() + CHECK_SECONDS;
     request(outcome, httpAddress());
-    while (!outcome->done)
-        co_await waitFrame(); // (a plain frame wait: g++ 12 mishandles a
-                              // second co_await of a capturing lambda here)
-    bool connected = !outcome->error;
+    co_await waitUntil(answeredOrLate);
+    bool connected = reached();
     if (connected) {
         log::info("done true");
     } else {
         log::info("done false");
         log::info("check inet https");
+        deadline = now() + CHECK_SECONDS;
         request(outcome, httpsAddress());
-        while (!outcome->done)
-            co_await waitFrame();
-        connected = !outcome->error;
+        co_await waitUntil(answeredOrLate);
+        connected = reached();
         log::info(connected ? "done true https" : "done false https");
     }
     if (callback) callback(connected);

@@ -1,8 +1,9 @@
 #pragma once
 // The connectivity check before an advert is offered: a well-known public web page (`page`, a
 // scene setting: a host and path with no scheme) is asked for over plain HTTP and, when that
-// fails, over HTTPS; the answer is whether either request ended without an error. It has no
-// time-out of its own: the HTTP client ends every request (10 s to connect, 30 s in all).
+// fails, over HTTPS; the answer is whether either request ended without an error. Each request
+// gets CHECK_SECONDS of its own: one not answered by then counts as failed (the HTTP client's
+// longer time-outs end it later, unseen), so a dead or stuck network is told within seconds.
 //
 //   checkConnectionClass::Instance()->internetCheck([](bool connected) { ... });
 //
@@ -19,6 +20,8 @@ namespace tavik {
 class checkConnectionClass : public genericSingletonClass<checkConnectionClass> {
 public:
     static void describe(TypeBuilder<checkConnectionClass>& t);
+
+    static constexpr double CHECK_SECONDS = 3.0;
 
     void internetCheck(std::function<void(bool)> callback);
 

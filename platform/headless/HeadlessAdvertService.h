@@ -21,6 +21,9 @@ public:
 
     void setReadyAfter(double seconds) { readyAfter_ = seconds; }
     void setShowResult(AdResult result) { result_ = result; }
+    // Networked unless told otherwise, as a phone's advertising service is.
+    void setNeedsNetwork(bool needs) { needsNetwork_ = needs; }
+    bool needsNetwork() const override { return needsNetwork_; }
     const std::string& gameId() const { return gameId_; }
     const std::vector<std::string>& shown() const { return shown_; }
 
@@ -30,6 +33,7 @@ private:
     double readyAfter_ = 0;
     double sinceReady_ = 0;
     AdResult result_ = AdResult::Finished;
+    bool needsNetwork_ = true;
     std::vector<std::string> shown_;
     std::vector<std::function<void()>> queue_;
 };

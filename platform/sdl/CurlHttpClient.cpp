@@ -2,7 +2,9 @@
 
 #include <curl/curl.h>
 
+#include <cctype>
 #include <memory>
+#include <string_view>
 
 #include "platform/Device.h"
 #include "platform/Log.h"
@@ -26,6 +28,14 @@ std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user) 
     std::size_t bytes = size * count;
     t->body.append(data, bytes);
     return bytes;
+}
+
+bool startsSecure(const std::string& url) {
+    static constexpr std::string_view scheme = "https:";
+    if (url.size() < scheme.size()) return false;
+    for (std::size_t i = 0; i < scheme.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(url[i])) != scheme[i]) return false;
+    return true;
 }
 } // namespace
 
@@ -85,7 +95,8 @@ void CurlHttpClient::start(Request request) {
     CURL* easy = curl_easy_init();
     curl_easy_setopt(easy, CURLOPT_URL, t->url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // An https request is followed to https addresses only: a redirect must not drop the TLS.
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, startsSecure(t->url) ? "https" : "http,https");
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -125,6 +136,9 @@ void CurlHttpClient::finish(void* handle, int resultCode) {
     long status = 0;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     response.status = static_cast<int>(status);
+    char* type = nullptr;
+    if (curl_easy_getinfo(easy, CURLINFO_CONTENT_TYPE, &type) == CURLE_OK && type)
+        response.contentType = type;
     if (t->tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
         response.error = true;
         response.errorText = "the answer is larger than " + std::to_string(options_.maxBodyBytes) + " bytes";

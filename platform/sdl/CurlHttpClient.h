@@ -2,9 +2,9 @@
 // HTTP GET through libcurl on a worker thread (one multi handle: requests run side by side, a
 // slow one never holds up the next). HTTPS peers and hosts are verified, a connection
 // gets 10 seconds and a whole request 30, a body is capped at 1 MiB, and only http and https
-// are spoken (redirects included). Completions wait in a queue that poll() empties on the main
-// thread, once per frame; `wake` (when set) is called from the worker after each completion,
-// so an idle frame loop knows to run.
+// are spoken (redirects included; an https request is never redirected to plain http). Completions wait in a
+// queue that poll() empties on the main thread, once per frame; `wake` (when set) is called from the worker
+// after each completion, so an idle frame loop knows to run.
 #include <condition_variable>
 #include <cstddef>
 #include <deque>

@@ -36,8 +36,11 @@ protected:
             if (c == '/') c = '_';
         fs::path data = fs::path(TAVIK_BINARY_DIR) / "menus_data" / name;
         fs::remove_all(data);
-        rt = std::make_unique<HeadlessRuntime>(HeadlessOptions{
-            .assetRoot = assets, .dataDir = data, .seed = seed, .prefs = store ? store : &prefs});
+        rt = std::make_unique<HeadlessRuntime>(HeadlessOptions{.assetRoot = assets,
+                                                               .dataDir = data,
+                                                               .seed = seed,
+                                                               .prefs = store ? store : &prefs,
+                                                               .http = http});
         ASSERT_TRUE(bootGame(*rt));
         game = GameController::Instance();
         ASSERT_NE(game, nullptr);
@@ -88,6 +91,7 @@ protected:
     fs::path assets = TAVIK_BINARY_DIR "/assets";
     MemoryPreferenceStore prefs;
     PreferenceStore* store = nullptr; // the session's store when set (most tests use prefs)
+    HttpClient* http = nullptr;       // the headless stand-in when null
     std::unique_ptr<HeadlessRuntime> rt;
     GameController* game = nullptr;
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "TestComponents.h"
 #include "platform/Log.h"
 #include "platform/headless/HeadlessRuntime.h"
@@ -20,10 +22,28 @@ struct Owner : Component {
         }
     }
     Task until(const bool* flag) {
-        co_await waitUntil([flag] { return *flag; });
+        auto raised = [flag] { return *flag; };
+        co_await waitUntil(raised);
+        ++resumed;
+    }
+    // Waits on a predicate that holds a share of `state`, as a request's answer does.
+    Task untilShared(std::shared_ptr<bool> state) {
+        auto answered = [state] { return *state; };
+        co_await waitUntil(answered);
         ++resumed;
     }
 };
+
+// waitUntil takes a named predicate only: a temporary one would be destroyed with the
+// co_await expression, twice with g++ 12 when the task is stopped there.
+template <class P>
+concept Waitable = requires(P&& p) {
+    waitUntil(std::forward<P>(p));
+};
+inline auto samplePredicate = [] { return true; };
+static_assert(Waitable<decltype(samplePredicate)&>);
+static_assert(!Waitable<decltype(samplePredicate)>, "a temporary predicate is refused");
+static_assert(!Waitable<const decltype(samplePredicate)>, "a const temporary too");
 
 struct Tasks : ::testing::Test {
     HeadlessRuntime rt;
@@ -67,6 +87,28 @@ TEST_F(Tasks, WaitUntilChecksOncePerFrameFromTheNext) {
     flag = true;
     rt.runFrames(1);
     EXPECT_EQ(owner.resumed, 2);
+}
+
+TEST_F(Tasks, ATaskStoppedWhileWaitingReleasesWhatItsPredicateHeldOnce) {
+    // Stopped by hand, and by its component going inactive, each while the wait is not over.
+    for (bool byDeactivation : {false, true}) {
+        SCOPED_TRACE(byDeactivation ? "deactivated" : "stopped");
+        auto state = std::make_shared<bool>(false);
+        std::weak_ptr<bool> watch = state;
+        node.setActive(true);
+        TaskHandle task = owner.startTask(owner.untilShared(state));
+        rt.runFrames(3);
+        ASSERT_TRUE(owner.taskRunning(task));
+        if (byDeactivation)
+            node.setActive(false);
+        else
+            owner.stopTask(task);
+        EXPECT_FALSE(owner.taskRunning(task));
+        EXPECT_EQ(watch.use_count(), 1) << "only the test's own share is left";
+        *state = true;
+        rt.runFrames(2);
+        EXPECT_EQ(owner.resumed, 0);
+    }
 }
 
 TEST_F(Tasks, DelayedCallRunsOnceAndStoppedTasksNeverResume) {

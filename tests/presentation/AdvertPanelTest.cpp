@@ -1,6 +1,7 @@
 // The second chance's advert panel through taps and the back key: the connectivity check (plain
-// HTTP first, then HTTPS), the wait for an advert with its dots, the offer, the texts when there
-// is no connection or no advert, and answers that come after the panel closed.
+// HTTP first, then HTTPS, with its dots while it waits, and none for an advert service that needs
+// no network), the wait for an advert with its dots, the offer, the texts when there is no
+// connection or no advert, and answers that come after the panel closed or opened again.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -148,6 +149,53 @@ TEST_F(AdvertPanel, AnAnswerForAClosedPanelIsDropped) {
     rt->runFrames(20);
     EXPECT_FALSE(rt->adverts().isInitialized());
     ASSERT_TRUE(rt->runUntil([&] { return offered(); }, 120));
+}
+
+TEST_F(AdvertPanel, ASlowConnectivityCheckCountsTheSecondsWithDots) {
+    openPanel([&] {
+        rt->http().setResponse(HTTP_PAGE, {});
+        rt->http().setDelayFrames(150); // two and a half seconds
+    });
+    const std::string waiting = panel().waitingText();
+    EXPECT_EQ(text(CONTENT), waiting);
+    rt->runSeconds(1.05);
+    EXPECT_EQ(text(CONTENT), waiting + ".");
+    rt->runSeconds(1.0);
+    EXPECT_EQ(text(CONTENT), waiting + "..");
+    EXPECT_FALSE(rt->adverts().isInitialized()) << "still checking";
+    ASSERT_TRUE(rt->runUntil([&] { return offered(); }, 120));
+}
+
+TEST_F(AdvertPanel, AnAdvertServiceThatNeedsNoNetworkIsOfferedWithNoCheck) {
+    openPanel([&] {
+        rt->http().setOffline(true);
+        rt->adverts().setNeedsNetwork(false);
+    });
+    ASSERT_TRUE(rt->runUntil([&] { return offered(); }, 120));
+    EXPECT_TRUE(rt->http().requested().empty());
+}
+
+TEST_F(AdvertPanel, OpenedAgainBeforeAStaleConnectivityAnswerItIgnoresIt) {
+    openPanel([&] {
+        rt->http().setResponse(HTTP_PAGE, {}); // this opening's check will say: connected
+        rt->http().setDelayFrames(30);
+    });
+    rt->back();
+    rt->runFrames(1);
+    ASSERT_FALSE(shown(PANEL));
+    rt->http().setOffline(true); // the next opening's check says: disconnected
+    tap(std::string(CARD) + "SecondChance");
+    ASSERT_TRUE(shown(PANEL));
+    ASSERT_EQ(rt->http().pending(), 2u) << "the first opening's answer is still on its way";
+    ASSERT_TRUE(rt->runUntil([&] { return rt->http().pending() == 1; }, 60)); // the stale one lands
+    rt->runFrames(1);
+    EXPECT_FALSE(rt->adverts().isInitialized()) << "the stale answer started nothing";
+    EXPECT_EQ(text(CONTENT).rfind(panel().waitingText(), 0), 0u) << "still waiting for its own check";
+    ASSERT_TRUE(
+        rt->runUntil([&] { return rt->http().requested().size() == 3 && rt->http().pending() == 0; }, 120));
+    rt->runSeconds(11); // long enough for any advert wait the stale answer might have started
+    EXPECT_EQ(text(CONTENT), "You're disconnected.. please connect to internet and try again");
+    EXPECT_FALSE(shown(WATCH));
 }
 
 } // namespace

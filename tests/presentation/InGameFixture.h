@@ -66,6 +66,7 @@ struct InGameOptions {
     ScreenCapture* capture = nullptr; // none: headless draws nothing
     ShareSheet* share = nullptr;      // the recording stand-in when null
     PreferenceStore* prefs = nullptr; // the fixture's memory store when null
+    HttpClient* http = nullptr;       // the headless stand-in when null
 };
 
 class InGame : public ::testing::Test {
@@ -142,6 +143,7 @@ protected:
                                                                .dataDir = dataDir_,
                                                                .seed = options_.seed,
                                                                .prefs = store,
+                                                               .http = options_.http,
                                                                .adverts = options_.adverts,
                                                                .capture = options_.capture,
                                                                .share = options_.share});

@@ -87,6 +87,7 @@ TEST_F(RunEnd, RetryStartsANewRegistration) {
 struct AdvertCase {
     AdResult result;
     bool restored;
+    bool spent; // the day's chance: spent by an advert watched or skipped, not by one that failed
 };
 class SecondChance : public RunEnd, public ::testing::WithParamInterface<AdvertCase> {};
 
@@ -100,8 +101,8 @@ TEST_P(SecondChance, TheFirstOfTheDayPlaysTheAdvertAndTheNextComesAtOnce) {
     ASSERT_TRUE(rt->runUntil([&] { return shown(ADS_WATCH); }, 120)); // the advert is offered
     tap(ADS_WATCH);
     EXPECT_FALSE(shown("InGameMenu/PanelAds"));
-    EXPECT_EQ(record().lastOpenAds, "2026-12-24"); // spent once pressed
     rt->runFrames(2);
+    EXPECT_EQ(record().lastOpenAds, GetParam().spent ? "2026-12-24" : "000");
     auto restoredOnScreen = [&] {
         ASSERT_TRUE(rt->runUntil([&] { return !shown(RESULT); }, 120));
         ASSERT_TRUE(untilPresented());
@@ -115,15 +116,20 @@ TEST_P(SecondChance, TheFirstOfTheDayPlaysTheAdvertAndTheNextComesAtOnce) {
     }
     EXPECT_TRUE(shown(RESULT)); // nothing granted
     EXPECT_EQ(record().GameOverState, gameOverValue(GAME_OVER::MIN_MON));
-    tap(std::string(CARD) + "SecondChance"); // today's advert is spent: the run comes back at once
+    tap(std::string(CARD) + "SecondChance");
+    if (!GetParam().spent) { // the advert failed: the day's chance is still there
+        EXPECT_TRUE(shown("InGameMenu/PanelAds"));
+        return;
+    }
+    // Today's advert is spent: the run comes back at once.
     EXPECT_FALSE(shown("InGameMenu/PanelAds"));
     restoredOnScreen();
 }
 
 INSTANTIATE_TEST_SUITE_P(Adverts, SecondChance,
-                         ::testing::Values(AdvertCase{AdResult::Finished, true},
-                                           AdvertCase{AdResult::Skipped, false},
-                                           AdvertCase{AdResult::Failed, false}),
+                         ::testing::Values(AdvertCase{AdResult::Finished, true, true},
+                                           AdvertCase{AdResult::Skipped, false, true},
+                                           AdvertCase{AdResult::Failed, false, false}),
                          [](const auto& info) {
                              return std::string(info.param.result == AdResult::Finished  ? "Finished"
                                                 : info.param.result == AdResult::Skipped ? "Skipped"

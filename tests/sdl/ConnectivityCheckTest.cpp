@@ -1,7 +1,7 @@
 // The connectivity check over the real curl client: plain HTTP first, then HTTPS, against local
 // servers the test starts (an HTTPS one with a certificate made for it and given to the client
 // as its trusted certificate). Connected, HTTP failing with HTTPS answering, both failing, and a
-// server that never answers, which the client's own time-outs end.
+// server that never answers, which the check's own short time-out ends long before the client's.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -39,7 +39,8 @@ std::string page(int port) {
 
 class Connectivity : public ::testing::Test {
 protected:
-    // Runs one check of `where` to its answer (frames with the worker's time in between).
+    // Runs one check of `where` to its answer (frames at about the real frame rate, so the
+    // game's clock keeps pace with the worker's).
     std::optional<bool> check(const std::string& where, long totalTimeoutMs = 10'000) {
         // The test's own certificate when it started an HTTPS server; the system's otherwise.
         const fs::path trusted = trustedCertificate();
@@ -54,11 +55,12 @@ protected:
         connection->internetCheck([&](bool connected) {
             answer = connected;
             ++answers;
+            gameSeconds = rt.clock().time;
         });
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (!answer && std::chrono::steady_clock::now() < until) {
             rt.runFrames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            std::this_thread::sleep_for(std::chrono::milliseconds(16));
         }
         rt.runFrames(3);
         EXPECT_LE(answers, 1);
@@ -67,7 +69,8 @@ protected:
                       .count();
         return answer;
     }
-    double seconds = 0;
+    double seconds = 0;     // on the wall clock, to the answer and three frames more
+    double gameSeconds = 0; // on the game's clock, at the answer
 };
 
 TEST_F(Connectivity, APlainHttpAnswerIsEnough) {
@@ -94,10 +97,14 @@ TEST_F(Connectivity, AnUntrustedCertificateIsNoConnection) {
     EXPECT_EQ(server.handshakes(), 0);
 }
 
-TEST_F(Connectivity, AServerThatNeverAnswersIsEndedByTheClientsTimeOuts) {
+TEST_F(Connectivity, AServerThatNeverAnswersIsGivenUpOnAfterTheChecksOwnShortTimeOut) {
     LocalHttpServer server({{"/check", {.silent = true}}});
-    EXPECT_EQ(check(page(server.port()), 1'000), false);
-    EXPECT_GE(seconds, 2.0); // both requests ran to the client's time-out
+    EXPECT_EQ(check(page(server.port()), 30'000), false); // the game's own client time-out
+    // Each of the two requests is given up on within the check's seconds, not the client's 30
+    // (the stuck HTTPS handshake may end sooner, at the client's connect time-out).
+    EXPECT_GE(gameSeconds, checkConnectionClass::CHECK_SECONDS);
+    EXPECT_LE(gameSeconds, 2 * checkConnectionClass::CHECK_SECONDS + 0.2);
+    EXPECT_LT(seconds, 15.0);
 }
 
 TEST_F(Connectivity, APageThatIsNotAHostAndPathIsNeverAskedFor) {

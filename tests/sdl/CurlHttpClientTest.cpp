@@ -4,10 +4,12 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <optional>
 #include <thread>
 
 #include "tests/sdl/LocalHttpServer.h"
+#include "tests/sdl/LocalTlsServer.h"
 #include "tests/sdl/LoopbackSocket.h"
 
 namespace tavik {
@@ -21,6 +23,7 @@ public:
                            {"/big", {.body = std::string(2 << 20, 'x')}},
                            {"/big-unsized", {.body = std::string(2 << 20, 'x'), .sized = false}},
                            {"/to-ftp", {.status = "302 Found", .headers = "Location: ftp://127.0.0.1/\r\n"}},
+                           {"/page", {.body = "<html></html>", .contentType = "text/html; charset=UTF-8"}},
                            {"/slow", {.body = "late", .delayMilliseconds = 3000}}}) {}
 };
 
@@ -109,6 +112,32 @@ TEST(CurlHttpClient, ARequestThatTakesTooLongTimesOutAndDoesNotHoldUpOthers) {
     EXPECT_TRUE(fastFirst);
     EXPECT_TRUE(slow->error);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+}
+
+TEST(CurlHttpClient, TellsTheContentTypeTheServerSent) {
+    LocalServer server;
+    CurlHttpClient client;
+    auto page = fetch(client, server.url("/page"));
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->contentType, "text/html; charset=UTF-8");
+    auto news = fetch(client, server.url("/news"));
+    ASSERT_TRUE(news);
+    EXPECT_EQ(news->contentType, "text/plain");
+}
+
+TEST(CurlHttpClient, AnHttpsRequestIsNeverRedirectedToPlainHttp) {
+    LocalServer plain;
+    const std::filesystem::path trusted =
+        std::filesystem::path(::testing::TempDir()) / "tavik-curl-redirect.pem";
+    test::LocalTlsServer secure(trusted, "HTTP/1.1 302 Found\r\nConnection: close\r\nLocation: " +
+                                             plain.url("/news") + "\r\nContent-Length: 0\r\n\r\n");
+    CurlHttpClient client({.caFile = trusted.string()});
+    auto got = fetch(client, "https://127.0.0.1:" + std::to_string(secure.port()) + "/news");
+    ASSERT_TRUE(got);
+    EXPECT_TRUE(got->error);
+    EXPECT_NE(got->body, "Selamat datang di Tavik");
+    EXPECT_EQ(secure.handshakes(), 1);
+    EXPECT_EQ(plain.requests(), 0) << "the plain address is never asked";
 }
 
 } // namespace

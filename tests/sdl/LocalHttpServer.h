@@ -1,8 +1,8 @@
 #pragma once
 // A small HTTP server on 127.0.0.1 (a free port) on its own thread, one connection at a time,
 // answering each path from a table the test fills in before the first request. An answer can
-// come late, leave out its length or carry extra header lines; a path marked silent is accepted
-// and read but never answered, as a stuck server would; any other path gets a 404.
+// come late, leave out its length, carry extra header lines or a content type of its own; a path marked
+// silent is accepted and read but never answered, as a stuck server would; any other path gets a 404.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -27,6 +27,7 @@ public:
         bool sized = true;         // a Content-Length header
         std::string headers = "";  // extra header lines, each ending in "\r\n"
         int delayMilliseconds = 0; // how long the server waits before it answers
+        std::string contentType = "text/plain";
     };
 
     explicit LocalHttpServer(std::map<std::string, Answer> answers) : answers_(std::move(answers)) {
@@ -72,8 +73,8 @@ private:
             while (!stop_ && (answer.silent || std::chrono::steady_clock::now() < until))
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
             if (!answer.silent)
-                send(c, "HTTP/1.1 " + answer.status +
-                            "\r\nConnection: close\r\nContent-Type: text/plain\r\n" + answer.headers +
+                send(c, "HTTP/1.1 " + answer.status + "\r\nConnection: close\r\nContent-Type: " +
+                            answer.contentType + "\r\n" + answer.headers +
                             (answer.sized ? "Content-Length: " + std::to_string(answer.body.size()) + "\r\n"
                                           : "") +
                             "\r\n" + answer.body);

@@ -1,8 +1,8 @@
 #pragma once
 // A small HTTPS server on 127.0.0.1 (a free port) on its own thread, one connection at a time,
-// answering every request with "200 OK". Its certificate is made when the server starts (a new
-// key, valid from yesterday for a year, for the address 127.0.0.1) and written to a PEM file
-// that the client under test is told to trust. A plain HTTP request to it fails, as it would on
+// answering every request with "200 OK" (or with the whole answer a test gives it). Its certificate is made
+// when the server starts (a new key, valid from yesterday for a year, for the address 127.0.0.1) and written
+// to a PEM file that the client under test is told to trust. A plain HTTP request to it fails, as it would on
 // a server that only speaks TLS.
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -26,8 +26,10 @@ namespace tavik::test {
 
 class LocalTlsServer {
 public:
-    explicit LocalTlsServer(const std::filesystem::path& certificateFile)
-        : certificateFile_(certificateFile) {
+    explicit LocalTlsServer(const std::filesystem::path& certificateFile,
+                            std::string answer = "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Type: "
+                                                 "text/plain\r\nContent-Length: 2\r\n\r\nok")
+        : certificateFile_(certificateFile), answer_(std::move(answer)) {
         makeCertificate();
         ctx_ = SSL_CTX_new(TLS_server_method());
         SSL_CTX_use_certificate(ctx_, cert_);
@@ -97,9 +99,7 @@ private:
                     if (n <= 0) break;
                     request.append(buf, static_cast<std::size_t>(n));
                 }
-                const std::string answer = "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Type: "
-                                           "text/plain\r\nContent-Length: 2\r\n\r\nok";
-                SSL_write(ssl, answer.data(), static_cast<int>(answer.size()));
+                SSL_write(ssl, answer_.data(), static_cast<int>(answer_.size()));
                 SSL_shutdown(ssl);
             }
             ERR_clear_error();
@@ -109,6 +109,7 @@ private:
     }
 
     std::filesystem::path certificateFile_;
+    std::string answer_;
     EVP_PKEY* key_ = nullptr;
     X509* cert_ = nullptr;
     SSL_CTX* ctx_ = nullptr;

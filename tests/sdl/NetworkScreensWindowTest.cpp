@@ -1,0 +1,191 @@
+// The screens that wait on the network, in the real window, recorded by hand in each language:
+// the advert panel of the second chance with the desktop's sponsor card (no connectivity check:
+// waiting, then the offer, then the card itself) and with a networked advert service (the
+// waiting dots while the check waits on a local server that never answers, then the
+// disconnected text after its time-outs); and More Games with a news answer too long for its
+// line (cut after a whole word, with an ellipsis).
+//   TAVIK_RECORD_DIR=/some/folder tests_sdl --gtest_also_run_disabled_tests
+//       --gtest_filter='AdvertPanelWindow.DISABLED_*:NewsWindow.DISABLED_*'
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+
+#include "core/GameBoot.h"
+#include "core/GameController.h"
+#include "menus/NewsUpdate.h"
+#include "platform/Log.h"
+#include "platform/Node.h"
+#include "platform/PreferenceStore.h"
+#include "platform/sdl/SdlRuntime.h"
+#include "presentation/InGameMenuController.h"
+#include "record/GAME_OVER.h"
+#include "services/SponsorCardAdverts.h"
+#include "services/checkConnectionClass.h"
+#include "tests/sdl/LocalHttpServer.h"
+#include "tests/sdl/SdlTestSupport.h"
+
+namespace tavik {
+namespace {
+
+using test::haveDisplay;
+using test::TempDir;
+namespace fs = std::filesystem;
+
+constexpr const char* RESULT = "UI_InGameMenu/InGameMenu/GameOverPanel/Panel/";
+constexpr const char* PANEL = "UI_InGameMenu/InGameMenu/PanelAds/Panel/";
+
+class AdvertPanelWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!haveDisplay()) GTEST_SKIP() << "no display (scripts/test.sh starts Xvfb)";
+        if (!fs::exists(fs::path(TAVIK_BINARY_DIR) / "assets" / "Scenes" / "UI_InGameMenu.json"))
+            GTEST_SKIP() << "the packaged assets are not built";
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        log::setStderr(std::getenv("TAVIK_TEST_LOG") != nullptr);
+    }
+    void TearDown() override {
+        rt.reset();
+        log::setStderr(true);
+    }
+
+    // The game in a 540 x 960 window, booted (the developer start first, when asked for).
+    void openWindow(AdvertService* adverts) {
+        rt.reset();
+        data = std::make_unique<TempDir>("network-window");
+        std::string error;
+        rt = SdlRuntime::open({.assetRoot = TAVIK_BINARY_DIR "/assets",
+                               .dataDir = data->path,
+                               .prefs = &prefs,
+                               .windowWidth = 540,
+                               .windowHeight = 960,
+                               .adverts = adverts},
+                              error);
+        ASSERT_TRUE(rt) << error;
+        ASSERT_TRUE(bootGame(*rt));
+    }
+    // On the result screen of a game over in `language`.
+    void toResult(const char* language, AdvertService* adverts) {
+        GameController::requestNewRun({"Budi", "COWOK", 2, language});
+        openWindow(adverts);
+        GameController* game = GameController::Instance();
+        ASSERT_TRUE(until([&] {
+            Node* loading = game->loadingRoot();
+            return game->stateManager_currentState == GameController::STATE_GAMEPLAY &&
+                   game->stateGameplay_state == GameController::STATE_GAMEPLAY_READY &&
+                   (!loading || !loading->activeInHierarchy());
+        }));
+        game->SaveData()->CurrentSaveData.GameOverState = gameOverValue(GAME_OVER::MIN_MON);
+        game->ui_controller.get()->GameOver();
+        frames(40);
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i)
+            rt->step(1.0 / 60.0);
+    }
+    bool until(const std::function<bool()>& condition, int maxFrames = 3000) {
+        for (int i = 0; i < maxFrames; ++i) {
+            rt->step(1.0 / 60.0);
+            if (condition()) return true;
+        }
+        return false;
+    }
+    void click(const std::string& path) {
+        Node* node = rt->world().find(path);
+        ASSERT_NE(node, nullptr) << path;
+        RectF r = node->canvasRect();
+        Vec2 w = rt->canvasToWindow({r.x + r.width / 2, r.y + r.height / 2});
+        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event e{};
+            e.type = type;
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            e.button.clicks = 1;
+            e.button.x = static_cast<int>(std::lround(w.x));
+            e.button.y = static_cast<int>(std::lround(w.y));
+            ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+        }
+        frames(2);
+    }
+    void save(const std::string& name) {
+        const char* dir = std::getenv("TAVIK_RECORD_DIR");
+        EXPECT_TRUE(rt->saveWindowScreenshot(fs::path(dir ? dir : ".") / (name + ".png")));
+    }
+
+    std::unique_ptr<TempDir> data;
+    MemoryPreferenceStore prefs;
+    std::unique_ptr<SdlRuntime> rt;
+};
+
+constexpr const char* LANGUAGES[] = {"Indonesia", "English", "Korea"};
+
+TEST_F(AdvertPanelWindow, DISABLED_RecordTheSponsorCardOffer) {
+    for (const char* language : LANGUAGES) {
+        SponsorCardAdverts cards;
+        toResult(language, &cards);
+        click(std::string(RESULT) + "SecondChance");
+        frames(20);
+        save(std::string("advert_waiting_") + language);
+        ASSERT_TRUE(
+            until([&] { return rt->world().find(std::string(PANEL) + "Watch")->activeInHierarchy(); }));
+        frames(5);
+        save(std::string("advert_offer_") + language);
+        click(std::string(PANEL) + "Watch");
+        frames(60);
+        save(std::string("advert_card_") + language);
+        rt.reset(); // the window closes while the card plays
+    }
+}
+
+TEST_F(AdvertPanelWindow, DISABLED_RecordTheConnectivityCheckDots) {
+    test::LocalHttpServer server({{"/held", {.silent = true}}});
+    for (const char* language : LANGUAGES) {
+        toResult(language, nullptr); // the in-process stand-in: a networked service
+        checkConnectionClass::Instance()->page = "127.0.0.1:" + std::to_string(server.port()) + "/held";
+        click(std::string(RESULT) + "SecondChance");
+        frames(150);
+        save(std::string("advert_check_dots_") + language);
+        frames(60 * 7);
+        save(std::string("advert_check_end_") + language);
+    }
+}
+
+class NewsWindow : public AdvertPanelWindow {};
+
+TEST_F(NewsWindow, DISABLED_RecordALongNewsLine) {
+    test::LocalHttpServer server({{"/news",
+                                   {.body = "Libur semester dimulai Senin depan! Jangan lupa membawa buku "
+                                            "rapor, seragam olahraga, dan surat izin orang tua ke sekolah "
+                                            "pada hari pertama, karena wali kelas akan memeriksa semuanya "
+                                            "satu per satu sebelum upacara dimulai."}}});
+    for (const char* language : LANGUAGES) {
+        prefs.set("lang", language);
+        SaveData d;
+        d.Language = language;
+        d.languageDone = true;
+        prefs.set("tavik", d.toJson());
+        openWindow(nullptr);
+        const std::string column = "UI_MainMenu/Canvas/Panels/panelMainMenu/";
+        ASSERT_TRUE(until([&] {
+            Node* n = rt->world().find(column + "MoreGames");
+            return n && n->activeInHierarchy();
+        }));
+        frames(120);
+        rt->world()
+            .find("UI_MainMenu/Canvas/Panels/panelMoreGames/Panel/News")
+            ->getComponent<NewsUpdate>()
+            ->url = server.url("/news");
+        click(column + "MoreGames");
+        for (int i = 0; i < 200; ++i) {
+            frames(1);
+            SDL_Delay(5);
+        }
+        save(std::string("news_long_") + language);
+    }
+}
+
+} // namespace
+} // namespace tavik
