@@ -7,6 +7,7 @@
 #include "platform/SceneFields.h"
 #include "platform/Services.h"
 #include "record/Constants.h"
+#include "record/NameRule.h"
 
 namespace tavik {
 
@@ -256,6 +257,7 @@ SaveDataHelper::LoadResult SaveDataHelper::Load() {
                    "\" and the game goes on without it");
         return LoadResult::Unreadable;
     }
+    NameRule::fitStored(record->Name);
     CurrentSaveData = std::move(*record);
     return LoadResult::Loaded;
 }
