@@ -166,8 +166,8 @@ TEST_F(MinorPanels, MoreGamesOpensTheGamesPagesAndClosesByButtonAndBackKey) {
     tap(GAMES + "Panel/AllGames");
     EXPECT_EQ(rt->device().openedUrls(), (std::vector<std::string>{"https://tavik.example/games/kampus",
                                                                    "https://tavik.example/games"}));
-    EXPECT_EQ(text(at(GAMES + "Panel/News")), "Selamat bermain di Tavik!")
-        << "no answer from the news address: the scene's line stays";
+    EXPECT_EQ(text(at(GAMES + "Panel/News")), "Tavik에서 즐거운 시간 보내세요!")
+        << "no answer from the news address: the greeting of the player's language stays";
     rt->back();
     rt->runFrames(2);
     EXPECT_FALSE(shown(GAMES + "Panel"));

@@ -116,11 +116,11 @@ TEST_F(Settings, MusicPausedBeforeShowsAsOffAndTheSwitchTurnsItBack) {
     EXPECT_TRUE(SoundManager::IsBackgroundMusicPlaying());
 }
 
-TEST_F(Menus, TheFirstRunLanguagePanelIsTitledInIndonesian) {
-    boot();
+TEST_F(Menus, TheFirstRunLanguagePanelAsksInAllThreeLanguages) {
+    boot(); // a fresh install: no language yet
     ASSERT_TRUE(shown(std::string(MENU) + "panelLanguage"));
     EXPECT_EQ(at(std::string(MENU) + "panelLanguage/Panel/Title")->getComponent<Label>()->text(),
-              "PILIH BAHASA");
+              "PILIH BAHASA · CHOOSE LANGUAGE · 언어 선택");
 }
 
 } // namespace
