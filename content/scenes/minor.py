@@ -54,7 +54,7 @@ def more_games_panel(parent, menu):
                        text_button("Back", 380, 130, rect((0.5, 0), (0.5, 0), (-210, 80), (380, 130)), "‹",
                                    MM("closePanelMoreGames"), size=60),
                        text_button("Credits", 380, 130, rect((0.5, 0), (0.5, 0), (210, 80), (380, 130)), "Kredit",
-                                   MM("openPanelCredits"), size=30)],
+                                   MM("openPanelCredits"), size=40)],
             r=centre(900, 1100))], r=stretch(), active=False)
 
 

@@ -4,6 +4,8 @@
 // paused earlier shows as off; the first-run language panel's title.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "audio/SoundManager.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
@@ -99,6 +101,21 @@ TEST_F(Settings, TheGamesServiceButtonSignsOutAndInAgain) {
     rt->runFrames(2);
     EXPECT_EQ(text(google + "/Text"), "Sign Out");
     EXPECT_TRUE(interactable(std::string(SETTING) + "Achievements"));
+}
+
+TEST_F(Settings, TheSignOutCaptionSaysSignOutInEachLanguageNotDeleteTheAccount) {
+    for (const auto& [language, signOut] : std::map<std::string, std::string>{
+             {"English", "Sign Out"}, {"Indonesia", "Keluar"}, {"Korea", "로그아웃"}}) {
+        SCOPED_TRACE(language);
+        open(language);
+        const std::string google = std::string(SETTING) + "Google";
+        if (!rt->games().authenticated()) {
+            tap(google);
+            ASSERT_TRUE(rt->runUntil([&] { return rt->games().authenticated(); }, 120));
+            rt->runFrames(2);
+        }
+        EXPECT_EQ(text(google + "/Text"), signOut);
+    }
 }
 
 TEST_F(Settings, MusicPausedBeforeShowsAsOffAndTheSwitchTurnsItBack) {
