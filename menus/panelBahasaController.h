@@ -15,7 +15,7 @@ public:
         t.field("txtJudul", &panelBahasaController::txtJudul);
     }
 
-    static constexpr std::string_view FIRST_START_TITLE = "PILIH BAHASA · CHOOSE LANGUAGE · 언어 선택";
+    static constexpr std::string_view FIRST_START_TITLE = "Bahasa · Language · 언어";
 
     CompRef<Label> txtJudul;
 

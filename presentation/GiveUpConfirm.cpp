@@ -11,6 +11,7 @@ namespace tavik {
 
 void GiveUpConfirm::describe(TypeBuilder<GiveUpConfirm>& t) {
     t.field("txtQuestion", &GiveUpConfirm::txtQuestion)
+        .field("txtText", &GiveUpConfirm::txtText)
         .field("txtYes", &GiveUpConfirm::txtYes)
         .field("txtNo", &GiveUpConfirm::txtNo);
     t.field("romanFont", &GiveUpConfirm::romanFont).field("hangulFont", &GiveUpConfirm::hangulFont);
@@ -45,13 +46,15 @@ void GiveUpConfirm::activated() {
         auto font = ScreenLanguage::parseFont(fontType);
         const FontPtr& face = font && *font == ScreenLanguage::Font::Hangul ? hangulFont : romanFont;
         if (!font || !face) return;
-        for (const CompRef<Label>* ref : {&txtQuestion, &txtYes, &txtNo})
+        for (const CompRef<Label>* ref : {&txtQuestion, &txtText, &txtYes, &txtNo})
             if (Label* l = ref->get()) l->setFont(face);
     };
     auto lang = ScreenLanguage::localize(language, changeFont);
     if (!lang) return;
     ScreenLanguage::setText(txtQuestion.get(), *lang, "Give up this run?", "Menyerah dari permainan ini?",
                             "이번 게임을 포기할까요?");
+    ScreenLanguage::setText(txtText.get(), *lang, "The saved run will be lost.",
+                            "Permainan yang tersimpan akan hilang.", "저장된 게임이 사라집니다.");
     ScreenLanguage::setText(txtYes.get(), *lang, "Yes", "Ya", "예");
     ScreenLanguage::setText(txtNo.get(), *lang, "No", "Tidak", "아니요");
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The question over the result screen before a run is given up by the back key: "Give up this
-// run?" with Yes and No, in the player's language. Yes is bound in the scene to the in-game
-// menu's disableContinueToMainMenu (the run is given up, as the result's Main Menu button does);
-// No, or the back key again, closes the question and leaves the result screen as it was. The
-// panel's BackKeyPanel keeps the key from the screen under it while the question is up.
+// run?", what that costs (the saved run), and Yes and No, in the player's language. Yes is bound in the scene
+// to the in-game menu's disableContinueToMainMenu (the run is given up, as the result's Main Menu button
+// does); No, or the back key again, closes the question and leaves the result screen as it was. The panel's
+// BackKeyPanel keeps the key from the screen under it while the question is up.
 #include <cstdint>
 #include <string>
 
@@ -22,7 +22,7 @@ public:
     void close();
     bool shown() const;
 
-    CompRef<Label> txtQuestion, txtYes, txtNo;
+    CompRef<Label> txtQuestion, txtText, txtYes, txtNo;
     FontPtr romanFont, hangulFont;
 
 protected:

@@ -155,12 +155,15 @@ def give_up_question(gp):
     """The question the back key asks on the result screen before the run is given up."""
     q = gp + "/GiveUp"
     return node("GiveUp", [dict({"type": "GiveUpConfirm", "txtQuestion": q + "/Panel/Question",
+                                 "txtText": q + "/Panel/Text",
                                  "txtYes": q + "/Panel/Yes/Text", "txtNo": q + "/Panel/No/Text"}, **fonts()),
                            {"type": "BackKeyPanel"}], [
         blocker(0.45),
         node("Panel", [{"type": "Image", "sprite": "IMG/UI/PANEL"}], [
-            node("Question", [label("Menyerah dari permainan ini?", 48, font="Fonts/main-bold")],
-                 r=rect((0, 0), (1, 1), (0, 80), (-120, -300))),
+            node("Question", [label("Menyerah dari permainan ini?", 46, font="Fonts/main-bold")],
+                 r=rect((0, 1), (1, 1), (0, -60), (-80, 100))),
+            node("Text", [label("Permainan yang tersimpan akan hilang.", 40)],
+                 r=rect((0, 0), (1, 1), (0, 60), (-120, -300))),
             text_button("Yes", 380, 130, rect((0.5, 0), (0.5, 0), (-210, 70), (380, 130)), "Ya",
                         menu_op("disableContinueToMainMenu")),
             text_button("No", 380, 130, rect((0.5, 0), (0.5, 0), (210, 70), (380, 130)), "Tidak",

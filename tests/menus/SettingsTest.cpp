@@ -137,7 +137,7 @@ TEST_F(Menus, TheFirstRunLanguagePanelAsksInAllThreeLanguages) {
     boot(); // a fresh install: no language yet
     ASSERT_TRUE(shown(std::string(MENU) + "panelLanguage"));
     EXPECT_EQ(at(std::string(MENU) + "panelLanguage/Panel/Title")->getComponent<Label>()->text(),
-              "PILIH BAHASA · CHOOSE LANGUAGE · 언어 선택");
+              "Bahasa · Language · 언어");
 }
 
 } // namespace

@@ -81,6 +81,7 @@ TEST_F(RunEnd, TheBackKeyOnTheResultAsksBeforeTheRunIsGivenUp) {
     rt->runFrames(2);
     ASSERT_TRUE(shown(question));
     EXPECT_EQ(text(question + "/Panel/Question"), "Give up this run?");
+    EXPECT_EQ(text(question + "/Panel/Text"), "The saved run will be lost.");
     EXPECT_EQ(text(question + "/Panel/Yes/Text"), "Yes");
     EXPECT_EQ(text(question + "/Panel/No/Text"), "No");
     EXPECT_EQ(game->stateManager_currentState, GameController::STATE_GAMEPLAY);

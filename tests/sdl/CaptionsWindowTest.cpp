@@ -172,7 +172,8 @@ TEST_F(CaptionsWindow, TheNameFieldTakesDeleteAndSelectAllFromTheKeyboard) {
 TEST_F(CaptionsWindow, DISABLED_RecordTheScreens) {
     prefs = MemoryPreferenceStore();
     open();
-    frames(60);
+    ASSERT_TRUE(until([&] { return shown(std::string(PANELS) + "panelLanguage/Panel"); }, 1500));
+    frames(30);
     save("first_start", "all");
     for (const std::string language : kLanguages) {
         toColumn(language);
