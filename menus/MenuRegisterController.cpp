@@ -8,6 +8,7 @@
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
+#include "platform/PlainText.h"
 #include "platform/RandomSource.h"
 #include "platform/Services.h"
 #include "platform/World.h"
@@ -110,10 +111,17 @@ const std::vector<std::string>& MenuRegisterController::indonesianMonths() {
 }
 
 void MenuRegisterController::created() {
-    if (InputField* field = _playerName.get())
-        field->onLimitReached([self = CompRef<MenuRegisterController>::of(*this)] {
-            if (MenuRegisterController* form = self.get()) form->showNote(form->nameFullMessage_);
-        });
+    InputField* field = _playerName.get();
+    if (!field) return;
+    const auto self = CompRef<MenuRegisterController>::of(*this);
+    field->onLimitReached([self] {
+        if (MenuRegisterController* form = self.get()) form->showNote(form->nameFullMessage_);
+    });
+    // The note goes once there is room again.
+    field->onChanged([self](const std::string& text) {
+        if (MenuRegisterController* form = self.get(); form && PlainText::codePoints(text) < NAME_LIMIT)
+            form->clearNote(form->nameFullMessage_);
+    });
 }
 
 void MenuRegisterController::showNote(const std::string& note) {

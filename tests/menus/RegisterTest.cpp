@@ -136,6 +136,10 @@ TEST_F(Registration, AFullNameFieldSaysSoAndPastedBadBytesNeverPassTheLimit) {
     EXPECT_EQ(name().text(), "BudiBudixxxxxxxx")
         << "16 code points of what was pasted, the bad bytes dropped";
     EXPECT_EQ(label(std::string(FORM) + "Error"), "16 characters at most");
+    name().backspace();
+    EXPECT_EQ(label(std::string(FORM) + "Error"), "") << "the note goes when there is room again";
+    name().insert("yz");
+    EXPECT_EQ(label(std::string(FORM) + "Error"), "16 characters at most");
     name().selectAll();
     name().insert("Sari");
     EXPECT_EQ(name().text(), "Sari") << "typing replaces the selected text";
