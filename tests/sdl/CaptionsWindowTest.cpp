@@ -190,6 +190,36 @@ TEST_F(CaptionsWindow, DISABLED_RecordTheScreens) {
         frames(150); // the fade covers and uncovers
         save("status_page", language);
 
+        toColumn(language);
+        click(std::string(PANELS) + "panelMainMenu/Settings");
+        frames(10);
+        frames(60); // the menu signs in by itself at the end of its scroll
+        save("settings_signed_in", language);
+
+        SaveData unlocked;
+        unlocked.Language = language;
+        unlocked.languageDone = true;
+        unlocked.Name = "Budi";
+        unlocked.mitaEvent = unlocked.agnesEvent = unlocked.lenaEvent = "0000";
+        unlocked.rikaEvent = "0101";
+        prefs.set("tavik", unlocked.toJson());
+        open();
+        ASSERT_TRUE(until([&] { return shown(std::string(PANELS) + "panelMainMenu"); }, 1500));
+        click(std::string(PANELS) + "panelMainMenu/Extra");
+        frames(100);
+        for (const char* step : {"hal1/Gallery", "halGallery/RIKA", "halGalleryDetail/Slot2"}) {
+            click(std::string(PANELS) + "panelExtras/" + step);
+            frames(60);
+        }
+        frames(60);
+        save("gallery_viewer", language);
+
+        GameController::requestNewRun({"Budi", "COWOK", 1, language});
+        open();
+        ASSERT_TRUE(until([&] { return shown("UI_InGameMenu/InGameMenu/PanelTutorial"); }));
+        frames(90);
+        save("tutorial_principal", language);
+
         toForm(language);
         click("Root/Form/Female");
         frames(5);
