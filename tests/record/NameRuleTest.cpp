@@ -3,6 +3,8 @@
 // is loaded, never refused.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
 #include <string>
 
 #include "platform/Log.h"
@@ -40,6 +42,27 @@ TEST(NameRule, KeepsWellFormedPrintableTextUpToTheLimit) {
          }) {
         EXPECT_EQ(NameRule::clean(c.in), c.out) << c.why;
         EXPECT_LE(PlainText::codePoints(NameRule::clean(c.in)), NameRule::LIMIT) << c.why;
+    }
+}
+
+// Any bytes at all: what is kept is well-formed, printable, within the limit, and kept again
+// as it is (cleaning twice changes nothing).
+TEST(NameRule, AnyBytesBecomeAPlainNameWithinTheLimit) {
+    std::mt19937 random(27);
+    const std::string pieces[] = {
+        "a",    "가",   "\xEF\xBF\xBD", "\x80",         "\xC0", "\xE2\x82", "\xF0\x9F\x98\x80",
+        "\x01", "\x7F", "\xC2\x85",     "\xED\xA0\x80", "\xFF", " "};
+    for (int round = 0; round < 5000; ++round) {
+        std::string bytes;
+        const int n = static_cast<int>(random() % 40);
+        for (int i = 0; i < n; ++i)
+            bytes += random() % 3 == 0 ? std::string(1, static_cast<char>(random() % 256))
+                                       : pieces[random() % std::size(pieces)];
+        const std::string name = NameRule::clean(bytes);
+        ASSERT_LE(PlainText::codePoints(name), NameRule::LIMIT);
+        ASSERT_EQ(PlainText::clean(name), name) << "well-formed and printable: nothing more to drop";
+        for (unsigned char c : name)
+            ASSERT_FALSE(c < 0x20 || c == 0x7f);
     }
 }
 
