@@ -162,9 +162,8 @@ void MenuRegisterController::activated() {
         ScreenLanguage::setText(backBtn.get(), *lang, "Main Menu", "Batal", "메인 메뉴");
         ERROR_INPUTNAME_MESSAGE = ScreenLanguage::pick(
             *lang, "Name must be filled", "Nama tidak boleh kosong", "필드 이름은 비워 둘 수 없습니다");
-        routeClosedMessage_ =
-            ScreenLanguage::pick(*lang, "This route is not open yet", "Jalur ini belum dibuka",
-                                 "이 이야기는 아직 열리지 않았습니다");
+        routeClosedMessage_ = ScreenLanguage::pick(*lang, "This route is not open yet",
+                                                   "Jalur ini belum dibuka", "아직 열리지 않은 이야기입니다");
         nameFullMessage_ = ScreenLanguage::pick(*lang, "16 characters at most", "Paling banyak 16 huruf",
                                                 "최대 16자까지 입력할 수 있습니다");
         if (Dropdown* dd = birthMonthDropDown.get())

@@ -103,7 +103,7 @@ TEST_F(Registration, TheFormSpeaksEachLanguageAndSaysWhyFemaleCannotBeSubmitted)
          {Case{"English", "Gender :", "Munho High School", "January", "December",
                "This route is not open yet"},
           Case{"Indonesia", "Jenis Kelamin :", "SMA Munho", "Januari", "Desember", "Jalur ini belum dibuka"},
-          Case{"Korea", "성별 :", "문호 고등학교", "1월", "12월", "이 이야기는 아직 열리지 않았습니다"}}) {
+          Case{"Korea", "성별 :", "문호 고등학교", "1월", "12월", "아직 열리지 않은 이야기입니다"}}) {
         SCOPED_TRACE(c.language);
         toForm(c.language);
         EXPECT_EQ(label(std::string(FORM) + "GenreLabel"), c.gender);
