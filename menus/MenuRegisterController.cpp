@@ -160,8 +160,8 @@ void MenuRegisterController::activated() {
         ScreenLanguage::setText(femaleGUI.get(), *lang, "Female", "Perempuan", "여성");
         ScreenLanguage::setText(submitBtn.get(), *lang, "Submit", "Kirim Data", "제출하기");
         ScreenLanguage::setText(backBtn.get(), *lang, "Main Menu", "Batal", "메인 메뉴");
-        ERROR_INPUTNAME_MESSAGE = ScreenLanguage::pick(
-            *lang, "Name must be filled", "Nama tidak boleh kosong", "필드 이름은 비워 둘 수 없습니다");
+        ERROR_INPUTNAME_MESSAGE = ScreenLanguage::pick(*lang, "Name must be filled",
+                                                       "Nama tidak boleh kosong", "이름을 입력해 주세요");
         routeClosedMessage_ = ScreenLanguage::pick(*lang, "This route is not open yet",
                                                    "Jalur ini belum dibuka", "아직 열리지 않은 이야기입니다");
         nameFullMessage_ = ScreenLanguage::pick(*lang, "16 characters at most", "Paling banyak 16 huruf",

@@ -97,13 +97,14 @@ TEST_F(Registration, TheNameIsCappedInCodePoints) {
 // own order, and the note that says why Submit greys out for the closed route.
 TEST_F(Registration, TheFormSpeaksEachLanguageAndSaysWhyFemaleCannotBeSubmitted) {
     struct Case {
-        std::string language, gender, school, firstMonth, lastMonth, routeClosed;
+        std::string language, gender, school, firstMonth, lastMonth, routeClosed, nameMissing;
     };
-    for (const Case& c :
-         {Case{"English", "Gender :", "Munho High School", "January", "December",
-               "This route is not open yet"},
-          Case{"Indonesia", "Jenis Kelamin :", "SMA Munho", "Januari", "Desember", "Jalur ini belum dibuka"},
-          Case{"Korea", "성별 :", "문호 고등학교", "1월", "12월", "아직 열리지 않은 이야기입니다"}}) {
+    for (const Case& c : {Case{"English", "Gender :", "Munho High School", "January", "December",
+                               "This route is not open yet", "Name must be filled"},
+                          Case{"Indonesia", "Jenis Kelamin :", "SMA Munho", "Januari", "Desember",
+                               "Jalur ini belum dibuka", "Nama tidak boleh kosong"},
+                          Case{"Korea", "성별 :", "문호 고등학교", "1월", "12월",
+                               "아직 열리지 않은 이야기입니다", "이름을 입력해 주세요"}}) {
         SCOPED_TRACE(c.language);
         toForm(c.language);
         EXPECT_EQ(label(std::string(FORM) + "GenreLabel"), c.gender);
@@ -116,6 +117,8 @@ TEST_F(Registration, TheFormSpeaksEachLanguageAndSaysWhyFemaleCannotBeSubmitted)
         ASSERT_EQ(months.size(), 12u);
         EXPECT_EQ(months.front(), c.firstMonth);
         EXPECT_EQ(months.back(), c.lastMonth);
+        tap(std::string(FORM) + "Submit");
+        EXPECT_EQ(label(std::string(FORM) + "Error"), c.nameMissing);
         tap(std::string(FORM) + "Female");
         EXPECT_FALSE(interactable(std::string(FORM) + "Submit"));
         EXPECT_EQ(label(std::string(FORM) + "Error"), c.routeClosed);
