@@ -151,7 +151,7 @@ protected:
     GameController* game = nullptr;
 };
 
-TEST_F(CaptionsWindow, TheNameFieldTakesDeleteAndSelectAllFromTheKeyboard) {
+TEST_F(CaptionsWindow, TheNameFieldTakesDeleteSelectAllAndAPasteOfBadBytes) {
     toForm("English");
     click("Root/Form/NameInput");
     ASSERT_TRUE(nameField().focused());
@@ -167,6 +167,11 @@ TEST_F(CaptionsWindow, TheNameFieldTakesDeleteAndSelectAllFromTheKeyboard) {
     key(SDLK_a, KMOD_LCTRL);
     key(SDLK_BACKSPACE);
     EXPECT_EQ(nameField().text(), "") << "Backspace empties a selected field too";
+    // A paste of bad bytes neither passes the limit nor reaches the name.
+    const std::string pasted = std::string(3000, '\x80') + "Budi\x01" + std::string(30, 'x');
+    ASSERT_EQ(SDL_SetClipboardText(pasted.c_str()), 0) << SDL_GetError();
+    key(SDLK_v, KMOD_LCTRL);
+    EXPECT_EQ(nameField().text(), "Budixxxxxxxxxxxx");
 }
 
 TEST_F(CaptionsWindow, DISABLED_RecordTheScreens) {
