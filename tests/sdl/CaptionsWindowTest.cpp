@@ -1,6 +1,6 @@
-// The menus' and the result screen's captions in the real window: the name field's Delete and
-// Ctrl+A as the keyboard gives them. A hand-run recorder saves every screen whose captions
-// follow the player's language, in the three languages:
+// The name field in the real window: Delete, Ctrl+A and a paste of bad bytes as the keyboard
+// gives them. A hand-run recorder saves every screen whose captions follow the player's
+// language, in the three languages:
 //   TAVIK_RECORD_DIR=/some/folder tests_sdl --gtest_also_run_disabled_tests
 //       --gtest_filter='CaptionsWindow.DISABLED_*'
 #include <gtest/gtest.h>
