@@ -234,6 +234,9 @@ TEST_F(CaptionsWindow, DISABLED_RecordTheScreens) {
         nameField().insert("Budi Santoso Wijaya Kusuma");
         frames(5);
         save("register_name_full", language);
+        key(SDLK_a, KMOD_LCTRL);
+        frames(5);
+        save("register_select_all", language);
 
         inPlay(language);
         save("in_play", language);
