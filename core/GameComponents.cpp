@@ -37,6 +37,7 @@
 #include "presentation/CharController.h"
 #include "presentation/DialogueBox.h"
 #include "presentation/GameOverController.h"
+#include "presentation/GiveUpConfirm.h"
 #include "presentation/InGameMenuController.h"
 #include "presentation/NameBanner.h"
 #include "presentation/NextSemesterMenuListener.h"
@@ -75,6 +76,7 @@ void registerGameComponents(ComponentRegistry& r) {
     r.add<StatusBarController>("StatusBarController");
     r.add<InGameMenuController>("InGameMenuController");
     r.add<GameOverController>("GameOverController");
+    r.add<GiveUpConfirm>("GiveUpConfirm");
     r.add<panelAdsController>("panelAdsController");
     r.add<prepareUjianControllerScript>("prepareUjianControllerScript");
     r.add<panelExamNNextSemesterController>("panelExamNNextSemesterController");

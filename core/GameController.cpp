@@ -17,6 +17,7 @@
 #include "presentation/EventNumber.h"
 #include "presentation/InGameMenuController.h"
 #include "presentation/Stage.h"
+#include "record/NameRule.h"
 #include "services/mobileStoreSocialController.h"
 #include "story/ExamGate.h"
 
@@ -448,7 +449,7 @@ bool GameController::startPendingNewRun() {
     record.CurrentSaveData.Language = language;
     record.CurrentSaveData.languageDone = true; // the start named it: the menu need not ask
     record.CurrentSaveData.Semester = run.semester;
-    writeIdentity(run.name, "SMA Tavik", run.gender == "COWOK" ? 1 : 0, 1);
+    writeIdentity(NameRule::clean(run.name), "SMA Tavik", run.gender == "COWOK" ? 1 : 0, 1);
     stateLoading_currentState = LOADING_STATE_LOAD_GAMEPLAY;
     stateManager_nextState = STATE_LOADING;
     return true;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/Services.h"
+#include "record/NameRule.h"
 #include "record/SaveData.h"
 #include "record/SaveDataHelper.h"
 
@@ -49,14 +50,18 @@ inline std::string checkRecordText(std::string_view text, bool* accepted = nullp
 
     if (auto problem = record->invariantProblem()) return "accepted a record that breaks: " + *problem;
     if (result != SaveDataHelper::LoadResult::Loaded) return "Load refused what fromJson accepted";
-    if (!(live.CurrentSaveData == *record)) return "Load gave another record than fromJson";
+    SaveData fitted = *record; // a stored name is made fit where a record is loaded
+    NameRule::fitStored(fitted.Name);
+    if (!(live.CurrentSaveData == fitted)) return "Load gave another record than fromJson";
+    if (NameRule::clean(live.CurrentSaveData.Name) != live.CurrentSaveData.Name)
+        return "the loaded name breaks the name rule";
 
     live.Save();
     const std::string stored = services.prefs.get(SaveDataHelper::SaveDataName).value_or("");
-    if (stored != record->toJson()) return "Save stored another text than toJson";
+    if (stored != fitted.toJson()) return "Save stored another text than toJson";
     SaveDataHelper fresh;
     if (fresh.Load() != SaveDataHelper::LoadResult::Loaded) return "a saved record could not be read back";
-    if (!(fresh.CurrentSaveData == *record)) return "a saved record read back different";
+    if (!(fresh.CurrentSaveData == fitted)) return "a saved record read back different";
     if (fresh.CurrentSaveData.toJson() != stored) return "writing is not stable";
     return {};
 }

@@ -2,6 +2,7 @@
 
 #include "audio/SoundManager.h"
 #include "core/GameController.h"
+#include "devtools/DeveloperMode.h"
 #include "platform/Animator.h"
 #include "platform/Device.h"
 #include "platform/FrameClock.h"
@@ -77,7 +78,11 @@ bool MainMenuController::active(NodeHandle handle) const {
 // ---- opening, the scroll ----
 
 void MainMenuController::beforeFirstTick() {
-    if (Node* n = world().findByName("debugText", true)) debugText = n->getComponent<Label>();
+    if (Node* n = world().findByName("debugText", true)) {
+        debugText = n->getComponent<Label>();
+        // The diagnostics (sign-in state, the extras' unlock codes) are the developer's alone.
+        n->setActive(DeveloperMode::enabled());
+    }
     boxColl = node().getComponent<TapArea>();
     if (boxColl) boxColl->addListener([this] { onTap(); });
     v3up = {0, 1, 0};

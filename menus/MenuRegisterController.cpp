@@ -8,6 +8,7 @@
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
+#include "platform/PlainText.h"
 #include "platform/RandomSource.h"
 #include "platform/Services.h"
 #include "platform/World.h"
@@ -95,6 +96,42 @@ Button* MenuRegisterController::submitButton() const {
     return parent ? parent->getComponent<Button>() : nullptr;
 }
 
+const std::vector<std::string>& MenuRegisterController::englishMonths() {
+    static const std::vector<std::string> months{"January",   "February", "March",    "April",
+                                                 "May",       "June",     "July",     "August",
+                                                 "September", "October",  "November", "December"};
+    return months;
+}
+
+const std::vector<std::string>& MenuRegisterController::indonesianMonths() {
+    static const std::vector<std::string> months{"Januari",   "Februari", "Maret",    "April",
+                                                 "Mei",       "Juni",     "Juli",     "Agustus",
+                                                 "September", "Oktober",  "November", "Desember"};
+    return months;
+}
+
+void MenuRegisterController::created() {
+    InputField* field = _playerName.get();
+    if (!field) return;
+    const auto self = CompRef<MenuRegisterController>::of(*this);
+    field->onLimitReached([self] {
+        if (MenuRegisterController* form = self.get()) form->showNote(form->nameFullMessage_);
+    });
+    // The note goes once there is room again.
+    field->onChanged([self](const std::string& text) {
+        if (MenuRegisterController* form = self.get(); form && PlainText::codePoints(text) < NAME_LIMIT)
+            form->clearNote(form->nameFullMessage_);
+    });
+}
+
+void MenuRegisterController::showNote(const std::string& note) {
+    if (Label* l = _ErrorField.get()) l->setText(note);
+}
+
+void MenuRegisterController::clearNote(const std::string& note) {
+    if (Label* l = _ErrorField.get(); l && !note.empty() && l->text() == note) l->setText("");
+}
+
 void MenuRegisterController::beforeFirstTick() {
     sceneName = node().name();
     if (registrationMode()) SoundManager::PlayBackgroundMusic("6", true, true);
@@ -111,18 +148,26 @@ void MenuRegisterController::activated() {
     if (lang) {
         ScreenLanguage::setText(regNoLabel.get(), *lang, "Reg No :", "No. Reg :", "등록 번호 :");
         ScreenLanguage::setText(nameLabel.get(), *lang, "Name :", "Nama :", "이름 :");
-        ScreenLanguage::setText(genreLabel.get(), *lang, "Genre Type :", "Jenis Kelamin :", "성별 :");
+        ScreenLanguage::setText(genreLabel.get(), *lang, "Gender :", "Jenis Kelamin :", "성별 :");
         ScreenLanguage::setText(birthMonth.get(), *lang, "Birth Month :", "Bulan lahir :", "태어난 달 :");
-        ScreenLanguage::setText(schoolName.get(), *lang, "High School", "Sekolah Menengah Keatas", "문호");
-        ScreenLanguage::setText(SMALabel.get(), *lang, "Zadud Uvodarevi", "Zadud Uvodarevi", "고등학교");
+        // The school line reads SMALabel then schoolName, in each language's own order: "Munho
+        // High School", "SMA Munho", "문호 고등학교". schoolName's text is what is stored.
+        ScreenLanguage::setText(schoolName.get(), *lang, "High School", "Munho", "고등학교");
+        ScreenLanguage::setText(SMALabel.get(), *lang, "Munho", "SMA", "문호");
         ScreenLanguage::setText(RegFormLabel.get(), *lang, "Student Registration Form",
                                 "Formulir Pendaftaran", "학생 등록 신청서");
         ScreenLanguage::setText(maleGUI.get(), *lang, "Male", "Laki-laki", "남성");
         ScreenLanguage::setText(femaleGUI.get(), *lang, "Female", "Perempuan", "여성");
         ScreenLanguage::setText(submitBtn.get(), *lang, "Submit", "Kirim Data", "제출하기");
         ScreenLanguage::setText(backBtn.get(), *lang, "Main Menu", "Batal", "메인 메뉴");
-        ERROR_INPUTNAME_MESSAGE = ScreenLanguage::pick(
-            *lang, "Name must be filled", "Nama tidak boleh kosong", "필드 이름은 비워 둘 수 없습니다");
+        ERROR_INPUTNAME_MESSAGE = ScreenLanguage::pick(*lang, "Name must be filled",
+                                                       "Nama tidak boleh kosong", "이름을 입력해 주세요");
+        routeClosedMessage_ = ScreenLanguage::pick(*lang, "This route is not open yet",
+                                                   "Jalur ini belum dibuka", "아직 열리지 않은 이야기입니다");
+        nameFullMessage_ = ScreenLanguage::pick(*lang, "16 characters at most", "Paling banyak 16 huruf",
+                                                "최대 16자까지 입력할 수 있습니다");
+        if (Dropdown* dd = birthMonthDropDown.get())
+            dd->setOptions(*lang == ScreenLanguage::Id::English ? englishMonths() : indonesianMonths());
         const bool korean = *lang == ScreenLanguage::Id::Korea;
         if (Dropdown* dd = birthMonthDropDown.get()) dd->node().setActive(!korean);
         if (Dropdown* dd = birthMonthDropDownKorea.get()) dd->node().setActive(korean);
@@ -155,6 +200,11 @@ void MenuRegisterController::changeGender(int gender) {
     const std::size_t shown = gender == 1 ? 0 : 1;
     if (Image* photo = imgFoto.get(); photo && shown < pasPhoto.size()) photo->setSprite(pasPhoto[shown]);
     if (Button* submit = submitButton()) submit->setInteractable(gender == 1);
+    // Submit greys out for the closed route: the form says why.
+    if (gender == 1)
+        clearNote(routeClosedMessage_);
+    else
+        showNote(routeClosedMessage_);
     for (std::size_t i = 0; i < imgCircle.size(); ++i)
         if (Node* mark = world().get(imgCircle[i])) mark->setActive(i == shown);
     genderInput = gender;

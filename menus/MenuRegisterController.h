@@ -2,8 +2,9 @@
 // The student's registration form, which is also the profile editor: on a node named "Root"
 // (scene "UI_Register") submitting registers the run and starts play; anywhere else (the main
 // menu's profile panel) it stores the changes and the panel fades out. Name, gender (choosing
-// female blocks submitting: only the male route can be registered), birth month and the school
-// line; an empty name shows the error of the player's language under the form.
+// female blocks submitting: only the male route can be registered, and the form says so), birth
+// month and the school line; an empty name, the closed route and a name field that is full show
+// their note in the player's language on the error line under the name.
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "platform/Label.h"
 #include "platform/Material.h"
 #include "platform/Sprite.h"
+#include "record/NameRule.h"
 
 namespace tavik {
 
@@ -25,7 +27,10 @@ public:
     static void describe(TypeBuilder<MenuRegisterController>& t);
 
     // The longest name the banner and the status page hold, in code points.
-    static constexpr int NAME_LIMIT = 16;
+    static constexpr int NAME_LIMIT = NameRule::LIMIT;
+    // The options of the standard birth-month dropdown (the Korean one keeps its scene options).
+    static const std::vector<std::string>& englishMonths();
+    static const std::vector<std::string>& indonesianMonths();
     static const std::vector<std::string>& indoName();
     static const std::vector<std::string>& engName();
     static const std::vector<std::string>& korName();
@@ -60,12 +65,16 @@ public:
     std::string sceneName;
 
 protected:
+    void created() override;
     void activated() override;
     void beforeFirstTick() override;
     void tick() override;
 
 private:
     bool nameMissing();
+    void showNote(const std::string& note);
+    void clearNote(const std::string& note); // only when the error line shows that note
+    std::string routeClosedMessage_, nameFullMessage_;
     void fadeOut();
     Button* submitButton() const;
 };

@@ -1,6 +1,7 @@
 #include "menus/StatusMenuController.h"
 
 #include "core/GameController.h"
+#include "localization/RunCaptions.h"
 #include "localization/ScreenLanguage.h"
 #include "menus/MainMenuController.h"
 #include "menus/MenuSupport.h"
@@ -57,7 +58,7 @@ void StatusMenuController::activated() {
     if (lang) {
         using Id = ScreenLanguage::Id;
         if (*lang == Id::Korea) {
-            dayLine = "학기 " + semester + "/일 " + day;
+            dayLine = RunCaptions::semester(*lang, d.Semester) + "/" + RunCaptions::day(*lang, d.Day);
             set(statusText, "상태");
             set(btnGoText, "시작!");
             if (Label* l = _playerID.get()) l->node().setActive(false);

@@ -172,7 +172,7 @@ void extrasController::activated() {
     if (!lang) return;
     ScreenLanguage::setText(txtBtnGalleryOpenPage.get(), *lang, "Gallery", "Galeri", "갤러리");
     ScreenLanguage::setText(txtbtnBiodataOpenPage.get(), *lang, "Biodata", "Biodata", "인물 소개");
-    ScreenLanguage::setText(tapToContinue.get(), *lang, "Tap to continue", "Tap to melanjutkan",
+    ScreenLanguage::setText(tapToContinue.get(), *lang, "Tap to continue", "Ketuk untuk melanjutkan",
                             "터치하여 계속하기");
     static const char* const roman[CHARACTERS] = {"Paramita", "Rika", "Agnes", "Lena"};
     static const char* const hangul[CHARACTERS] = {"심채빈", "박윤숙", "박순덕", "윤수정"};

@@ -18,8 +18,10 @@ void panelCreditsController::describe(TypeBuilder<panelCreditsController>& t) {
 void panelCreditsController::activated() {
     canSkip = false;
     SoundManager::PlayBackgroundMusic(CREDITS_MUSIC, true, false);
-    if (Label* title = txtJudul.get())
-        title->setText(recordLanguage() == ScreenLanguage::ENGLISH ? "CREDITS" : "KREDIT");
+    if (Label* title = txtJudul.get()) {
+        const auto lang = ScreenLanguage::parse(recordLanguage());
+        title->setText(lang ? ScreenLanguage::pick(*lang, "CREDITS", "KREDIT", "만든 사람들") : "KREDIT");
+    }
     startTask(allowSkip());
 }
 

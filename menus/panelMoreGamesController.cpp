@@ -13,6 +13,9 @@ namespace tavik {
 
 void panelMoreGamesController::describe(TypeBuilder<panelMoreGamesController>& t) {
     t.field("txtJudul", &panelMoreGamesController::txtJudul)
+        .field("txtAllGames", &panelMoreGamesController::txtAllGames)
+        .field("txtCredits", &panelMoreGamesController::txtCredits)
+        .field("txtNews", &panelMoreGamesController::txtNews)
         .field("mainMenuController", &panelMoreGamesController::mainMenuController);
     t.field("romanFont", &panelMoreGamesController::romanFont)
         .field("hangulFont", &panelMoreGamesController::hangulFont);
@@ -22,12 +25,18 @@ void panelMoreGamesController::describe(TypeBuilder<panelMoreGamesController>& t
 }
 
 void panelMoreGamesController::changeFont(const std::string& fontType) {
-    setFace(fontType, romanFont, hangulFont, {txtJudul.get()});
+    setFace(fontType, romanFont, hangulFont, {txtJudul.get(), txtAllGames.get(), txtCredits.get()});
 }
 
 void panelMoreGamesController::activated() {
     auto lang = ScreenLanguage::localize(recordLanguage(), [this](const std::string& f) { changeFont(f); });
-    if (lang) ScreenLanguage::setText(txtJudul.get(), *lang, "MORE GAMES", "GAMES LAINNYA", "다른 게임");
+    if (!lang) return;
+    ScreenLanguage::setText(txtJudul.get(), *lang, "MORE GAMES", "GAMES LAINNYA", "다른 게임");
+    ScreenLanguage::setText(txtAllGames.get(), *lang, "All games", "Semua games", "모든 게임");
+    ScreenLanguage::setText(txtCredits.get(), *lang, "Credits", "Kredit", "만든 사람들");
+    // The news request starts after this (the news line is a child): an answer replaces the greeting.
+    ScreenLanguage::setText(txtNews.get(), *lang, "Have fun in Tavik!", "Selamat bermain di Tavik!",
+                            "Tavik에서 즐거운 시간 보내세요!");
 }
 
 void panelMoreGamesController::clickGames(const std::string& url) {

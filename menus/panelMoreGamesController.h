@@ -1,5 +1,6 @@
 #pragma once
-// The more-games panel (panel "panelMoreGames" of the main menu): its title and face by
+// The more-games panel (panel "panelMoreGames" of the main menu): its title, the all-games and
+// credits buttons and the news line's greeting (until a news answer replaces it) and their face by
 // language; each game's button passes that game's address (set on the button in the scene) to
 // clickGames, which opens it in the system browser. Only http and https addresses are opened:
 // the device refuses anything else, so a scene cannot make the button start a program or open
@@ -23,7 +24,7 @@ public:
     void clickGames(const std::string& url);
     void changeFont(const std::string& fontType);
 
-    CompRef<Label> txtJudul;
+    CompRef<Label> txtJudul, txtAllGames, txtCredits, txtNews;
     CompRef<MainMenuController> mainMenuController;
     FontPtr romanFont, hangulFont;
     MaterialPtr romanFontSDF, hangulFontSDF;

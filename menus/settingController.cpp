@@ -71,7 +71,7 @@ void settingController::changeLanguageMainMenu(const std::string& lang) {
         L::setText(bahasaIndonesia.get(), *id, "Indonesia", "Indonesia", "Indonesia");
         L::setText(txtBtnCredits.get(), *id, "Credits", "Pembuat", "만든 사람들");
         googleSignInText = L::pick(*id, "Sign In", "Masuk", "가입하기");
-        googleSignOutText = L::pick(*id, "Sign Out", "Keluar", "탈퇴하기");
+        googleSignOutText = L::pick(*id, "Sign Out", "Keluar", "로그아웃");
         if (checkImg.size() >= 2) {
             const std::pair<Image*, ScreenLanguage::Id> boxes[] = {{checkEnglishImg.get(), L::Id::English},
                                                                    {checkIndoImg.get(), L::Id::Indonesia},

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/PlainText.h"
+
 namespace tavik {
 
 namespace {
@@ -9,10 +11,7 @@ bool isContinuation(unsigned char c) {
     return (c & 0xC0) == 0x80;
 }
 int codePoints(std::string_view s) {
-    int n = 0;
-    for (unsigned char c : s)
-        n += !isContinuation(c);
-    return n;
+    return PlainText::codePoints(s);
 }
 // The byte offset of code point `index` (clamped to the end).
 std::size_t byteOffset(std::string_view s, int index) {
@@ -35,9 +34,23 @@ void InputField::changed() {
         l(text_);
 }
 
+void InputField::limitReached() {
+    auto listeners = limitListeners_;
+    for (auto& l : listeners)
+        l();
+}
+
+bool InputField::eraseSelection() {
+    if (!allSelected_) return false;
+    allSelected_ = false;
+    text_.clear();
+    caret_ = 0;
+    return true;
+}
+
 void InputField::setTextWithoutNotify(std::string text) {
-    if (limit_ > 0 && codePoints(text) > limit_) text.resize(byteOffset(text, limit_));
-    text_ = std::move(text);
+    text_ = PlainText::clean(text, limit_);
+    allSelected_ = false;
     caret_ = codePoints(text_);
     composition_.clear();
     markDirty();
@@ -50,6 +63,7 @@ void InputField::setText(std::string text) {
 }
 
 void InputField::setCaret(int caret) {
+    allSelected_ = false;
     caret_ = std::clamp(caret, 0, codePoints(text_));
     markDirty();
 }
@@ -61,28 +75,50 @@ void InputField::setCompositionText(std::string text) {
 
 void InputField::insert(std::string_view utf8) {
     if (!interactable_) return;
-    std::string clean;
-    for (char c : utf8)
-        if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f) clean.push_back(c);
+    std::string clean = PlainText::clean(utf8);
     composition_.clear();
-    if (limit_ > 0) {
-        int room = limit_ - codePoints(text_);
-        if (room <= 0) return;
-        if (codePoints(clean) > room) clean.resize(byteOffset(clean, room));
-    }
     if (clean.empty()) return;
-    text_.insert(byteOffset(text_, caret_), clean);
-    caret_ += codePoints(clean);
-    changed();
+    const bool replaced = eraseSelection();
+    bool cut = false;
+    if (limit_ > 0) {
+        const int room = limit_ - codePoints(text_);
+        cut = codePoints(clean) > room;
+        if (cut) clean.resize(byteOffset(clean, std::max(room, 0)));
+    }
+    if (!clean.empty()) {
+        text_.insert(byteOffset(text_, caret_), clean);
+        caret_ += codePoints(clean);
+    }
+    if (replaced || !clean.empty()) changed();
+    if (cut) limitReached();
 }
 
 void InputField::backspace() {
-    if (!interactable_ || caret_ == 0) return;
+    if (!interactable_) return;
+    if (eraseSelection()) return changed();
+    if (caret_ == 0) return;
     std::size_t end = byteOffset(text_, caret_);
     std::size_t start = byteOffset(text_, caret_ - 1);
     text_.erase(start, end - start);
     --caret_;
     changed();
+}
+
+void InputField::deleteForward() {
+    if (!interactable_) return;
+    if (eraseSelection()) return changed();
+    if (caret_ >= codePoints(text_)) return;
+    std::size_t start = byteOffset(text_, caret_);
+    std::size_t end = byteOffset(text_, caret_ + 1);
+    text_.erase(start, end - start);
+    changed();
+}
+
+void InputField::selectAll() {
+    if (!interactable_ || text_.empty()) return;
+    allSelected_ = true;
+    caret_ = codePoints(text_);
+    markDirty();
 }
 
 void InputField::focus() {
@@ -94,6 +130,7 @@ void InputField::focus() {
 void InputField::endEdit() {
     if (!focused_) return;
     focused_ = false;
+    allSelected_ = false;
     composition_.clear();
     markDirty();
     onEndEdit_.invoke(Argument{text_});

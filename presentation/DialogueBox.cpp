@@ -1,6 +1,7 @@
 #include "presentation/DialogueBox.h"
 
 #include "core/GameController.h"
+#include "localization/RunCaptions.h"
 #include "platform/Node.h"
 #include "platform/Services.h"
 #include "platform/World.h"
@@ -191,22 +192,10 @@ std::string DialogueBox::fitText(const std::string& text, bool answers) {
 }
 
 void DialogueBox::setCaptions(const SaveData& record) {
-    const std::string& lang = record.Language;
-    std::string day, semester;
-    if (lang == "English") {
-        day = "Day ";
-        semester = "Semester ";
-    } else if (lang == "Indonesia") {
-        day = "Hari ";
-        semester = "Semester ";
-    } else if (lang == "Korea") {
-        day = "일 ";
-        semester = "학기 ";
-    } else {
-        return;
-    }
-    if (Label* l = daysText.get()) l->setText(day + std::to_string(record.Day));
-    if (Label* l = semesterText.get()) l->setText(semester + std::to_string(record.Semester));
+    const auto lang = ScreenLanguage::parse(record.Language);
+    if (!lang) return;
+    if (Label* l = daysText.get()) l->setText(RunCaptions::day(*lang, record.Day));
+    if (Label* l = semesterText.get()) l->setText(RunCaptions::semester(*lang, record.Semester));
 }
 
 Task DialogueBox::showTextAnimating(GameController& game, std::string textParam) {

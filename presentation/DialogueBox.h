@@ -51,7 +51,7 @@ public:
 
     // The line with "[namaplayer]" and then "[namasekolah]" replaced by the record's name and school.
     static std::string fillPlaceholders(std::string_view text, const SaveData& record);
-    // The captions by language: "Day 7" / "Hari 7" / "일 7", "Semester 2" / "학기 2"; other
+    // The captions by language: "Day 7" / "Hari 7" / "7일", "Semester 2" / "2학기"; other
     // languages leave them as they are.
     void setCaptions(const SaveData& record);
     // Where the shown text ends after one more step of typing from `from`: one code point, or a

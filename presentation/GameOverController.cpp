@@ -24,13 +24,16 @@ void GameOverController::describe(TypeBuilder<GameOverController>& t) {
     t.field("txtBtnRetry", &GameOverController::txtBtnRetry)
         .field("txtBtn2ndChance", &GameOverController::txtBtn2ndChance);
     t.field("txtMainMenu", &GameOverController::txtMainMenu).field("txtShare", &GameOverController::txtShare);
-    t.field("btn2ndChance", &GameOverController::btn2ndChance);
+    t.field("btn2ndChance", &GameOverController::btn2ndChance).field("giveUp", &GameOverController::giveUp);
     t.field("romanFont", &GameOverController::romanFont).field("hangulFont", &GameOverController::hangulFont);
     t.field("romanFontSDF", &GameOverController::romanFontSDF)
         .field("hangulFontSDF", &GameOverController::hangulFontSDF);
     t.field("genericText", &GameOverController::genericText)
         .field("genericEngText", &GameOverController::genericEngText)
         .field("genericKorText", &GameOverController::genericKorText);
+    t.field("academicsZeroText", &GameOverController::academicsZeroText)
+        .field("academicsZeroEngText", &GameOverController::academicsZeroEngText)
+        .field("academicsZeroKorText", &GameOverController::academicsZeroKorText);
     t.operation("RestartGame", &GameOverController::RestartGame);
 }
 
@@ -43,6 +46,7 @@ const std::string& recordLanguage() {
 } // namespace
 
 void GameOverController::activated() {
+    if (GiveUpConfirm* question = giveUp.get()) question->close(); // each result starts unasked
     auto lang = ScreenLanguage::localize(recordLanguage(), [this](const std::string& f) { changeFont(f); });
     if (!lang) return;
     ScreenLanguage::setText(txtBtnRetry.get(), *lang, "Retry from beginning", "Ulang dari awal",
@@ -96,6 +100,14 @@ void GameOverController::SetResult(GAME_OVER gameOverResult) {
         showPicture(row.ImageName);
         setByLanguage(_resultText.get(), row.Text, row.engText, row.korText);
     }
+    // LOW_AKA is also academics at 0 in the middle of a semester, when no exam was sat.
+    if (gameOverResult == GAME_OVER::LOW_AKA && academicsAtZero())
+        setByLanguage(_resultText.get(), academicsZeroText, academicsZeroEngText, academicsZeroKorText);
+}
+
+bool GameOverController::academicsAtZero() {
+    GameController* g = GameController::Instance();
+    return g && g->SaveData() && g->SaveData()->CurrentSaveData.stat(EStatusType::Aka) <= 0;
 }
 
 void GameOverController::SetResultState(int gameOverState) {
@@ -117,6 +129,13 @@ void GameOverController::SetResult(WinType gameOverResult) {
     if (GameController* g = GameController::Instance()) g->waitToClearCG(1.5f);
     for (const WinData& row : _gamewinDatas)
         if (row.Condition == gameOverResult) setByLanguage(winText.get(), row.Text, row.engText, row.korText);
+}
+
+bool GameOverController::askGiveUp() {
+    GiveUpConfirm* question = giveUp.get();
+    if (!question) return false;
+    question->open();
+    return true;
 }
 
 void GameOverController::RestartGame() {

@@ -15,6 +15,7 @@
 #include "platform/Label.h"
 #include "platform/Material.h"
 #include "presentation/GameOverData.h"
+#include "presentation/GiveUpConfirm.h"
 
 namespace tavik {
 
@@ -28,6 +29,9 @@ public:
     // the generic row, so the screen is never blank.
     void SetResultState(int gameOverState);
     void RestartGame();
+    // The back key on the result screen: the give-up question opens; false when the scene has
+    // none (the caller then gives the run up at once).
+    bool askGiveUp();
     void changeFont(const std::string& fontType);
 
     static constexpr const char* GAME_OVER_HEADLINE = "GAME OVER";
@@ -41,16 +45,20 @@ public:
     std::string _gameOverAtlas = "IMG/UI/";
     CompRef<Label> txtBtnRetry, txtBtn2ndChance, txtMainMenu, txtShare;
     CompRef<Button> btn2ndChance;
+    CompRef<GiveUpConfirm> giveUp;
     FontPtr romanFont, hangulFont;
     MaterialPtr romanFontSDF, hangulFontSDF;
     // The texts of a result with no row: what ended is unknown, so it says only that it ended.
     std::string genericText = "Permainan ini berakhir.", genericEngText = "This run has ended.",
                 genericKorText = "이번 게임이 끝났습니다.";
+    // LOW_AKA when academics fell to 0 during a semester (the row's text speaks of the exam).
+    std::string academicsZeroText, academicsZeroEngText, academicsZeroKorText;
 
 protected:
     void activated() override;
 
 private:
+    static bool academicsAtZero();
     void showPicture(const std::string& imageName);
     void setByLanguage(Label* label, const std::string& id, const std::string& en, const std::string& ko);
 };

@@ -2,6 +2,7 @@
 
 #include "audio/SoundManager.h"
 #include "core/GameController.h"
+#include "localization/RunCaptions.h"
 #include "localization/ScreenLanguage.h"
 #include "platform/BackKeyPanel.h"
 #include "platform/Camera.h"
@@ -96,10 +97,8 @@ void InGameMenuController::activated() {
                                          [this](const std::string& font) { changeFont(font); });
     if (!lang) return;
     if (DialogueBox* box = dialogue()) {
-        if (Label* l = box->semesterText.get())
-            l->setText(ScreenLanguage::pick(*lang, "Semester 9", "Semester 9", "학기 9"));
-        if (Label* l = box->daysText.get())
-            l->setText(ScreenLanguage::pick(*lang, "Day 999", "Hari 999", "일 999"));
+        if (Label* l = box->semesterText.get()) l->setText(RunCaptions::semester(*lang, 9));
+        if (Label* l = box->daysText.get()) l->setText(RunCaptions::day(*lang, 999));
         // The placeholders never show: the tutorial and the first staging happen under the
         // captions, which tell the record's day and semester from the start.
         box->setCaptions(g->SaveData()->CurrentSaveData);
@@ -155,7 +154,8 @@ void InGameMenuController::tick() {
             // gives up the run behind it.
             closePanelAds();
         } else if (result && result->node().activeInHierarchy()) {
-            disableContinueToMainMenu();
+            // One key never loses a run: the result screen asks first.
+            if (!result->askGiveUp()) disableContinueToMainMenu();
         } else if (nodeShown(imgBlockerToolTip)) {
             closeToolTip();
         } else if (nodeShown(_panelRate)) {

@@ -8,6 +8,7 @@
 #include "platform/Services.h"
 #include "record/Constants.h"
 #include "record/RecordInvariants.h"
+#include "record/NameRule.h"
 
 namespace tavik {
 
@@ -269,6 +270,7 @@ SaveDataHelper::LoadResult SaveDataHelper::Load() {
                    "\" and the game goes on without it");
         return LoadResult::Unreadable;
     }
+    NameRule::fitStored(record->Name);
     CurrentSaveData = std::move(*record);
     return LoadResult::Loaded;
 }

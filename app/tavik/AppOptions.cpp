@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "record/NameRule.h"
+
 namespace tavik {
 
 const char* const kAppUsage = R"(Usage: tavik [options]
@@ -76,7 +78,7 @@ std::optional<AppOptions> parseAppOptions(const std::vector<std::string>& args, 
             const std::size_t second = comma == std::string::npos ? comma : v->find(',', comma + 1);
             const std::size_t third = second == std::string::npos ? second : v->find(',', second + 1);
             AppOptions::NewRun run;
-            run.name = v->substr(0, comma);
+            run.name = NameRule::clean(v->substr(0, comma)); // bad bytes and control characters go
             run.gender = comma == std::string::npos ? "" : v->substr(comma + 1, second - comma - 1);
             bool ok = !run.name.empty() && (run.gender == "COWOK" || run.gender == "CEWEK");
             if (ok && second != std::string::npos)

@@ -114,7 +114,7 @@ def extras_panel(P):
         node("Confetti", [{"type": "ParticleEffect", "color": [1, 0.85, 0.6, 1], "rate": 60, "lifetime": 3, "speed": 2,
                            "size": 0.25, "maxParticles": 180, "playOnActivate": True}],
              r={"position": [0, 5, 0]}, active=False),
-        node("TapToContinue", [label("Tap to melanjutkan", 46, color=[1, 1, 1, 0.9], font=FACE)],
+        node("TapToContinue", [label("Ketuk untuk melanjutkan", 46, color=[1, 1, 1, 0.9], font=FACE)],
              r=rect((0.5, 0), (0.5, 0), (0, 150), (900, 90)), active=False)],
         r=stretch(), active=False)
     fields = {

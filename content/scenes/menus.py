@@ -11,8 +11,9 @@ C = M + "/Canvas"
 PN = C + "/Panels"
 TEAL = [0.243, 0.612, 0.588, 1]
 RED = [0.8, 0.2, 0.16, 1]
-MONTHS = ["Januari · January", "Februari · February", "Maret · March", "April", "Mei · May", "Juni · June",
-          "Juli · July", "Agustus · August", "September", "Oktober · October", "November", "Desember · December"]
+# The scene's months are Indonesian; the form puts the English ones in for an English player.
+MONTHS = ["Januari", "Februari", "Maret", "April", "Mei", "Juni", "Juli", "Agustus", "September", "Oktober",
+          "November", "Desember"]
 MONTHS_KO = [f"{i}월" for i in range(1, 13)]
 
 
@@ -81,8 +82,8 @@ def registration_form(path, controller_node, profile):
         node("BirthMonthLabel", [L("Bulan lahir :", align="left")], r=left(-1010)),
         dropdown("Month", MONTHS, True), dropdown("MonthKorea", MONTHS_KO, False),
         node("School", None, [
-            node("SMA", [L("Zadud Uvodarevi", 38, font="Fonts/main-bold", align="right")], r=rect((0, 0), (0.5, 1), (-10, 0), (-20, 0))),
-            node("Name", [L("Sekolah Menengah Keatas", 34, align="left")], r=rect((0.5, 0), (1, 1), (10, 0), (-20, 0)))],
+            node("SMA", [L("SMA", 38, font="Fonts/main-bold", align="right")], r=rect((0, 0), (0.5, 1), (-10, 0), (-20, 0))),
+            node("Name", [L("Munho", 34, align="left")], r=rect((0.5, 0), (1, 1), (10, 0), (-20, 0)))],
             r=rect((0, 1), (1, 1), (0, -1180), (-100, 90), (0.5, 1))),
         text_button("Submit", 420, 130, rect((0.5, 0), (0.5, 0), (-220, 90), (400, 130)), "Kirim Data",
                     bind(controller_node, ctrl, submit), keys=["Enter"]),
@@ -198,7 +199,8 @@ def main_menu():
              r=rect((0.5, 1), (0.5, 1), (0, -300), (900, 360))),
         panels,
         node("Fader", [{"type": "Image", "color": [0.29, 0.19, 0.17, 0]}], r=stretch(), active=False),
-        node("debugText", [label("", 24, color=[0.29, 0.19, 0.17, 0.6], align="left")], r=rect((0, 0), (0, 0), (20, 10), (400, 40), (0, 0)))],
+        node("debugText", [label("", 24, color=[0.29, 0.19, 0.17, 0.6], align="left")], r=rect((0, 0), (0, 0), (20, 10), (400, 40), (0, 0)),
+             active=False)],
         r=stretch(), active=False)
     root = node(M, [menu_ctrl, {"type": "TapArea", "size": [10.8, 19.2]},
                     {"type": "Animator", "controller": {"layer": "Base", "defaultState": "UI_MainMenu_Default",

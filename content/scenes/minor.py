@@ -10,7 +10,7 @@ CORAL = [0.949, 0.471, 0.369, 1]
 # device refuses any other kind.
 GAMES = [("Game1", "Tavik Kampus", "https://tavik.example/games/kampus"),
          ("Game2", "Tavik Liburan", "https://tavik.example/games/liburan"),
-         ("AllGames", "Semua · All", "https://tavik.example/games")]
+         ("AllGames", "Semua games", "https://tavik.example/games")]
 NEWS_URL = "https://tavik.example/news.txt"
 
 FONTS = {"romanFont": "Fonts/main-bold", "hangulFont": "Fonts/hangul-bold"}
@@ -38,7 +38,9 @@ def exit_panel(parent, menu):
 def more_games_panel(parent, menu):
     p = parent + "/panelMoreGames"
     MM = lambda op: bind(menu, "MainMenuController", op)  # noqa: E731
-    ctrl = dict({"type": "panelMoreGamesController", "txtJudul": p + "/Panel/Title", "mainMenuController": menu}, **FONTS)
+    ctrl = dict({"type": "panelMoreGamesController", "txtJudul": p + "/Panel/Title",
+                 "txtAllGames": p + "/Panel/AllGames/Text", "txtCredits": p + "/Panel/Credits/Text",
+                 "txtNews": p + "/Panel/News", "mainMenuController": menu}, **FONTS)
     games = [text_button(name, 640, 140, rect((0.5, 1), (0.5, 1), (0, -250 - i * 170), (640, 140)), caption,
                          bind(p, "panelMoreGamesController", "clickGames", url), sprite="IMG/UI/MENU_BUTTON", size=44)
              for i, (name, caption, url) in enumerate(GAMES)]
@@ -51,8 +53,8 @@ def more_games_panel(parent, menu):
             + games + [news,
                        text_button("Back", 380, 130, rect((0.5, 0), (0.5, 0), (-210, 80), (380, 130)), "‹",
                                    MM("closePanelMoreGames"), size=60),
-                       text_button("Credits", 380, 130, rect((0.5, 0), (0.5, 0), (210, 80), (380, 130)), "Kredit · Credits",
-                                   MM("openPanelCredits"), size=30)],
+                       text_button("Credits", 380, 130, rect((0.5, 0), (0.5, 0), (210, 80), (380, 130)), "Kredit",
+                                   MM("openPanelCredits"), size=40)],
             r=centre(900, 1100))], r=stretch(), active=False)
 
 

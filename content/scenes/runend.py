@@ -90,6 +90,10 @@ CAUSES = {
                       "You were held back and must repeat the year. Keep every stat in its band to move up.",
                       "유급되어 한 해를 다시 다녀야 합니다. 모든 상태를 지켜야 진급할 수 있습니다."),
 }
+# LOW_AKA also when academics fell to 0 in the middle of a semester: no exam was sat then.
+ACADEMICS_ZERO = ("Nilai akademismu jatuh sampai 0 dan kamu harus berhenti sebelum semester selesai. Belajarlah sedikit setiap hari.",
+                  "Your academics fell to 0 and you had to leave before the semester was over. Study a little every day.",
+                  "학업 점수가 0까지 떨어져 학기가 끝나기 전에 학교를 그만둬야 했습니다. 매일 조금씩 공부하세요.")
 ENDINGS = {
     "Mita": ("Mita menggenggam tanganmu di hari kelulusan. Kalian melangkah bersama ke babak berikutnya.",
              "Mita holds your hand on graduation day. You walk on to the next chapter together.",
@@ -117,19 +121,21 @@ def result_panel():
     wins = [{"Condition": w, "ImageName": "WIN_" + w.upper(), "Text": t[0], "engText": t[1], "korText": t[2]}
             for w, t in ENDINGS.items()]
     controller = dict({"type": "GameOverController", "_gameOverDatas": rows, "_gamewinDatas": wins,
+                       "academicsZeroText": ACADEMICS_ZERO[0], "academicsZeroEngText": ACADEMICS_ZERO[1],
+                       "academicsZeroKorText": ACADEMICS_ZERO[2],
                        "_resultImage": pp + "/Picture", "_gameoverfaderImage": gp + "/Fader",
                        "_gameOverText": pp + "/Headline", "_resultText": pp + "/ResultText", "winText": pp + "/WinText",
                        "_gameOverAtlas": "IMG/UI/",
                        "txtBtnRetry": pp + "/Retry/Text", "txtBtn2ndChance": pp + "/SecondChance/Text",
                        "txtMainMenu": pp + "/MainMenu/Text", "txtShare": pp + "/Share/Text",
-                       "btn2ndChance": pp + "/SecondChance"}, **fonts())
+                       "btn2ndChance": pp + "/SecondChance", "giveUp": gp + "/GiveUp"}, **fonts())
     text = lambda name, active=True: node(name, [label("", 40, valign="top")],
                                           r=rect((0, 1), (1, 1), (0, -770), (-130, 360), (0.5, 1)), active=active)
     small = lambda name, x, y, caption, binding, active=True: text_button(
         name, 440, 130, rect((0.5, 0), (0.5, 0), (x, y), (440, 130), (0.5, 0)), caption, binding, size=32, active=active,
         sprite="IMG/UI/MENU_BUTTON")
     panel = node("Panel", [{"type": "Image", "sprite": "IMG/UI/RESULT_PANEL"}], [
-        node("Headline", [label("GAME OVER", 72, color=WHITE, font="Fonts/main-bold")],
+        node("Headline", [label("GAME OVER", 72, color=INK, font="Fonts/main-bold")],
              r=rect((0, 1), (1, 1), (0, -76), (-80, 120))),
         node("Heart", [{"type": "Image", "sprite": "IMG/UI/HEART_FULL"}], r=rect((0.5, 1), (0.5, 1), (0, -76), (110, 110)),
              active=False),
@@ -141,8 +147,28 @@ def result_panel():
         small("MainMenu", -230, 50, "Menu Utama", menu_op("disableContinueToMainMenu")),
         small("Share", 230, 50, "Bagikan", menu_op("shareGameOver"))], r=centre(960, 1560))
     return node("GameOverPanel", [controller], [
-        node("Fader", [{"type": "Image", "color": DIM}, {"type": "Button"}], r=stretch()), panel],
+        node("Fader", [{"type": "Image", "color": DIM}, {"type": "Button"}], r=stretch()), panel, give_up_question(gp)],
         r=stretch(), active=False)
+
+
+def give_up_question(gp):
+    """The question the back key asks on the result screen before the run is given up."""
+    q = gp + "/GiveUp"
+    return node("GiveUp", [dict({"type": "GiveUpConfirm", "txtQuestion": q + "/Panel/Question",
+                                 "txtText": q + "/Panel/Text",
+                                 "txtYes": q + "/Panel/Yes/Text", "txtNo": q + "/Panel/No/Text"}, **fonts()),
+                           {"type": "BackKeyPanel"}], [
+        blocker(0.45),
+        node("Panel", [{"type": "Image", "sprite": "IMG/UI/PANEL"}], [
+            node("Question", [label("Menyerah dari permainan ini?", 46, font="Fonts/main-bold")],
+                 r=rect((0, 1), (1, 1), (0, -60), (-80, 100))),
+            node("Text", [label("Permainan yang tersimpan akan hilang.", 40)],
+                 r=rect((0, 0), (1, 1), (0, 60), (-120, -300))),
+            text_button("Yes", 380, 130, rect((0.5, 0), (0.5, 0), (-210, 70), (380, 130)), "Ya",
+                        menu_op("disableContinueToMainMenu")),
+            text_button("No", 380, 130, rect((0.5, 0), (0.5, 0), (210, 70), (380, 130)), "Tidak",
+                        bind(q, "GiveUpConfirm", "close"), keys=["Enter"])],
+            r=centre(900, 560))], r=stretch(), active=False)
 
 
 def menu_animator():

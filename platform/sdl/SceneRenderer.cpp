@@ -248,10 +248,12 @@ void SceneRenderer::drawInputField(const InputField& field, bool caretVisible) {
     float shift = caretX > room ? caretX - room : 0; // keep the caret in view
     clipTo(&r);
     RectF textRect{r.x + pad - shift, r.y, std::max(room + shift, 1.0f), r.height};
-    TextBlock block{shown, {TextRun{shown, false}}, style, TextAlign::Left, TextVAlign::Middle};
-    RectF placed = text_->draw(&field, 0, block, textRect, field.textColor(), box_);
     float lineH = field.fontSize() * 1.2f;
     float midY = r.y + r.height / 2;
+    if (field.allSelected()) // select-all: the whole text on a light band, replaced by what is typed next
+        fill(RectF{textRect.x, midY - lineH / 2, caretX, lineH}, Color{0.55f, 0.75f, 0.95f, 0.6f});
+    TextBlock block{shown, {TextRun{shown, false}}, style, TextAlign::Left, TextVAlign::Middle};
+    RectF placed = text_->draw(&field, 0, block, textRect, field.textColor(), box_);
     if (!composing.empty()) {
         // The input method's text, not yet typed, is underlined where it will go.
         float x0 = TextLayout::advance(*fonts_, file, before, style);

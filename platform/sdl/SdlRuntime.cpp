@@ -431,6 +431,12 @@ void SdlRuntime::handleKey(const SDL_Event& e) {
         case SDLK_BACKSPACE:
             if (!composing) field->backspace();
             break;
+        case SDLK_DELETE:
+            if (!composing) field->deleteForward();
+            break;
+        case SDLK_a:
+            if ((e.key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0 && !composing) field->selectAll();
+            break;
         case SDLK_LEFT:
             field->setCaret(field->caret() - 1);
             break;

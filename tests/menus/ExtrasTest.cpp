@@ -3,6 +3,8 @@
 // biographies in each language, and the way back out page by page.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <array>
 #include <string>
 
@@ -120,6 +122,21 @@ TEST_F(Extras, BeforeAnyRunTheTwoChoicesStayShut) {
     tap(E + "hal1/Gallery");
     EXPECT_TRUE(shown(E + "hal1"));
     EXPECT_FALSE(shown(E + "halGallery"));
+}
+
+TEST_F(Extras, TheViewersTapLineSpeaksThePlayersLanguage) {
+    for (const auto& [language, line] :
+         std::map<std::string, std::string>{{"English", "Tap to continue"},
+                                            {"Indonesia", "Ketuk untuk melanjutkan"},
+                                            {"Korea", "터치하여 계속하기"}}) {
+        SCOPED_TRACE(language);
+        openExtras(onlyGirl(1, "0101"), language);
+        tap(E + "hal1/Gallery");
+        tap(E + "halGallery/RIKA");
+        tap(E + "halGalleryDetail/Slot2");
+        ASSERT_TRUE(shown(VIEWER));
+        EXPECT_EQ(text(VIEWER + "/TapToContinue"), line);
+    }
 }
 
 TEST_F(Extras, AThumbnailOpensItsPictureFullScreenAndTapsWalkTheSequence) {

@@ -3,7 +3,10 @@
 // new-game warning, and the panels that come later.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "audio/SoundManager.h"
+#include "devtools/DeveloperMode.h"
 #include "menus/MainMenuController.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
@@ -150,6 +153,44 @@ TEST_F(Menus, TheStatusPageShowsTheSavedRunAndGoesOnIntoIt) {
     ASSERT_TRUE(untilState(GC::STATE_GAMEPLAY));
     EXPECT_EQ(record().Name, "Sari");
     EXPECT_EQ(record().CurrentEventID, "1.000000");
+}
+
+// The status page's day line in each language: Korean puts the counters after the numbers.
+TEST_F(Menus, TheStatusPagesDayLineReadsInEachLanguagesOrder) {
+    for (const auto& [language, line] :
+         std::map<std::string, std::string>{{"English", "Semester 2/Day 14"},
+                                            {"Indonesia", "Semester 2/Hari 14"},
+                                            {"Korea", "2학기/14일"}}) {
+        SCOPED_TRACE(language);
+        storeRecord([&](SaveData& d) {
+            d.Language = language;
+            d.Name = "Sari";
+            d.Semester = 2;
+            d.Day = 14;
+        });
+        boot();
+        ASSERT_TRUE(rt->runUntil([&] { return shown(std::string(MENU) + "panelMainMenu"); }, 700));
+        tapAndFade(std::string(MENU) + "panelMainMenu/Continue");
+        EXPECT_EQ(text(at(std::string(MENU) + "panelStatus/Card/Day")), line);
+    }
+}
+
+// The diagnostics label (the sign-in state, the extras' unlock codes) is a developer's: a player
+// never sees it.
+TEST_F(Menus, TheDiagnosticsLabelShowsInDeveloperModeOnly) {
+    for (const bool developer : {false, true}) {
+        SCOPED_TRACE(developer ? "developer" : "player");
+        DeveloperMode::enable(developer);
+        storeRecord([](SaveData& d) { d.mitaEvent = "0001"; });
+        boot();
+        ASSERT_TRUE(rt->runUntil([&] { return shown(std::string(MENU) + "panelMainMenu"); }, 700));
+        Node* debug = rt->world().findByName("debugText", true);
+        ASSERT_NE(debug, nullptr);
+        EXPECT_EQ(debug->activeInHierarchy(), developer);
+        tapAndFade(std::string(MENU) + "panelMainMenu/Extra");
+        EXPECT_EQ(debug->activeInHierarchy(), developer) << "the unlock codes after Extra";
+    }
+    DeveloperMode::enable(false);
 }
 
 TEST_F(Menus, TheBackKeyOnTheColumnOpensTheExitPanelAndNotOverAnotherPanel) {

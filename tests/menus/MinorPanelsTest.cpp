@@ -166,8 +166,8 @@ TEST_F(MinorPanels, MoreGamesOpensTheGamesPagesAndClosesByButtonAndBackKey) {
     tap(GAMES + "Panel/AllGames");
     EXPECT_EQ(rt->device().openedUrls(), (std::vector<std::string>{"https://tavik.example/games/kampus",
                                                                    "https://tavik.example/games"}));
-    EXPECT_EQ(text(at(GAMES + "Panel/News")), "Selamat bermain di Tavik!")
-        << "no answer from the news address: the scene's line stays";
+    EXPECT_EQ(text(at(GAMES + "Panel/News")), "Tavik에서 즐거운 시간 보내세요!")
+        << "no answer from the news address: the greeting of the player's language stays";
     rt->back();
     rt->runFrames(2);
     EXPECT_FALSE(shown(GAMES + "Panel"));
@@ -247,6 +247,32 @@ INSTANTIATE_TEST_SUITE_P(Addresses, GameAddresses,
 // ---- the credits ----
 
 enum class Leave { Tap, BackKey };
+
+// The other games and the credits speak the player's language, every caption of them.
+TEST_F(MinorPanels, TheOtherGamesAndTheCreditsSpeakThePlayersLanguage) {
+    struct Case {
+        std::string language, title, allGames, creditsButton, greeting, creditsTitle;
+    };
+    for (const Case& c :
+         {Case{"English", "MORE GAMES", "All games", "Credits", "Have fun in Tavik!", "CREDITS"},
+          Case{"Indonesia", "GAMES LAINNYA", "Semua games", "Kredit", "Selamat bermain di Tavik!", "KREDIT"},
+          Case{"Korea", "다른 게임", "모든 게임", "만든 사람들", "Tavik에서 즐거운 시간 보내세요!",
+               "만든 사람들"}}) {
+        SCOPED_TRACE(c.language);
+        storeRecord([&](SaveData& d) { d.Language = c.language; });
+        boot();
+        toColumn();
+        tap(COLUMN + "MoreGames");
+        ASSERT_TRUE(shown(GAMES + "Panel"));
+        EXPECT_EQ(text(at(GAMES + "Panel/Title")), c.title);
+        EXPECT_EQ(text(at(GAMES + "Panel/AllGames/Text")), c.allGames);
+        EXPECT_EQ(text(at(GAMES + "Panel/Credits/Text")), c.creditsButton);
+        EXPECT_EQ(text(at(GAMES + "Panel/News")), c.greeting);
+        tap(GAMES + "Panel/Credits");
+        ASSERT_TRUE(rt->runUntil([&] { return shown(CREDITS + "Roll"); }, 120));
+        EXPECT_EQ(text(at(CREDITS + "TitleBand/Title")), c.creditsTitle);
+    }
+}
 
 class CreditsLeave : public MinorPanels, public ::testing::WithParamInterface<Leave> {};
 

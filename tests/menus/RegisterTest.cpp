@@ -77,7 +77,7 @@ TEST_F(Registration, FemaleBlocksSubmittingAndMaleRegistersOnceIntoPlay) {
     ASSERT_TRUE(untilState(GC::STATE_GAMEPLAY));
     EXPECT_EQ(record().Name, "Budi");
     EXPECT_EQ(record().Gender, "COWOK");
-    EXPECT_EQ(record().SchoolName, "Sekolah Menengah Keatas");
+    EXPECT_EQ(record().SchoolName, "Munho") << "the school line reads \"SMA Munho\"";
     EXPECT_EQ(record().birthmonth, "5");
 }
 
@@ -87,9 +87,76 @@ TEST_F(Registration, TheNameIsCappedInCodePoints) {
     name().insert("가나다라마바사아자차카타파하가나다라마바사");
     EXPECT_EQ(name().text(), "가나다라마바사아자차카타파하가나")
         << MenuRegisterController::NAME_LIMIT << " code points";
-    EXPECT_EQ(label(std::string(FORM) + "School/Name"), "문호");
+    EXPECT_EQ(label(std::string(FORM) + "School/SMA") + " " + label(std::string(FORM) + "School/Name"),
+              "문호 고등학교");
     EXPECT_TRUE(shown(std::string(FORM) + "MonthKorea"));
     EXPECT_FALSE(shown(std::string(FORM) + "Month"));
+}
+
+// Each language reads its own form: its months, a plain gender caption, the school line in its
+// own order, and the note that says why Submit greys out for the closed route.
+TEST_F(Registration, TheFormSpeaksEachLanguageAndSaysWhyFemaleCannotBeSubmitted) {
+    struct Case {
+        std::string language, gender, school, firstMonth, lastMonth, routeClosed, nameMissing;
+    };
+    for (const Case& c : {Case{"English", "Gender :", "Munho High School", "January", "December",
+                               "This route is not open yet", "Name must be filled"},
+                          Case{"Indonesia", "Jenis Kelamin :", "SMA Munho", "Januari", "Desember",
+                               "Jalur ini belum dibuka", "Nama tidak boleh kosong"},
+                          Case{"Korea", "성별 :", "문호 고등학교", "1월", "12월",
+                               "아직 열리지 않은 이야기입니다", "이름을 입력해 주세요"}}) {
+        SCOPED_TRACE(c.language);
+        toForm(c.language);
+        EXPECT_EQ(label(std::string(FORM) + "GenreLabel"), c.gender);
+        EXPECT_EQ(label(std::string(FORM) + "School/SMA") + " " + label(std::string(FORM) + "School/Name"),
+                  c.school);
+        const std::string month = c.language == "Korea" ? "MonthKorea" : "Month";
+        ASSERT_TRUE(shown(std::string(FORM) + month));
+        const std::vector<std::string>& months =
+            at(std::string(FORM) + month)->getComponent<Dropdown>()->options();
+        ASSERT_EQ(months.size(), 12u);
+        EXPECT_EQ(months.front(), c.firstMonth);
+        EXPECT_EQ(months.back(), c.lastMonth);
+        tap(std::string(FORM) + "Submit");
+        EXPECT_EQ(label(std::string(FORM) + "Error"), c.nameMissing);
+        tap(std::string(FORM) + "Female");
+        EXPECT_FALSE(interactable(std::string(FORM) + "Submit"));
+        EXPECT_EQ(label(std::string(FORM) + "Error"), c.routeClosed);
+        tap(std::string(FORM) + "Male");
+        EXPECT_TRUE(interactable(std::string(FORM) + "Submit"));
+        EXPECT_EQ(label(std::string(FORM) + "Error"), "") << "the note goes with the closed route";
+    }
+}
+
+// A full name field says why it stops; Ctrl+A and Delete edit it; pasted bad bytes neither
+// pass the limit nor reach the name.
+TEST_F(Registration, AFullNameFieldSaysSoAndPastedBadBytesNeverPassTheLimit) {
+    toForm("English");
+    tap(std::string(FORM) + "NameInput");
+    name().insert("Budi");
+    EXPECT_EQ(label(std::string(FORM) + "Error"), "");
+    name().insert(std::string(3000, '\x80') + "Budi\x01\x7f\n" + std::string(20, 'x'));
+    EXPECT_EQ(name().text(), "BudiBudixxxxxxxx")
+        << "16 code points of what was pasted, the bad bytes dropped";
+    EXPECT_EQ(label(std::string(FORM) + "Error"), "16 characters at most");
+    name().backspace();
+    EXPECT_EQ(label(std::string(FORM) + "Error"), "") << "the note goes when there is room again";
+    name().insert("yz");
+    EXPECT_EQ(label(std::string(FORM) + "Error"), "16 characters at most");
+    name().selectAll();
+    name().insert("Sari");
+    EXPECT_EQ(name().text(), "Sari") << "typing replaces the selected text";
+    name().setCaret(0);
+    name().deleteForward();
+    EXPECT_EQ(name().text(), "ari");
+    name().selectAll();
+    name().deleteForward();
+    EXPECT_EQ(name().text(), "");
+    name().insert("\xED\xA0\x80\xC0\xAFRudi\xF4\x90\x80\x80"); // a surrogate, an overlong '/', past U+10FFFF
+    EXPECT_EQ(name().text(), "Rudi");
+    tap(std::string(FORM) + "Submit");
+    ASSERT_TRUE(untilState(GC::STATE_GAMEPLAY));
+    EXPECT_EQ(record().Name, "Rudi");
 }
 
 TEST_F(Registration, TheRandomNameComesFromThePlayersLanguage) {

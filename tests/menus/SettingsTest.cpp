@@ -4,6 +4,8 @@
 // paused earlier shows as off; the first-run language panel's title.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "audio/SoundManager.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
@@ -101,6 +103,21 @@ TEST_F(Settings, TheGamesServiceButtonSignsOutAndInAgain) {
     EXPECT_TRUE(interactable(std::string(SETTING) + "Achievements"));
 }
 
+TEST_F(Settings, TheSignOutCaptionSaysSignOutInEachLanguageNotDeleteTheAccount) {
+    for (const auto& [language, signOut] : std::map<std::string, std::string>{
+             {"English", "Sign Out"}, {"Indonesia", "Keluar"}, {"Korea", "로그아웃"}}) {
+        SCOPED_TRACE(language);
+        open(language);
+        const std::string google = std::string(SETTING) + "Google";
+        if (!rt->games().authenticated()) {
+            tap(google);
+            ASSERT_TRUE(rt->runUntil([&] { return rt->games().authenticated(); }, 120));
+            rt->runFrames(2);
+        }
+        EXPECT_EQ(text(google + "/Text"), signOut);
+    }
+}
+
 TEST_F(Settings, MusicPausedBeforeShowsAsOffAndTheSwitchTurnsItBack) {
     storeRecord([](SaveData&) {});
     boot();
@@ -116,11 +133,11 @@ TEST_F(Settings, MusicPausedBeforeShowsAsOffAndTheSwitchTurnsItBack) {
     EXPECT_TRUE(SoundManager::IsBackgroundMusicPlaying());
 }
 
-TEST_F(Menus, TheFirstRunLanguagePanelIsTitledInIndonesian) {
-    boot();
+TEST_F(Menus, TheFirstRunLanguagePanelAsksInAllThreeLanguages) {
+    boot(); // a fresh install: no language yet
     ASSERT_TRUE(shown(std::string(MENU) + "panelLanguage"));
     EXPECT_EQ(at(std::string(MENU) + "panelLanguage/Panel/Title")->getComponent<Label>()->text(),
-              "PILIH BAHASA");
+              "Bahasa · Language · 언어");
 }
 
 } // namespace

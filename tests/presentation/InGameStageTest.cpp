@@ -80,6 +80,26 @@ TEST_F(InGameStage, ALineWaitsLongerWhenItsCharacterStillHasToFadeIn) {
     EXPECT_EQ(framesToNextLine(), 3 + 15);
 }
 
+// A Korean script names its characters in Hangul: the body and the face layer find the
+// character's pictures through the Korean names in Korean only; under English a Hangul name is
+// nobody's.
+TEST_F(InGameStage, AHangulCharacterNameShowsItsFaceInKoreanOnly) {
+    struct Case {
+        std::string language, character, body, face;
+    };
+    int run = 0;
+    for (const Case& c : {Case{"Korea", "심채빈", "IMG/CHARA/MITA", "IMG/CHARA/MITA_HAPPY"},
+                          Case{"Korea", "박윤숙", "IMG/CHARA/RIKA", "IMG/CHARA/RIKA_HAPPY"},
+                          Case{"Korea", "Mita", "IMG/CHARA/MITA", "IMG/CHARA/MITA_HAPPY"},
+                          Case{"English", "심채빈", "(none)", "(none)"}}) {
+        SCOPED_TRACE(c.language + " " + c.character);
+        play("hangul-" + std::to_string(++run), chain({{{"Character", c.character}, {"Face", "Happy"}}, {}}),
+             c.language);
+        EXPECT_EQ(pictureOf(chara(0)), c.body);
+        EXPECT_EQ(pictureOf(chara(1)), c.face);
+    }
+}
+
 TEST_F(InGameStage, TheSameCharacterWithANewFaceSwitchesTheFaceAtOnce) {
     play("faces", chain({{{"Character", "Mita"}, {"Face", "Normal"}},
                          {{"Character", "Mita"}, {"Face", "Happy"}},

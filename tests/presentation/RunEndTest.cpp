@@ -4,6 +4,9 @@
 // and the pause menu, the stat tooltips and the tap effect around the story.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <map>
+
 #include "audio/SoundManager.h"
 #include "platform/Camera.h"
 #include "platform/Label.h"
@@ -12,6 +15,7 @@
 #include "presentation/basicAnimationController.h"
 #include "record/Constants.h"
 #include "record/GAME_OVER.h"
+#include "record/SaveDataHelper.h"
 #include "services/adsController.h"
 #include "tests/presentation/RunEndFixture.h"
 #include "tests/story/StoryTestScript.h"
@@ -65,13 +69,56 @@ TEST_F(RunEnd, AStatGameOverShowsItsResultAndMainMenuAbandonsTheRun) {
     EXPECT_FALSE(game->SaveData()->IsSaveExist());
 }
 
-TEST_F(RunEnd, TheBackKeyPausesDuringPlayAndAbandonsOnTheResult) {
+TEST_F(RunEnd, TheBackKeyOnTheResultAsksBeforeTheRunIsGivenUp) {
     playToGameOver("back");
-    // (the result is on screen: the back key leaves it for the main menu)
+    const std::string question = std::string(RESULT) + "/GiveUp";
+    auto storedName = [&] {
+        return SaveData::fromJson(prefs.get(SaveDataHelper::SaveDataName).value_or("")).value().Name;
+    };
+    ASSERT_FALSE(storedName().empty());
+    // One key only asks; No, and the key again, leave the result and the run as they were.
     rt->back();
-    rt->runFrames(1);
+    rt->runFrames(2);
+    ASSERT_TRUE(shown(question));
+    EXPECT_EQ(text(question + "/Panel/Question"), "Give up this run?");
+    EXPECT_EQ(text(question + "/Panel/Text"), "The saved run will be lost.");
+    EXPECT_EQ(text(question + "/Panel/Yes/Text"), "Yes");
+    EXPECT_EQ(text(question + "/Panel/No/Text"), "No");
+    EXPECT_EQ(game->stateManager_currentState, GameController::STATE_GAMEPLAY);
+    tap(question + "/Panel/No");
+    EXPECT_FALSE(shown(question));
+    EXPECT_TRUE(shown(RESULT));
+    rt->back();
+    rt->runFrames(2);
+    ASSERT_TRUE(shown(question));
+    rt->back();
+    rt->runFrames(2);
+    EXPECT_FALSE(shown(question)) << "the key closes the question";
+    EXPECT_TRUE(shown(RESULT));
+    EXPECT_EQ(storedName(), record().Name);
+    EXPECT_FALSE(storedName().empty()) << "nothing was given up yet";
+    // Yes gives the run up: the stored record has the empty name, so Continue is not offered.
+    rt->back();
+    rt->runFrames(2);
+    tap(question + "/Panel/Yes");
     ASSERT_TRUE(atMainMenu());
+    EXPECT_EQ(storedName(), "");
     EXPECT_TRUE(record().Name.empty());
+}
+
+TEST_F(RunEnd, TheGiveUpQuestionSpeaksThePlayersLanguage) {
+    for (const auto& [language, words] : std::map<std::string, std::array<std::string, 3>>{
+             {"Indonesia", {"Menyerah dari permainan ini?", "Ya", "Tidak"}},
+             {"Korea", {"이번 게임을 포기할까요?", "예", "아니요"}}}) {
+        SCOPED_TRACE(language);
+        playToGameOver("ask-" + language, language);
+        rt->back();
+        rt->runFrames(2);
+        const std::string panel = std::string(RESULT) + "/GiveUp/Panel/";
+        EXPECT_EQ(text(panel + "Question"), words[0]);
+        EXPECT_EQ(text(panel + "Yes/Text"), words[1]);
+        EXPECT_EQ(text(panel + "No/Text"), words[2]);
+    }
 }
 
 TEST_F(RunEnd, RetryStartsANewRegistration) {
@@ -177,7 +224,13 @@ struct ExamCase {
     std::string picture;
     std::string text;
 };
-class Exam : public RunEnd, public ::testing::WithParamInterface<ExamCase> {};
+class Exam : public RunEnd, public ::testing::WithParamInterface<ExamCase> {
+protected:
+    std::string inLanguage(const std::string& en, const std::string& id, const std::string& ko) const {
+        const std::string& language = GetParam().language;
+        return language == "English" ? en : language == "Korea" ? ko : id;
+    }
+};
 
 TEST_P(Exam, APassedExamGoesOnAndAFailedOneShowsTheAcademicsResult) {
     const std::string next = script({row({{"EventID", "1.000000"}, {"Question", "Next semester"}})});
@@ -198,6 +251,29 @@ TEST_P(Exam, APassedExamGoesOnAndAFailedOneShowsTheAcademicsResult) {
     ASSERT_TRUE(rt->runUntil([&] { return shown(RESULT); }, 900));
     EXPECT_EQ(record().GameOverState, gameOverValue(GAME_OVER::LOW_AKA));
     EXPECT_EQ(sprite(std::string(CARD) + "Picture"), "IMG/UI/RESULT_LOW_AKA");
+    const GameOverData& row = resultRow(GAME_OVER::LOW_AKA);
+    EXPECT_EQ(text(std::string(CARD) + "ResultText"), inLanguage(row.engText, row.Text, row.korText))
+        << "a failed exam speaks of the exam";
+}
+
+TEST_P(Exam, AcademicsAtZeroInTheMiddleOfASemesterIsNoFailedExam) {
+    play("zero-" + GetParam().language, 2,
+         script({row({{"EventID", "1.000000"},
+                      {"NextEventID", "2.000000"},
+                      {"Question", "Skip every class?"},
+                      {"AKA_1", -100}}),
+                 row({{"EventID", "2.000000"}, {"Question", "Later"}})}),
+         "", GetParam().language);
+    tapAnswer(0);
+    ASSERT_TRUE(rt->runUntil([&] { return shown(RESULT); }, 120));
+    EXPECT_EQ(record().GameOverState, gameOverValue(GAME_OVER::LOW_AKA));
+    const GameOverController& result = *menu->gameOverController();
+    const std::string said = text(std::string(CARD) + "ResultText");
+    EXPECT_EQ(said,
+              inLanguage(result.academicsZeroEngText, result.academicsZeroText, result.academicsZeroKorText));
+    EXPECT_FALSE(said.empty());
+    const GameOverData& examRow = resultRow(GAME_OVER::LOW_AKA);
+    EXPECT_NE(said, inLanguage(examRow.engText, examRow.Text, examRow.korText));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Exam,

@@ -6,7 +6,9 @@
 // picture is.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <vector>
 
 #include "platform/Label.h"
 #include "services/DesktopShareSheet.h"
@@ -268,6 +270,33 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Teks untuk dibagikan sudah ada di papan klip.", "Buka folder"},
                       DesktopCase{"Korea", "Tavik 다운로드 : ", "스크린샷을 저장했습니다:",
                                   "공유할 글이 클립보드에 복사되었습니다.", "폴더 열기"}));
+
+TEST_F(Share, TwoSharesInARowLeaveOneNoteWithTheLatestMessage) {
+    DesktopShareSheet sheet;
+    playing("English", &sheet);
+    auto notes = [&] {
+        std::vector<ShareToast*> found;
+        for (Node* root : rt->world().roots())
+            root->getComponentsInChildren(found);
+        return std::count_if(found.begin(), found.end(), [](ShareToast* t) { return t->isActive(); });
+    };
+    fs::create_directories(fixedFile() / "inside"); // the first share fails at once
+    sharePaused();
+    ASSERT_NE(toast(), nullptr);
+    EXPECT_EQ(toastText("Box/Message"), "The screenshot could not be taken. Please try again.");
+    fs::remove_all(fixedFile());
+    rt->runSeconds(2);
+    sharePaused(); // the second one saves its picture
+    ASSERT_TRUE(
+        rt->runUntil([&] { return toastText("Box/Message").rfind("Screenshot saved:", 0) == 0; }, 60));
+    rt->runFrames(2); // a replaced note goes at the end of its frame
+    EXPECT_EQ(notes(), 1) << "the newer note replaced the older one";
+    EXPECT_NE(toast()->node().find("Box/OpenFolder"), nullptr);
+    rt->runSeconds(ShareToast::SHOW_SECONDS - 2.5); // past the first note's time, within the second's
+    ASSERT_NE(toast(), nullptr) << "the first note's timer does not close the second";
+    EXPECT_EQ(toastText("Box/Message").rfind("Screenshot saved:", 0), 0u);
+    EXPECT_EQ(notes(), 1);
+}
 
 TEST_F(Share, WhereTheSystemCannotShowFoldersTheNoteHasNoButton) {
     DesktopShareSheet sheet;

@@ -51,8 +51,8 @@ CAST = {
                     outfit="hoodie", accent=P.CHAR_COLOUR["SOHIB"], jaw="soft",
                     arms="pocket"),
     "KEPSEK": Person(skin="#E6B58E", skin_shade="#CD9670", hair="#BDB6AE", hair_hi="#DAD4CD",
-                     hair_line="#7E776F", eye="#3E2A22", eye_hi="#7A5848", style="grey",
-                     outfit="batik", accent=P.CHAR_COLOUR["KEPSEK"], jaw="man",
+                     hair_line="#7E776F", eye="#3E2A22", eye_hi="#7A5848", style="lowbun",
+                     outfit="batik", accent=P.CHAR_COLOUR["KEPSEK"], jaw="soft",
                      arms="down_wide", adult=True),
     "GURU": Person(skin="#EDC09A", skin_shade="#D6A07A", hair="#2A2020", hair_hi="#463634",
                    hair_line="#160F0F", eye="#4B2F24", eye_hi="#8D6450", style="hijab",
@@ -954,7 +954,7 @@ def adult_face(doc, p, expr, name):
     hair_ink = mix(p.hair_line, FACE_INK, 0.3)
     out = []
     if name == "KEPSEK":
-        brow_col, bw = "#8F887F", 9
+        brow_col, bw = "#8F887F", 7
     else:
         brow_col, bw = hair_ink, 6
     if expr == "NORMAL":
@@ -978,10 +978,7 @@ def adult_face(doc, p, expr, name):
     # smile lines of a grown-up face
     out.append(path("M 322,348 Q 330,356 342,356", None, p.skin_shade, 3))
     out.append(path("M 478,348 Q 470,356 458,356", None, p.skin_shade, 3))
-    if name == "KEPSEK":
-        out.append(path("M 360,388 C 376,372 392,376 400,382 C 408,376 424,372 440,388 "
-                        "C 428,394 412,392 400,388 C 388,392 372,394 360,388 Z",
-                        "#9D968D", "#6E675F", 3))
+    if name == "KEPSEK":  # Ibu Kepala Sekolah: grey hair in a low bun, her reading glasses
         out.append(glasses("#6B4A2E", rect_shape=True))
     return "\n".join(out)
 
