@@ -7,8 +7,8 @@
 #include "platform/SceneFields.h"
 #include "platform/Services.h"
 #include "record/Constants.h"
-#include "record/RecordInvariants.h"
 #include "record/NameRule.h"
+#include "record/RecordInvariants.h"
 
 namespace tavik {
 

@@ -69,7 +69,11 @@ TEST(NameRule, AnyBytesBecomeAPlainNameWithinTheLimit) {
 TEST(NameRule, AStoredNameOverTheLimitIsCutWhereTheRecordIsLoaded) {
     ScopedTestServices services;
     log::setStderr(false);
-    SaveData stored;
+    SaveData stored; // a run as the game writes it, but for its name
+    stored.Gender = "COWOK";
+    stored.Day = 1;
+    stored.Semester = 1;
+    stored.Language = "English";
     stored.Name.assign(3004 * 3, '\0');
     for (std::size_t i = 0; i < stored.Name.size(); i += 3)
         stored.Name.replace(i, 3, "\xEF\xBF\xBD"); // 3004 replacement characters, as a paste once stored

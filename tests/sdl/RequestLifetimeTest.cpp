@@ -28,7 +28,7 @@ using test::LocalHttpServer;
 constexpr int SLOW_MS = 600;
 const std::string GAMES = "UI_MainMenu/Canvas/Panels/panelMoreGames/";
 const std::string COLUMN = "UI_MainMenu/Canvas/Panels/panelMainMenu/";
-constexpr const char* SCENE_NEWS = "Selamat bermain di Tavik!";
+constexpr const char* GREETING = "Have fun in Tavik!"; // the panel's greeting in English, before any news
 
 // The slow server: "/news" and "/check" answer after SLOW_MS; "/held" never does.
 std::map<std::string, LocalHttpServer::Answer> slowAnswers() {
@@ -89,7 +89,7 @@ TEST_F(NewsRequestOut, MoreGamesClosedBeforeTheAnswerShowsItWhenOpenedAgain) {
     ASSERT_FALSE(shown(GAMES + "Panel"));
     ASSERT_TRUE(untilDelivered(*rt, *client));
     EXPECT_EQ(server.requests(), 1);
-    EXPECT_EQ(newsText(), SCENE_NEWS) << "nothing is shown on a closed panel";
+    EXPECT_EQ(newsText(), GREETING) << "nothing is shown on a closed panel";
     tap(COLUMN + "MoreGames"); // opened again, it shows the answer that came meanwhile
     ASSERT_TRUE(shown(GAMES + "Panel"));
     rt->runFrames(2);
