@@ -150,10 +150,10 @@ void MenuRegisterController::activated() {
         ScreenLanguage::setText(nameLabel.get(), *lang, "Name :", "Nama :", "이름 :");
         ScreenLanguage::setText(genreLabel.get(), *lang, "Gender :", "Jenis Kelamin :", "성별 :");
         ScreenLanguage::setText(birthMonth.get(), *lang, "Birth Month :", "Bulan lahir :", "태어난 달 :");
-        // The school line reads SMALabel then schoolName, in each language's own order: "Munho
-        // High School", "SMA Munho", "문호 고등학교". schoolName's text is what is stored.
-        ScreenLanguage::setText(schoolName.get(), *lang, "High School", "Munho", "고등학교");
-        ScreenLanguage::setText(SMALabel.get(), *lang, "Munho", "SMA", "문호");
+        // schoolName's text is what a run stores (and what the story says for [namasekolah]).
+        ScreenLanguage::setText(schoolName.get(), *lang, "High School", "Sekolah Menengah Keatas", "문호");
+        ScreenLanguage::setText(SMALabel.get(), *lang, "Munho", "Munho", "고등학교");
+        schoolLine_.order(SMALabel.get(), schoolName.get(), *lang != ScreenLanguage::Id::English);
         ScreenLanguage::setText(RegFormLabel.get(), *lang, "Student Registration Form",
                                 "Formulir Pendaftaran", "학생 등록 신청서");
         ScreenLanguage::setText(maleGUI.get(), *lang, "Male", "Laki-laki", "남성");

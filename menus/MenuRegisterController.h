@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "menus/SchoolLine.h"
 #include "platform/Button.h"
 #include "platform/CompRef.h"
 #include "platform/ComponentRegistry.h"
@@ -75,6 +76,7 @@ private:
     void showNote(const std::string& note);
     void clearNote(const std::string& note); // only when the error line shows that note
     std::string routeClosedMessage_, nameFullMessage_;
+    SchoolLine schoolLine_;
     void fadeOut();
     Button* submitButton() const;
 };

@@ -35,6 +35,13 @@ protected:
         ASSERT_NE(form, nullptr);
     }
     std::string label(const std::string& path) { return at(path)->getComponent<Label>()->text(); }
+    // The school line as it reads on the screen: its two labels from left to right.
+    std::string schoolLine() {
+        Node* name = at(std::string(FORM) + "School/SMA");
+        Node* stored = at(std::string(FORM) + "School/Name");
+        if (name->canvasRect().x > stored->canvasRect().x) std::swap(name, stored);
+        return name->getComponent<Label>()->text() + " " + stored->getComponent<Label>()->text();
+    }
     InputField& name(const std::string& base = FORM) {
         return *at(base + "NameInput")->getComponent<InputField>();
     }
@@ -77,7 +84,7 @@ TEST_F(Registration, FemaleBlocksSubmittingAndMaleRegistersOnceIntoPlay) {
     ASSERT_TRUE(untilState(GC::STATE_GAMEPLAY));
     EXPECT_EQ(record().Name, "Budi");
     EXPECT_EQ(record().Gender, "COWOK");
-    EXPECT_EQ(record().SchoolName, "Munho") << "the school line reads \"SMA Munho\"";
+    EXPECT_EQ(record().SchoolName, "Sekolah Menengah Keatas") << "the kind of school is what is stored";
     EXPECT_EQ(record().birthmonth, "5");
 }
 
@@ -87,8 +94,7 @@ TEST_F(Registration, TheNameIsCappedInCodePoints) {
     name().insert("가나다라마바사아자차카타파하가나다라마바사");
     EXPECT_EQ(name().text(), "가나다라마바사아자차카타파하가나")
         << MenuRegisterController::NAME_LIMIT << " code points";
-    EXPECT_EQ(label(std::string(FORM) + "School/SMA") + " " + label(std::string(FORM) + "School/Name"),
-              "문호 고등학교");
+    EXPECT_EQ(schoolLine(), "문호 고등학교");
     EXPECT_TRUE(shown(std::string(FORM) + "MonthKorea"));
     EXPECT_FALSE(shown(std::string(FORM) + "Month"));
 }
@@ -101,15 +107,14 @@ TEST_F(Registration, TheFormSpeaksEachLanguageAndSaysWhyFemaleCannotBeSubmitted)
     };
     for (const Case& c : {Case{"English", "Gender :", "Munho High School", "January", "December",
                                "This route is not open yet", "Name must be filled"},
-                          Case{"Indonesia", "Jenis Kelamin :", "SMA Munho", "Januari", "Desember",
-                               "Jalur ini belum dibuka", "Nama tidak boleh kosong"},
+                          Case{"Indonesia", "Jenis Kelamin :", "Sekolah Menengah Keatas Munho", "Januari",
+                               "Desember", "Jalur ini belum dibuka", "Nama tidak boleh kosong"},
                           Case{"Korea", "성별 :", "문호 고등학교", "1월", "12월",
                                "아직 열리지 않은 이야기입니다", "이름을 입력해 주세요"}}) {
         SCOPED_TRACE(c.language);
         toForm(c.language);
         EXPECT_EQ(label(std::string(FORM) + "GenreLabel"), c.gender);
-        EXPECT_EQ(label(std::string(FORM) + "School/SMA") + " " + label(std::string(FORM) + "School/Name"),
-                  c.school);
+        EXPECT_EQ(schoolLine(), c.school);
         const std::string month = c.language == "Korea" ? "MonthKorea" : "Month";
         ASSERT_TRUE(shown(std::string(FORM) + month));
         const std::vector<std::string>& months =

@@ -69,6 +69,7 @@ protected:
         d.Name = name;
         d.Semester = 2;
         d.Day = 14;
+        d.Gender = "COWOK";
         prefs.set("tavik", d.toJson());
         open();
         ASSERT_TRUE(until([&] { return shown(std::string(PANELS) + "panelMainMenu"); }, 1500));
@@ -205,6 +206,8 @@ TEST_F(CaptionsWindow, DISABLED_RecordTheScreens) {
         unlocked.Language = language;
         unlocked.languageDone = true;
         unlocked.Name = "Budi";
+        unlocked.Gender = "COWOK";
+        unlocked.Day = unlocked.Semester = 1;
         unlocked.mitaEvent = unlocked.agnesEvent = unlocked.lenaEvent = "0000";
         unlocked.rikaEvent = "0101";
         prefs.set("tavik", unlocked.toJson());
