@@ -13,6 +13,7 @@
 #include "platform/Services.h"
 #include "platform/World.h"
 #include "presentation/ContentErrorPanel.h"
+#include "presentation/ContentErrorTexts.h"
 #include "presentation/DialogueBox.h"
 #include "presentation/EventNumber.h"
 #include "presentation/InGameMenuController.h"
@@ -385,27 +386,31 @@ void GameController::StateLoading_Update() {
         if (!root) {
             if (step == LOADING_STATE_WAIT_MAIN_MENU) {
                 // Without its main menu the game has nowhere to go: say so and let the player quit.
-                fatalError_ =
-                    "the game cannot start: its main menu (" + std::string(scene) + ") did not load: " +
-                    (stateLoading_asyncOp && !stateLoading_asyncOp->ok() ? stateLoading_asyncOp->error()
-                                                                         : "it has no root node");
+                const std::string reason = stateLoading_asyncOp && !stateLoading_asyncOp->ok()
+                                               ? stateLoading_asyncOp->error()
+                                               : "it has no root node";
+                const auto lang = ContentErrorTexts::language(_saveData->CurrentSaveData.Language);
+                fatalError_ = ContentErrorTexts::cannotStart(ContentErrorTexts::Id::English, scene, reason);
                 log::error(fatalError_);
-                ContentErrorPanel::show(world(), fatalError_, "Quit", [] {
-                    if (Device* device = services().device) device->quit();
-                });
+                ContentErrorPanel::show(world(), ContentErrorTexts::cannotStart(lang, scene, reason),
+                                        ContentErrorTexts::quit(lang), [] {
+                                            if (Device* device = services().device) device->quit();
+                                        });
                 break;
             }
             // Registration or play cannot open: say why over the loading screen, and go back to
             // the main menu rather than leave the player in front of a loading screen for ever.
-            const std::string why =
-                "this screen (" + std::string(scene) + ") cannot be opened: " +
-                (stateLoading_asyncOp && !stateLoading_asyncOp->ok() ? stateLoading_asyncOp->error()
-                                                                     : "it has no root node") +
-                ". Your run is kept as it was.";
-            log::error("the game cannot go on without ", scene, ": ", why);
-            ContentErrorPanel::show(world(), why, "Main menu", [game = CompRef<GameController>::of(*this)] {
-                if (GameController* g = game.get()) g->StateGameplay_LoadMainMenu();
-            });
+            const std::string reason = stateLoading_asyncOp && !stateLoading_asyncOp->ok()
+                                           ? stateLoading_asyncOp->error()
+                                           : "it has no root node";
+            const auto lang = ContentErrorTexts::language(_saveData->CurrentSaveData.Language);
+            log::error("the game cannot go on without ", scene, ": ",
+                       ContentErrorTexts::screenCannotOpen(ContentErrorTexts::Id::English, scene, reason));
+            ContentErrorPanel::show(world(), ContentErrorTexts::screenCannotOpen(lang, scene, reason),
+                                    ContentErrorTexts::mainMenu(lang),
+                                    [game = CompRef<GameController>::of(*this)] {
+                                        if (GameController* g = game.get()) g->StateGameplay_LoadMainMenu();
+                                    });
             break;
         }
         if (step == LOADING_STATE_WAIT_MAIN_MENU) {
@@ -634,12 +639,12 @@ void GameController::StateGameplay_Update() {
 void GameController::stopOnScriptError() {
     // The step stops here with the record as it was; the player can only go back.
     stateGameplay_state = STATE_GAMEPLAY_READY;
-    ContentErrorPanel::show(world(),
-                            "This part of the story cannot be loaded (" + story_->scriptPath() + ": " +
-                                story_->scriptLoadError() + "). Your run is kept as it was.",
-                            "Main menu", [game = CompRef<GameController>::of(*this)] {
-                                if (GameController* g = game.get()) g->StateGameplay_LoadMainMenu();
-                            });
+    const auto lang = ContentErrorTexts::language(_saveData->CurrentSaveData.Language);
+    ContentErrorPanel::show(
+        world(), ContentErrorTexts::storyCannotLoad(lang, story_->scriptPath(), story_->scriptLoadError()),
+        ContentErrorTexts::mainMenu(lang), [game = CompRef<GameController>::of(*this)] {
+            if (GameController* g = game.get()) g->StateGameplay_LoadMainMenu();
+        });
 }
 
 void GameController::StateGameplay_ClearLoadingHandle() {

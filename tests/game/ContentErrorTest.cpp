@@ -7,6 +7,7 @@
 
 #include "core/GameBoot.h"
 #include "core/GameController.h"
+#include "platform/Label.h"
 #include "platform/Log.h"
 #include "platform/headless/HeadlessRuntime.h"
 #include "presentation/ContentErrorPanel.h"
@@ -110,6 +111,31 @@ TEST_F(ContentError, AScriptThatCannotLoadKeepsTheRecordAndOffersTheMainMenu) {
             << c.path;
         EXPECT_EQ(ContentErrorPanel::find(rt.world()), nullptr);
         EXPECT_EQ(rt.memoryPrefs().get("tavik"), stored) << c.path;
+    }
+}
+
+// The panel speaks the player's language; the script and the reason stay as the reader gave them.
+TEST_F(ContentError, ThePanelSpeaksThePlayersLanguage) {
+    struct Case {
+        const char* language;
+        const char* opening;
+        const char* caption;
+    };
+    for (const Case& c : {Case{"English", "This part of the story cannot be loaded (", "Main menu"},
+                          Case{"Indonesia", "Bagian cerita ini tidak dapat dimuat (", "Menu utama"},
+                          Case{"Korea", "이야기의 이 부분을 불러올 수 없습니다 (", "메인 메뉴"}}) {
+        SCOPED_TRACE(c.language);
+        HeadlessRuntime rt({.assetRoot = root});
+        continueRun(rt, 2, c.language);
+        ASSERT_TRUE(rt.runUntil([&] { return ContentErrorPanel::find(rt.world()) != nullptr; }, 10));
+        const std::string& message = ContentErrorPanel::find(rt.world())->message();
+        EXPECT_EQ(message.rfind(c.opening, 0), 0u) << message;
+        EXPECT_NE(message.find(std::string("TXT/") + c.language + "/COWOK_SEMESTER_2: no such file"),
+                  std::string::npos)
+            << message;
+        Node* caption = rt.world().find("ContentErrorPanel/Box/Button/Label");
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->getComponent<Label>()->text(), c.caption);
     }
 }
 
