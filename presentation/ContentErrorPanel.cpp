@@ -48,8 +48,9 @@ Node& child(Node& parent, const char* name, const RectTransform& rect) {
     return parent.world().createNode({.name = name, .parent = parent.handle(), .rect = rect});
 }
 
-void label(Node& node, std::string text, float size, const FontPtr& font) {
+void label(Node& node, std::string text, float size, const FontPtr& font, TextVAlign valign) {
     Label& l = node.addComponent<Label>();
+    l.setAlignment(TextAlign::Center, valign);
     l.setText(std::move(text));
     l.setFontSize(size);
     l.setColor(kText);
@@ -84,10 +85,10 @@ void ContentErrorPanel::build(const std::string& caption) {
     child(root, "Shade", stretched()).addComponent<Image>().setColor(kShade);
     Node& box = child(root, "Box", centred({0, 0}, {900, 760}));
     box.addComponent<Image>().setColor(kBox);
-    label(child(box, "Message", centred({0, 100}, {800, 480})), message_, 44, font);
+    label(child(box, "Message", centred({0, 100}, {800, 480})), message_, 44, font, TextVAlign::Top);
     Node& button = child(box, "Button", centred({0, -260}, {560, 140}));
     button.addComponent<Image>().setColor(kButton);
-    label(child(button, "Label", stretched(20)), caption, 48, font);
+    label(child(button, "Label", stretched(20)), caption, 48, font, TextVAlign::Middle);
     button.addComponent<Button>().addListener([this] { choose(); });
 }
 
