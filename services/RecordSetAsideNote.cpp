@@ -10,7 +10,7 @@
 #include "platform/ResourceLoader.h"
 #include "platform/Services.h"
 #include "platform/World.h"
-#include "services/OverlayParts.h"
+#include "services/TopNote.h"
 
 namespace tavik {
 
@@ -18,25 +18,7 @@ using L = ScreenLanguage;
 
 namespace {
 
-constexpr float kBoxWidth = 1040;
 constexpr float kBoxHeight = 250;
-constexpr float kBoxTop = 30;
-
-constexpr Color kBox{0.12f, 0.09f, 0.10f, 0.92f};
-constexpr Color kText{1.0f, 0.96f, 0.89f, 1.0f};
-
-// The face of the game's screens for the language (Hangul for Korean), when it is packaged.
-FontPtr faceFor(std::optional<L::Id> language) {
-    const Services& s = services();
-    const char* path = language == L::Id::Korea ? "Fonts/hangul" : "Fonts/main";
-    if (!s.assets || !s.resources || !s.resources->find(path, {".ttf", ".otf"})) return nullptr;
-    return s.assets->font(path);
-}
-
-double now() {
-    const FrameClock* clock = services().clock;
-    return clock ? clock->time : 0;
-}
 
 } // namespace
 
@@ -62,11 +44,7 @@ RecordSetAsideNote& RecordSetAsideNote::watch(World& world, SaveDataHelper& hold
     Node& root = world.createNode({.name = std::string(ROOT_NAME)});
     root.addComponent<Canvas>().setSortOrder(SORT_ORDER);
     root.markSurvive();
-    Node& box = overlay::child(
-        root, "Box", overlay::rectAt({0.5f, 1}, {0, -kBoxTop}, {kBoxWidth, kBoxHeight}, {0.5f, 1}), false);
-    overlay::image(box, kBox).setRaycastTarget(false); // the note never takes a press meant for the game
-    Label& message = overlay::label(box, "Message", overlay::stretched({40, 20}), "", 36, nullptr, kText);
-    message.setAlignment(TextAlign::Center, TextVAlign::Middle);
+    Node& box = TopNote::build(root, kBoxHeight);
     RecordSetAsideNote& note = root.addComponent<RecordSetAsideNote>();
     note.box_ = box.handle();
     note.holder_ = CompRef<SaveDataHelper>::of(holder);
@@ -84,17 +62,12 @@ void RecordSetAsideNote::tick() {
         if (!box) return;
         const std::optional<L::Id> language = L::parse(L::stored());
         message_ = setAsideText(language);
-        if (Node* text = box->find("Message"))
-            if (Label* label = text->getComponent<Label>()) {
-                label->setText(message_);
-                if (FontPtr face = faceFor(language)) label->setFont(face);
-            }
-        box->setActive(true);
+        TopNote::show(*box, message_, language);
         shown_ = true;
         ++shownCount_;
-        hideAt_ = now() + SHOW_SECONDS;
+        hideAt_ = TopNote::now() + SHOW_SECONDS;
         log::info("record note: ", message_);
-    } else if (shown_ && now() >= hideAt_) {
+    } else if (shown_ && TopNote::now() >= hideAt_) {
         if (Node* box = world().get(box_)) box->setActive(false);
         shown_ = false;
     }
