@@ -2,18 +2,11 @@
 
 #include <cstdint>
 
+#include "platform/Utf8.h"
+
 namespace tavik {
 
 namespace {
-
-std::uint32_t decode(std::string_view s, std::size_t& i) {
-    auto c = static_cast<unsigned char>(s[i++]);
-    int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
-    std::uint32_t cp = extra == 0 ? c : (c & (0x3F >> extra));
-    for (; extra > 0 && i < s.size(); --extra)
-        cp = (cp << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
-    return cp;
-}
 
 enum class Kind { Word, Space, Newline };
 
@@ -39,7 +32,7 @@ std::vector<Token> tokens(const std::vector<TextRun>& runs) {
     for (const TextRun& run : runs) {
         for (std::size_t i = 0; i < run.text.size();) {
             std::size_t start = i;
-            std::uint32_t cp = decode(run.text, i);
+            std::uint32_t cp = utf8::next(run.text, i);
             if (cp == '\n')
                 add(Kind::Newline, {}, run.bold);
             else if (cp == ' ' || cp == '\t' || cp == 0x3000)
@@ -66,7 +59,7 @@ std::vector<Token> split(const Token& word, float maxWidth, const TextWidth& wid
     for (const TextRun& run : word.runs) {
         for (std::size_t i = 0; i < run.text.size();) {
             std::size_t start = i;
-            decode(run.text, i);
+            utf8::next(run.text, i);
             std::string_view cp = std::string_view(run.text).substr(start, i - start);
             float a = width(cp, run.bold);
             if (parts.back().width > 0 && parts.back().width + a > maxWidth)

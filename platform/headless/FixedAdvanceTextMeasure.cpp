@@ -3,23 +3,14 @@
 #include <algorithm>
 #include <cstdint>
 
-namespace tavik {
+#include "platform/Utf8.h"
 
-namespace {
-std::uint32_t decode(std::string_view s, std::size_t& i) {
-    unsigned char c = static_cast<unsigned char>(s[i++]);
-    int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
-    std::uint32_t cp = extra == 0 ? c : (c & (0x3F >> extra));
-    for (; extra > 0 && i < s.size(); --extra)
-        cp = (cp << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
-    return cp;
-}
-} // namespace
+namespace tavik {
 
 float FixedAdvanceTextMeasure::advance(std::string_view text, bool bold, float fontSize) {
     float w = 0;
     for (std::size_t i = 0; i < text.size();) {
-        std::uint32_t cp = decode(text, i);
+        std::uint32_t cp = utf8::next(text, i);
         w += fontSize * (cp >= 0x1100 ? 1.0f : 0.5f) * (bold ? 1.1f : 1.0f);
     }
     return w;

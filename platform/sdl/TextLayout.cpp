@@ -3,20 +3,12 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/Utf8.h"
 #include "platform/sdl/FontLibrary.h"
 
 namespace tavik {
 
 namespace {
-
-std::uint32_t decode(std::string_view s, std::size_t& i) {
-    auto c = static_cast<unsigned char>(s[i++]);
-    int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
-    std::uint32_t cp = extra == 0 ? c : (c & (0x3F >> extra));
-    for (; extra > 0 && i < s.size(); --extra)
-        cp = (cp << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
-    return cp;
-}
 
 float textWidth(TTF_Font* face, const std::string& text) {
     int w = 0, h = 0;
@@ -46,7 +38,7 @@ public:
     void pieces(std::string_view text, bool bold, std::vector<Piece>& out) {
         for (std::size_t i = 0; i < text.size();) {
             std::size_t start = i;
-            TTF_Font* face = faceFor(decode(text, i), bold);
+            TTF_Font* face = faceFor(utf8::next(text, i), bold);
             if (out.empty() || out.back().face != face) out.push_back(Piece{face, {}});
             out.back().text.append(text.substr(start, i - start));
         }
