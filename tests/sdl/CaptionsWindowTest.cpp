@@ -21,18 +21,20 @@
 #include "record/GAME_OVER.h"
 #include "record/SaveData.h"
 #include "tests/sdl/SdlTestSupport.h"
+#include "tests/sdl/WindowPlayer.h"
 
 namespace tavik {
 namespace {
 
 using test::haveDisplay;
 using test::TempDir;
+using test::WindowPlayer;
 namespace fs = std::filesystem;
 
 constexpr const char* kLanguages[] = {"Indonesia", "English", "Korea"};
 constexpr const char* PANELS = "UI_MainMenu/Canvas/Panels/";
 
-class CaptionsWindow : public ::testing::Test {
+class CaptionsWindow : public ::testing::Test, protected WindowPlayer {
 protected:
     void SetUp() override {
         if (!haveDisplay()) GTEST_SKIP() << "no display (scripts/test.sh starts Xvfb)";
@@ -86,50 +88,6 @@ protected:
         }));
         frames(60);
     }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            rt->step(1.0 / 60.0);
-    }
-    bool until(const std::function<bool()>& condition, int maxFrames = 3000) {
-        for (int i = 0; i < maxFrames; ++i) {
-            rt->step(1.0 / 60.0);
-            if (condition()) return true;
-        }
-        return false;
-    }
-    bool shown(const std::string& path) {
-        Node* n = rt->world().find(path);
-        return n && n->activeInHierarchy();
-    }
-    void click(const std::string& path) {
-        Node* node = rt->world().find(path);
-        ASSERT_NE(node, nullptr) << path;
-        RectF r = node->canvasRect();
-        Vec2 w = rt->canvasToWindow({r.x + r.width / 2, r.y + r.height / 2});
-        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-            SDL_Event e{};
-            e.type = type;
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            e.button.clicks = 1;
-            e.button.x = static_cast<int>(std::lround(w.x));
-            e.button.y = static_cast<int>(std::lround(w.y));
-            ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
-        }
-        frames(2);
-    }
-    void key(SDL_Keycode code, Uint16 mod = KMOD_NONE) {
-        SDL_Event e{};
-        e.type = SDL_KEYDOWN;
-        e.key.state = SDL_PRESSED;
-        e.key.keysym.sym = code;
-        e.key.keysym.mod = mod;
-        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
-        e.type = SDL_KEYUP;
-        e.key.state = SDL_RELEASED;
-        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
-        frames(2);
-    }
     void toForm(const std::string& language) {
         toColumn(language, "");
         click(std::string(PANELS) + "panelMainMenu/NewGame");
@@ -148,7 +106,6 @@ protected:
 
     std::unique_ptr<TempDir> data;
     MemoryPreferenceStore prefs;
-    std::unique_ptr<SdlRuntime> rt;
     GameController* game = nullptr;
 };
 

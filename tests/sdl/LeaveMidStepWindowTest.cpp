@@ -21,16 +21,18 @@
 #include "presentation/InGameMenuController.h"
 #include "record/GAME_OVER.h"
 #include "tests/sdl/SdlTestSupport.h"
+#include "tests/sdl/WindowPlayer.h"
 
 namespace tavik {
 namespace {
 
 using test::haveDisplay;
 using test::TempDir;
+using test::WindowPlayer;
 namespace fs = std::filesystem;
 using GC = GameController;
 
-class LeaveMidStepWindow : public ::testing::Test {
+class LeaveMidStepWindow : public ::testing::Test, protected WindowPlayer {
 protected:
     void SetUp() override {
         if (!haveDisplay()) GTEST_SKIP() << "no display (scripts/test.sh starts Xvfb)";
@@ -70,49 +72,6 @@ protected:
                    (!loading || !loading->activeInHierarchy());
         });
     }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            rt->step(1.0 / 60.0);
-    }
-    bool until(const std::function<bool()>& condition, int maxFrames = 3000) {
-        for (int i = 0; i < maxFrames; ++i) {
-            rt->step(1.0 / 60.0);
-            if (condition()) return true;
-        }
-        return false;
-    }
-    bool shown(const std::string& path) {
-        Node* n = rt->world().find(path);
-        return n && n->activeInHierarchy();
-    }
-    void click(const std::string& path) {
-        Node* node = rt->world().find(path);
-        ASSERT_NE(node, nullptr) << path;
-        RectF r = node->canvasRect();
-        Vec2 w = rt->canvasToWindow({r.x + r.width / 2, r.y + r.height / 2});
-        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-            SDL_Event e{};
-            e.type = type;
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            e.button.clicks = 1;
-            e.button.x = static_cast<int>(std::lround(w.x));
-            e.button.y = static_cast<int>(std::lround(w.y));
-            ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
-        }
-        frames(2);
-    }
-    void escape() {
-        for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
-            SDL_Event e{};
-            e.type = type;
-            e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-            e.key.keysym.sym = SDLK_ESCAPE;
-            e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
-            ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
-        }
-        frames(2);
-    }
     // The semester's last answer (or the taps that finish and continue its line) with academics
     // at `aka`, until the exam card opens.
     void endSemester(int aka) {
@@ -149,7 +108,6 @@ protected:
 
     std::unique_ptr<TempDir> data;
     MemoryPreferenceStore prefs;
-    std::unique_ptr<SdlRuntime> rt;
     GameController* game = nullptr;
 };
 

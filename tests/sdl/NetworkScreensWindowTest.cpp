@@ -27,18 +27,20 @@
 #include "services/checkConnectionClass.h"
 #include "tests/sdl/LocalHttpServer.h"
 #include "tests/sdl/SdlTestSupport.h"
+#include "tests/sdl/WindowPlayer.h"
 
 namespace tavik {
 namespace {
 
 using test::haveDisplay;
 using test::TempDir;
+using test::WindowPlayer;
 namespace fs = std::filesystem;
 
 constexpr const char* RESULT = "UI_InGameMenu/InGameMenu/GameOverPanel/Panel/";
 constexpr const char* PANEL = "UI_InGameMenu/InGameMenu/PanelAds/Panel/";
 
-class AdvertPanelWindow : public ::testing::Test {
+class AdvertPanelWindow : public ::testing::Test, protected WindowPlayer {
 protected:
     void SetUp() override {
         if (!haveDisplay()) GTEST_SKIP() << "no display (scripts/test.sh starts Xvfb)";
@@ -82,34 +84,6 @@ protected:
         game->ui_controller.get()->GameOver();
         frames(40);
     }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            rt->step(1.0 / 60.0);
-    }
-    bool until(const std::function<bool()>& condition, int maxFrames = 3000) {
-        for (int i = 0; i < maxFrames; ++i) {
-            rt->step(1.0 / 60.0);
-            if (condition()) return true;
-        }
-        return false;
-    }
-    void click(const std::string& path) {
-        Node* node = rt->world().find(path);
-        ASSERT_NE(node, nullptr) << path;
-        RectF r = node->canvasRect();
-        Vec2 w = rt->canvasToWindow({r.x + r.width / 2, r.y + r.height / 2});
-        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-            SDL_Event e{};
-            e.type = type;
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            e.button.clicks = 1;
-            e.button.x = static_cast<int>(std::lround(w.x));
-            e.button.y = static_cast<int>(std::lround(w.y));
-            ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
-        }
-        frames(2);
-    }
     void save(const std::string& name) {
         const char* dir = std::getenv("TAVIK_RECORD_DIR");
         EXPECT_TRUE(rt->saveWindowScreenshot(fs::path(dir ? dir : ".") / (name + ".png")));
@@ -117,7 +91,6 @@ protected:
 
     std::unique_ptr<TempDir> data;
     MemoryPreferenceStore prefs;
-    std::unique_ptr<SdlRuntime> rt;
 };
 
 constexpr const char* LANGUAGES[] = {"Indonesia", "English", "Korea"};

@@ -21,12 +21,14 @@
 #include "services/DesktopShareSheet.h"
 #include "services/ShareToast.h"
 #include "tests/sdl/SdlTestSupport.h"
+#include "tests/sdl/WindowPlayer.h"
 
 namespace tavik {
 namespace {
 
 using test::haveDisplay;
 using test::TempDir;
+using test::WindowPlayer;
 namespace fs = std::filesystem;
 
 struct Language {
@@ -39,7 +41,7 @@ constexpr Language kLanguages[] = {{"Indonesia", "Download Tavik disini: "},
 
 // One window at a time: the desktop's clipboard is one for every test on the display, so this
 // suite writes it once (the other languages' texts are checked headless).
-class ShareWindow : public ::testing::Test {
+class ShareWindow : public ::testing::Test, protected WindowPlayer {
 protected:
     void SetUp() override {
         if (!haveDisplay()) GTEST_SKIP() << "no display (scripts/test.sh starts Xvfb)";
@@ -48,7 +50,10 @@ protected:
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         log::setStderr(std::getenv("TAVIK_TEST_LOG") != nullptr);
     }
-    void TearDown() override { log::setStderr(true); }
+    void TearDown() override {
+        rt.reset();
+        log::setStderr(true);
+    }
 
     // The game in a 540 x 960 window, in play in semester 2 in `language`.
     void open(const Language& language) {
@@ -74,35 +79,6 @@ protected:
         }));
         frames(60); // the first line types itself out
     }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            rt->step(1.0 / 60.0);
-    }
-    bool until(const std::function<bool()>& condition, int maxFrames = 3000) {
-        for (int i = 0; i < maxFrames; ++i) {
-            rt->step(1.0 / 60.0);
-            if (condition()) return true;
-        }
-        return false;
-    }
-    // A left click at the centre of a node, as the player's mouse gives it.
-    void click(const std::string& path) {
-        Node* node = rt->world().find(path);
-        ASSERT_NE(node, nullptr) << path;
-        RectF r = node->canvasRect();
-        Vec2 w = rt->canvasToWindow({r.x + r.width / 2, r.y + r.height / 2});
-        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-            SDL_Event e{};
-            e.type = type;
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            e.button.clicks = 1;
-            e.button.x = static_cast<int>(std::lround(w.x));
-            e.button.y = static_cast<int>(std::lround(w.y));
-            ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
-        }
-        frames(2);
-    }
     void shareFromThePauseMenu() {
         click("UI_InGameMenu/InGameMenu/InGamePanel/PauseButton");
         frames(30);
@@ -117,7 +93,6 @@ protected:
     std::unique_ptr<TempDir> data;
     MemoryPreferenceStore prefs;
     DesktopShareSheet sheet;
-    std::unique_ptr<SdlRuntime> rt;
     GameController* game = nullptr;
 };
 
