@@ -34,20 +34,8 @@ namespace fs = std::filesystem;
 constexpr const char* kLanguages[] = {"Indonesia", "English", "Korea"};
 constexpr const char* PANELS = "UI_MainMenu/Canvas/Panels/";
 
-class CaptionsWindow : public ::testing::Test, protected WindowPlayer {
+class CaptionsWindow : public WindowPlayer {
 protected:
-    void SetUp() override {
-        if (!haveDisplay()) GTEST_SKIP() << "no display (scripts/test.sh starts Xvfb)";
-        if (!fs::exists(fs::path(TAVIK_BINARY_DIR) / "assets" / "Scenes" / "UI_MainMenu.json"))
-            GTEST_SKIP() << "the packaged assets are not built";
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        log::setStderr(std::getenv("TAVIK_TEST_LOG") != nullptr);
-    }
-    void TearDown() override {
-        rt.reset();
-        log::setStderr(true);
-    }
-
     // The game in a 540 x 960 window on the fixture's store.
     void open() {
         rt.reset();

@@ -32,20 +32,8 @@ using test::WindowPlayer;
 namespace fs = std::filesystem;
 using GC = GameController;
 
-class LeaveMidStepWindow : public ::testing::Test, protected WindowPlayer {
+class LeaveMidStepWindow : public WindowPlayer {
 protected:
-    void SetUp() override {
-        if (!haveDisplay()) GTEST_SKIP() << "no display (scripts/test.sh starts Xvfb)";
-        if (!fs::exists(fs::path(TAVIK_BINARY_DIR) / "assets" / "Scenes" / "UI_InGameMenu.json"))
-            GTEST_SKIP() << "the packaged assets are not built";
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        log::setStderr(std::getenv("TAVIK_TEST_LOG") != nullptr);
-    }
-    void TearDown() override {
-        rt.reset();
-        log::setStderr(true);
-    }
-
     void open(const char* language) {
         rt.reset();
         data = std::make_unique<TempDir>("leave-window");

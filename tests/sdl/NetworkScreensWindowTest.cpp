@@ -40,20 +40,8 @@ namespace fs = std::filesystem;
 constexpr const char* RESULT = "UI_InGameMenu/InGameMenu/GameOverPanel/Panel/";
 constexpr const char* PANEL = "UI_InGameMenu/InGameMenu/PanelAds/Panel/";
 
-class AdvertPanelWindow : public ::testing::Test, protected WindowPlayer {
+class AdvertPanelWindow : public WindowPlayer {
 protected:
-    void SetUp() override {
-        if (!haveDisplay()) GTEST_SKIP() << "no display (scripts/test.sh starts Xvfb)";
-        if (!fs::exists(fs::path(TAVIK_BINARY_DIR) / "assets" / "Scenes" / "UI_InGameMenu.json"))
-            GTEST_SKIP() << "the packaged assets are not built";
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        log::setStderr(std::getenv("TAVIK_TEST_LOG") != nullptr);
-    }
-    void TearDown() override {
-        rt.reset();
-        log::setStderr(true);
-    }
-
     // The game in a 540 x 960 window, booted (the developer start first, when asked for).
     void openWindow(AdvertService* adverts) {
         rt.reset();

@@ -41,20 +41,8 @@ constexpr Language kLanguages[] = {{"Indonesia", "Download Tavik disini: "},
 
 // One window at a time: the desktop's clipboard is one for every test on the display, so this
 // suite writes it once (the other languages' texts are checked headless).
-class ShareWindow : public ::testing::Test, protected WindowPlayer {
+class ShareWindow : public WindowPlayer {
 protected:
-    void SetUp() override {
-        if (!haveDisplay()) GTEST_SKIP() << "no display (scripts/test.sh starts Xvfb)";
-        if (!fs::exists(fs::path(TAVIK_BINARY_DIR) / "assets" / "Scenes" / "UI_InGameMenu.json"))
-            GTEST_SKIP() << "the packaged assets are not built";
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        log::setStderr(std::getenv("TAVIK_TEST_LOG") != nullptr);
-    }
-    void TearDown() override {
-        rt.reset();
-        log::setStderr(true);
-    }
-
     // The game in a 540 x 960 window, in play in semester 2 in `language`.
     void open(const Language& language) {
         rt.reset();

@@ -1,25 +1,43 @@
 #pragma once
-// What the window tests and hand-run recorders do as a player: step frames, wait for a
-// condition, ask whether a node shows, click a node's centre and press a key, through SDL's own
-// event queue as the mouse and keyboard give them. The fixture opens `rt` and resets it in its
-// TearDown, before the store it was given goes.
+// The fixture of the tests and hand-run recorders that play the packaged game in a window: they
+// skip without a display or the built assets, and do what a player does: step frames, wait for
+// a condition, ask whether a node shows, click a node's centre and press a key, through SDL's
+// own event queue as the mouse and keyboard give them. The test opens `rt`; TearDown closes it
+// before the test's own members (the store it was given) go.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/World.h"
 #include "platform/sdl/SdlRuntime.h"
+#include "tests/sdl/SdlTestSupport.h"
 
 namespace tavik::test {
 
-class WindowPlayer {
+class WindowPlayer : public ::testing::Test {
 protected:
+    void SetUp() override {
+        if (!haveDisplay()) GTEST_SKIP() << "no display (scripts/test.sh starts Xvfb)";
+        if (!std::filesystem::exists(std::filesystem::path(TAVIK_BINARY_DIR) / "assets" / "Scenes" /
+                                     "UI_MainMenu.json"))
+            GTEST_SKIP() << "the packaged assets are not built";
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        log::setStderr(std::getenv("TAVIK_TEST_LOG") != nullptr);
+    }
+    void TearDown() override {
+        rt.reset();
+        log::setStderr(true);
+    }
+
     void frames(int n) {
         for (int i = 0; i < n; ++i)
             rt->step(1.0 / 60.0);
