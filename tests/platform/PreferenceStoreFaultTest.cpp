@@ -84,6 +84,18 @@ protected:
         store_ = std::make_unique<SqlitePreferenceStore>(file_);
         return *store_;
     }
+    // A connection that ends without folding its journal back, as a killed game leaves it: the
+    // journal holds 'lang' = "lang-9".
+    void leaveAJournalAsAKilledGameDoes() {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(file_.c_str(), &db, SQLITE_OPEN_READWRITE, "unix"), SQLITE_OK);
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        ASSERT_EQ(
+            sqlite3_exec(db, "PRAGMA journal_mode=WAL; UPDATE prefs SET value = 'lang-9' WHERE key = 'lang'",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+        sqlite3_close_v2(db);
+    }
     void save(int n) {
         store_->set("tavik", record(n));
         store_->set("lang", "lang-" + std::to_string(n));
@@ -245,17 +257,7 @@ TEST_F(PreferenceStoreFaultTest, AReadOnlyFolderWithAFullJournalIsNeverWrittenOv
     open();
     save(1);
     store_.reset();
-    {
-        // A connection that ends without folding its journal back, as a killed game leaves it.
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open_v2(file_.c_str(), &db, SQLITE_OPEN_READWRITE, "unix"), SQLITE_OK);
-        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        ASSERT_EQ(
-            sqlite3_exec(db, "PRAGMA journal_mode=WAL; UPDATE prefs SET value = 'lang-9' WHERE key = 'lang'",
-                         nullptr, nullptr, nullptr),
-            SQLITE_OK);
-        sqlite3_close_v2(db);
-    }
+    leaveAJournalAsAKilledGameDoes();
     ASSERT_GT(fs::file_size(dir_ / "prefs.db-wal"), 0u);
 
     vfs_.readOnly = true;
@@ -503,17 +505,7 @@ TEST_F(PreferenceStoreFaultTest, AReadOnlyDiskIsLoggedOnceAndOnceWhenWritingWork
     open();
     save(1);
     store_.reset();
-    {
-        // A connection that ends without folding its journal back, as a killed game leaves it.
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open_v2(file_.c_str(), &db, SQLITE_OPEN_READWRITE, "unix"), SQLITE_OK);
-        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        ASSERT_EQ(
-            sqlite3_exec(db, "PRAGMA journal_mode=WAL; UPDATE prefs SET value = 'lang-9' WHERE key = 'lang'",
-                         nullptr, nullptr, nullptr),
-            SQLITE_OK);
-        sqlite3_close_v2(db);
-    }
+    leaveAJournalAsAKilledGameDoes();
     ASSERT_TRUE(fs::exists(dir_ / "prefs.db-shm"));
 
     vfs_.filesReadOnly = true;
