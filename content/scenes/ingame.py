@@ -89,20 +89,23 @@ heart=node("HeartIndicator",[{"type":"Image","sprite":"IMG/UI/HEART_FULL"},
       "states":[{"name":"Idle","length":0},{"name":"heartStatus","length":0.6,"tracks":[{"node":"","property":"scale","keys":[[0,[1,1,1]],[0.3,[1.25,1.25,1]],[0.6,[1,1,1]]]}]}],
       "transitions":[]}}],r=rect((0.5,1),(0.5,1),(0,-304),(96,96)),active=False)
 
-def button(name,sprite,w,h,pos,text_path_name,text,binding,keys=None,anchor=(0.5,1),fontsize=40,rich=False,active=True):
+def button(name,sprite,w,h,pos,text_path_name,text,binding,keys=None,anchor=(0.5,1),fontsize=40,rich=False,active=True,mark=0):
     comps=[{"type":"Image","sprite":sprite},{"type":"Button","onClick":[binding]}]
     if keys: comps.append({"type":"KeyShortcut","keys":keys})
     if rich:
         tc={"type":"RichLabel","text":text,"font":"Fonts/main","fontSize":fontsize,"color":INK,"alignment":"center","verticalAlignment":"middle"}
     else:
         tc=label(text,fontsize,font="Fonts/main-bold")
-    return node(name,comps,[node(text_path_name,[tc],r=stretch(size=(-60,-20)))],r=rect(anchor,anchor,pos,(w,h)),active=active)
+    # mark: the width the button's play mark takes at its left, which the text keeps clear of
+    return node(name,comps,[node(text_path_name,[tc],r=stretch((mark//2,0),(-60-mark,-20)))],r=rect(anchor,anchor,pos,(w,h)),active=active)
 ANSWER=lambda n:{"node":M,"component":"InGameMenuController","operation":"Answer","argument":n}
+# An answer's text starts right of its button's play mark (up to 92 of the picture's 900 px):
+# a long answer wraps there instead of running over the mark.
 box=node("DialogBox",[{"type":"Image","sprite":"IMG/UI/DIALOG_BOX"}],[
     node("Question",[{"type":"RichLabel","text":"","font":"Fonts/main","fontSize":44,"color":INK,"lineSpacing":1.1,"alignment":"left","verticalAlignment":"top"}],
          r=rect((0,1),(1,1),(0,-189),(-100,268))),
-    button("Answer1","IMG/UI/BUTTON",920,112,(0,-379),"Text","",ANSWER(0),["1"],rich=True,fontsize=36,active=False),
-    button("Answer2","IMG/UI/BUTTON",920,112,(0,-503),"Text","",ANSWER(1),["2"],rich=True,fontsize=36,active=False),
+    button("Answer1","IMG/UI/BUTTON",920,112,(0,-379),"Text","",ANSWER(0),["1"],rich=True,fontsize=36,active=False,mark=70),
+    button("Answer2","IMG/UI/BUTTON",920,112,(0,-503),"Text","",ANSWER(1),["2"],rich=True,fontsize=36,active=False,mark=70),
     node("CgButton",[{"type":"Image","color":[1,1,1,0]},{"type":"Button","onClick":[ANSWER(0)]},{"type":"KeyShortcut","keys":["Space","Enter"]}],
          [node("Mark",[{"type":"Image","sprite":"IMG/UI/CG_BUTTON"}],r=rect((1,0),(1,0),(-95,95),(132,132)))],r=stretch(),active=False),
     node("TextButton",[{"type":"Image","color":[1,1,1,0]},{"type":"Button","onClick":[ANSWER(-1)]},{"type":"KeyShortcut","keys":["Space","Enter"]}],

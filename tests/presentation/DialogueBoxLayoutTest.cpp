@@ -83,6 +83,20 @@ TEST_F(DialogueBoxLayout, EveryLineOfASixLineTextStandsAboveTheAnswers) {
     EXPECT_EQ(rectOf("/Answer1"), shortAnswer1);
 }
 
+TEST_F(DialogueBoxLayout, AnAnswerLeavesItsButtonsPlayMarkClear) {
+    // The button picture (900 wide) draws its play mark up to 92 px from its left edge; a long
+    // answer such as 'Whisper to Kanca: "This speech is sooo long..."' ran over it.
+    constexpr float MARK_END = 92.0f / 900.0f;
+    play("English", "Short.");
+    for (const std::string answer : {"/Answer1", "/Answer2"}) {
+        const RectF button = rectOf(answer), text = rectOf(answer + "/Text");
+        EXPECT_GE(text.x, button.x + button.width * MARK_END) << answer;
+        // The text keeps the button's width to its right, where a long answer needs it.
+        EXPECT_LE(text.x + text.width, button.x + button.width) << answer;
+        EXPECT_GE(text.width, button.width * 0.8f) << answer;
+    }
+}
+
 TEST_F(DialogueBoxLayout, AKoreanLineTypesOutWhereItWillStandWhole) {
     const std::string text =
         "오늘은 학교 축제 날이라서 모두가 아침부터 운동장에 모여 무대를 꾸미고 풍선을 달고 "
