@@ -8,6 +8,7 @@
 #include "platform/Label.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
+#include "platform/PlainText.h"
 #include "platform/Services.h"
 #include "platform/TextMeasure.h"
 #include "platform/headless/FixedAdvanceTextMeasure.h"
@@ -19,24 +20,6 @@ void NewsUpdate::describe(TypeBuilder<NewsUpdate>& t) {
 }
 
 namespace {
-// The length of the UTF-8 sequence starting at s[i] (a well-formed one, no overlong forms or
-// surrogates), 0 when it is not one.
-std::size_t utf8Length(std::string_view s, std::size_t i) {
-    auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-    unsigned char c = byte(i);
-    std::size_t n = c < 0x80                 ? 1
-                    : c >= 0xC2 && c <= 0xDF ? 2
-                    : c >= 0xE0 && c <= 0xEF ? 3
-                    : c >= 0xF0 && c <= 0xF4 ? 4
-                                             : 0;
-    if (n == 0 || i + n > s.size()) return 0;
-    for (std::size_t k = 1; k < n; ++k)
-        if ((byte(i + k) & 0xC0) != 0x80) return 0;
-    if (n == 3 && ((c == 0xE0 && byte(i + 1) < 0xA0) || (c == 0xED && byte(i + 1) > 0x9F))) return 0;
-    if (n == 4 && ((c == 0xF0 && byte(i + 1) < 0x90) || (c == 0xF4 && byte(i + 1) > 0x8F))) return 0;
-    return n;
-}
-
 // A tag of HTML or of rich text: '<', then a letter, '/' or '!', then a '>' before any '<'.
 bool hasMarkup(std::string_view s) {
     for (std::size_t i = s.find('<'); i != std::string_view::npos; i = s.find('<', i + 1)) {
@@ -117,7 +100,7 @@ std::string NewsUpdate::plainText(std::string_view body) {
     std::string out;
     out.reserve(body.size() < MAX_BYTES ? body.size() : MAX_BYTES);
     for (std::size_t i = 0; i < body.size();) {
-        std::size_t n = utf8Length(body, i);
+        std::size_t n = PlainText::characterLength(body, i);
         if (n == 0) { // not UTF-8: dropped
             ++i;
             continue;

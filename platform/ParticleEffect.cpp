@@ -51,10 +51,9 @@ void ParticleEffect::advance(double dtSeconds) {
     // Whole particles are counted in an int; only the fraction of one carries to the next
     // frame, and a frame owing more than its share drops the rest.
     emitDebt_ += rate_ * dt;
-    const int due = emitDebt_ >= MAX_EMIT_PER_FRAME ? MAX_EMIT_PER_FRAME
-                    : emitDebt_ >= 1                ? static_cast<int>(emitDebt_)
-                                                    : 0;
-    emitDebt_ = due == MAX_EMIT_PER_FRAME || !(emitDebt_ >= 0) ? 0 : emitDebt_ - static_cast<float>(due);
+    if (!(emitDebt_ >= 0)) emitDebt_ = 0; // not a number: nothing is owed
+    const int due = static_cast<int>(std::min(emitDebt_, static_cast<float>(MAX_EMIT_PER_FRAME)));
+    emitDebt_ = due == MAX_EMIT_PER_FRAME ? 0 : emitDebt_ - static_cast<float>(due);
     const int room = std::clamp(maxParticles_, 0, MAX_PARTICLES) - static_cast<int>(particles_.size());
     const Vec3 origin = node().worldPosition();
     for (int i = 0; i < std::min(due, room); ++i) {

@@ -57,6 +57,11 @@ std::string PlainText::clean(std::string_view utf8, int limit) {
     return out;
 }
 
+std::size_t PlainText::characterLength(std::string_view utf8, std::size_t i) {
+    std::uint32_t cp = 0;
+    return decode(utf8, i, cp);
+}
+
 int PlainText::codePoints(std::string_view utf8) {
     int n = 0;
     for (unsigned char c : utf8)

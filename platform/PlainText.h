@@ -14,6 +14,9 @@ public:
     static std::string clean(std::string_view utf8, int limit = 0);
     // Code points of well-formed UTF-8 (lead bytes counted).
     static int codePoints(std::string_view utf8);
+    // The length of the well-formed character that starts at utf8[i]; 0 when none starts there
+    // (a stray byte, an overlong form, a surrogate, past U+10FFFF, cut short).
+    static std::size_t characterLength(std::string_view utf8, std::size_t i);
 };
 
 } // namespace tavik

@@ -1,10 +1,17 @@
 #include "platform/Services.h"
 
+#include "platform/FrameClock.h"
+
 namespace tavik {
 
 Services& services() {
     static Services s;
     return s;
+}
+
+double clockTime() {
+    const FrameClock* clock = services().clock;
+    return clock ? clock->time : 0.0;
 }
 
 ScopedTestServices::ScopedTestServices(std::filesystem::path assetRoot, std::uint64_t seed)

@@ -43,6 +43,8 @@ struct Services {
 };
 
 Services& services();
+// The frame clock's time in seconds; 0 where no clock is installed.
+double clockTime();
 
 // Installs in-memory preferences, a resource loader and a random source for the life of a
 // test (keeping whatever else is installed) and puts the previous services back after.

@@ -46,6 +46,10 @@ void DialogueBox::describe(TypeBuilder<DialogueBox>& t) {
     t.field("lenaParticle", &DialogueBox::lenaParticle).field("continueMark", &DialogueBox::continueMark);
 }
 
+bool DialogueBox::showsAnswers(const SemesterItem& ev) {
+    return !ev.CG && (!noAnswer(ev.Answer_1) || !noAnswer(ev.Answer_2));
+}
+
 std::string DialogueBox::fillPlaceholders(std::string_view text, const SaveData& record) {
     std::string out(text);
     replaceAll(out, Constants::REPLACED_NAME_WORD, record.Name);
@@ -106,7 +110,7 @@ void DialogueBox::Gameplay_SetAnswer(GameController& game) {
     if (Node* mark = world().get(continueMark)) mark->setActive(false); // shown once the line is complete
     if (NameBanner* banner = nameBanner.get()) banner->SetBanner(ev.DisplayName.value_or(""));
     Node* q = question ? &question.get()->node() : nullptr;
-    const bool answers = !ev.CG && (!noAnswer(ev.Answer_1) || !noAnswer(ev.Answer_2));
+    const bool answers = showsAnswers(ev);
     if (ev.CG) {
         if (q) {
             q->setAnchoredPosition(rectNoAnchored);

@@ -51,6 +51,9 @@ public:
 
     // The line with "[namaplayer]" and then "[namasekolah]" replaced by the record's name and school.
     static std::string fillPlaceholders(std::string_view text, const SaveData& record);
+    // Whether the box shows answer buttons under the event's text: either answer is given and
+    // the event shows no CG.
+    static bool showsAnswers(const SemesterItem& ev);
     // The captions by language: "Day 7" / "Hari 7" / "7일", "Semester 2" / "2학기"; other
     // languages leave them as they are.
     void setCaptions(const SaveData& record);

@@ -1,13 +1,8 @@
 #include "services/RecordSetAsideNote.h"
 
-#include "platform/AssetLibrary.h"
 #include "platform/Canvas.h"
-#include "platform/FrameClock.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
-#include "platform/ResourceLoader.h"
 #include "platform/Services.h"
 #include "platform/World.h"
 #include "services/TopNote.h"
@@ -65,9 +60,9 @@ void RecordSetAsideNote::tick() {
         TopNote::show(*box, message_, language);
         shown_ = true;
         ++shownCount_;
-        hideAt_ = TopNote::now() + SHOW_SECONDS;
+        hideAt_ = clockTime() + SHOW_SECONDS;
         log::info("record note: ", message_);
-    } else if (shown_ && TopNote::now() >= hideAt_) {
+    } else if (shown_ && clockTime() >= hideAt_) {
         if (Node* box = world().get(box_)) box->setActive(false);
         shown_ = false;
     }

@@ -1,13 +1,8 @@
 #include "services/SaveFailureNote.h"
 
-#include "platform/AssetLibrary.h"
 #include "platform/Canvas.h"
-#include "platform/FrameClock.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
-#include "platform/ResourceLoader.h"
 #include "platform/Services.h"
 #include "platform/World.h"
 #include "services/TopNote.h"
@@ -79,7 +74,7 @@ void SaveFailureNote::tick() {
     } else if (!failing && told_) {
         told_ = false;
         show(Note::SavedAgain);
-    } else if (shown_ != Note::None && TopNote::now() >= hideAt_) {
+    } else if (shown_ != Note::None && clockTime() >= hideAt_) {
         hide();
     }
 }
@@ -106,7 +101,7 @@ void SaveFailureNote::show(Note note) {
     }
     TopNote::show(*box, message_, language);
     shown_ = note;
-    hideAt_ = TopNote::now() + SHOW_SECONDS;
+    hideAt_ = clockTime() + SHOW_SECONDS;
     log::info("save note: ", message_);
 }
 

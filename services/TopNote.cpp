@@ -1,7 +1,6 @@
 #include "services/TopNote.h"
 
 #include "platform/AssetLibrary.h"
-#include "platform/FrameClock.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Node.h"
@@ -44,11 +43,6 @@ void TopNote::show(Node& box, const std::string& message, std::optional<ScreenLa
             if (FontPtr face = faceFor(language)) label->setFont(face);
         }
     box.setActive(true);
-}
-
-double TopNote::now() {
-    const FrameClock* clock = services().clock;
-    return clock ? clock->time : 0;
 }
 
 } // namespace tavik

@@ -17,8 +17,6 @@ public:
     static Node& build(Node& root, float height);
     // Puts the message in the box, in the language's face, and shows the box.
     static void show(Node& box, const std::string& message, std::optional<ScreenLanguage::Id> language);
-    // The frame clock's time, 0 without a clock.
-    static double now();
 };
 
 } // namespace tavik

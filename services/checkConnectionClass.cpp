@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "platform/Device.h"
-#include "platform/FrameClock.h"
 #include "platform/HttpClient.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
@@ -65,8 +64,7 @@ Task checkConnectionClass::check(std::function<void(bool)> callback) {
     // ended (or after its time-out) writes into it harmlessly.
     auto outcome = std::make_shared<Outcome>();
     double deadline = 0;
-    auto now = [] { return services().clock ? services().clock->time : 0.0; };
-    auto answeredOrLate = [&] { return outcome->done || now() >= deadline; };
+    auto answeredOrLate = [&] { return outcome->done || clockTime() >= deadline; };
     // Whether the request asked for last ended without an error within its time-out.
     auto reached = [&] {
         if (outcome->done) return !outcome->error;
@@ -75,7 +73,7 @@ Task checkConnectionClass::check(std::function<void(bool)> callback) {
         return false;
     };
     log::info("check inet");
-    deadline = now() + CHECK_SECONDS;
+    deadline = clockTime() + CHECK_SECONDS;
     request(outcome, httpAddress());
     co_await waitUntil(answeredOrLate);
     bool connected = reached();
@@ -84,7 +82,7 @@ Task checkConnectionClass::check(std::function<void(bool)> callback) {
     } else {
         log::info("done false");
         log::info("check inet https");
-        deadline = now() + CHECK_SECONDS;
+        deadline = clockTime() + CHECK_SECONDS;
         request(outcome, httpsAddress());
         co_await waitUntil(answeredOrLate);
         connected = reached();

@@ -5,7 +5,6 @@
 #include <memory>
 #include <optional>
 
-#include "platform/FrameClock.h"
 #include "platform/Log.h"
 #include "platform/ShareSheet.h"
 #include "platform/World.h"
@@ -20,11 +19,6 @@ namespace {
 fs::path dataFolder() {
     const Device* device = services().device;
     return device ? device->dataDir() : fs::path();
-}
-
-double clockNow() {
-    const FrameClock* clock = services().clock;
-    return clock ? clock->time : 0.0;
 }
 
 // Bytes written beside the file, then renamed into place: a waiting share never sees half a
@@ -125,7 +119,7 @@ Task shotandshareController::delayedShare(fs::path screenShotPath, std::string t
 }
 
 Task shotandshareController::waitForFile(fs::path path, std::string what, std::function<void()> found) {
-    const double deadline = clockNow() + SHARE_WAIT_SECONDS;
+    const double deadline = clockTime() + SHARE_WAIT_SECONDS;
     for (;;) {
         std::error_code ec;
         const bool there = fs::exists(path, ec);
@@ -137,7 +131,7 @@ Task shotandshareController::waitForFile(fs::path path, std::string what, std::f
             found();
             co_return;
         }
-        if (clockNow() >= deadline) {
+        if (clockTime() >= deadline) {
             failed("the " + what + " " + path.string() + " did not appear within " +
                    std::to_string(static_cast<int>(SHARE_WAIT_SECONDS)) + " seconds");
             co_return;
@@ -164,9 +158,9 @@ Task shotandshareController::GetScreenshot() {
     // The picture arrives after a frame is drawn; shared so that a late one finds no task.
     auto picture = std::make_shared<std::optional<CapturedImage>>();
     capture->captureToImage([picture](const CapturedImage& image) { *picture = image; });
-    const double deadline = clockNow() + SHARE_WAIT_SECONDS;
+    const double deadline = clockTime() + SHARE_WAIT_SECONDS;
     while (!picture->has_value()) {
-        if (clockNow() >= deadline) {
+        if (clockTime() >= deadline) {
             failed("no frame was captured within " + std::to_string(static_cast<int>(SHARE_WAIT_SECONDS)) +
                    " seconds");
             co_return;

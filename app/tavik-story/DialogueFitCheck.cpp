@@ -126,9 +126,7 @@ int DialogueFitCheck::check(const ResourceLoader& resources, const TextMeasure& 
             ++texts;
             const std::string shown = DialogueBox::fillPlaceholders(*ev.Question, record);
             const DialogueFit fit = DialogueFit::of(measure, style, box.width, box.area, shown);
-            // The box shows its answers as the game does: with either answer there.
-            auto given = [](const SemesterItem::Text& a) { return a && *a != SemesterItem::NO_ANSWER; };
-            const bool answers = !ev.CG && (given(ev.Answer_1) || given(ev.Answer_2));
+            const bool answers = DialogueBox::showsAnswers(ev); // as the game shows them
             const std::string lines = std::to_string(fit.lines) + " lines (" +
                                       std::to_string(static_cast<int>(std::lround(fit.height))) + " px)";
             if (answers && fit.hiddenUnderAnswers(box.room))
