@@ -44,15 +44,16 @@ std::unordered_map<std::string, int> rowsById(const SemesterReader& script) {
     return rows;
 }
 
-std::string readBytes(const std::filesystem::path& file) {
+} // namespace
+
+std::string StoryLint::readBytes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-// The files under a folder of the asset root whose extension (in lower case) is one of those
-// given, as resource paths with their extension ("Fonts/main.ttf"), sorted.
-std::vector<std::string> filesUnder(const std::filesystem::path& root, std::string_view folder, bool nested,
-                                    std::initializer_list<std::string_view> extensions) {
+std::vector<std::string> StoryLint::filesUnder(const std::filesystem::path& root, std::string_view folder,
+                                               bool nested,
+                                               std::initializer_list<std::string_view> extensions) {
     namespace fs = std::filesystem;
     std::vector<std::string> found;
     auto take = [&](const fs::directory_entry& entry) {
@@ -75,8 +76,6 @@ std::vector<std::string> filesUnder(const std::filesystem::path& root, std::stri
     std::sort(found.begin(), found.end());
     return found;
 }
-
-} // namespace
 
 std::vector<StoryLint::ScriptRef> StoryLint::packagedScripts() {
     std::vector<ScriptRef> refs;

@@ -3,7 +3,9 @@
 // both picture lists, the pictures and music they name, the "Localization" table, the UI
 // scenes under Scenes/ and the fonts under Fonts/. Each check is a small function that adds
 // "PATH:ROW: message" problems; run() does them all.
+#include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <set>
@@ -34,6 +36,14 @@ public:
         std::optional<std::string> gender; // none for a love-interest ending (either gender)
     };
     static std::vector<ScriptRef> packagedScripts();
+
+    // A file's bytes ("" when it cannot be read).
+    static std::string readBytes(const std::filesystem::path& file);
+    // The files under a folder of the asset root whose extension (in lower case) is one of those
+    // given, as resource paths with their extension ("Fonts/main.ttf"), sorted.
+    static std::vector<std::string> filesUnder(const std::filesystem::path& root, std::string_view folder,
+                                               bool nested,
+                                               std::initializer_list<std::string_view> extensions);
 
     // The picture lists as the game indexes them: lower-case key to five layer names.
     using Index = std::map<std::string, AssetList, std::less<>>;

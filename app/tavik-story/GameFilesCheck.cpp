@@ -1,10 +1,7 @@
 #include "GameFilesCheck.h"
 
-#include <algorithm>
 #include <charconv>
-#include <fstream>
 #include <functional>
-#include <iterator>
 
 #include "SoundFileCheck.h"
 #include "core/GameBoot.h"
@@ -19,15 +16,11 @@
 #include "services/gcController.h"
 #include "story/SemesterReader.h"
 #include "story/StoryLint.h"
+#include "story/StoryText.h"
 
 namespace tavik {
 
 namespace {
-
-std::string readBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 // The content errors the game's reader logs about path while it reads, as problems: the reader
 // says in the game what it says here.
@@ -86,32 +79,20 @@ void checkAchievementIds(const ResourceLoader& resources, std::string_view path,
 }
 
 void checkSounds(const ResourceLoader& resources, ContentProblems& out, int& count) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::path root = resources.root() / "Sounds";
-    if (!fs::is_directory(root, ec)) return;
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::recursive_directory_iterator(root, ec)) {
-        std::string extension = entry.path().extension().string();
-        std::transform(extension.begin(), extension.end(), extension.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        if (entry.is_regular_file(ec) && (extension == ".ogg" || extension == ".wav"))
-            files.push_back(entry.path());
-    }
-    std::sort(files.begin(), files.end());
-    for (const fs::path& file : files) {
+    for (const std::string& path :
+         StoryLint::filesUnder(resources.root(), "Sounds", true, {".ogg", ".wav"})) {
         ++count;
-        std::string extension = file.extension().string();
-        std::transform(extension.begin(), extension.end(), extension.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        if (auto problem = soundFileProblem(extension, readBytes(file)); !problem.empty())
-            out.push_back({file.lexically_relative(resources.root()).generic_string(), 0, problem});
+        const std::string extension =
+            storytext::toLowerAscii(std::filesystem::path(path).extension().string());
+        if (auto problem = soundFileProblem(extension, StoryLint::readBytes(resources.root() / path));
+            !problem.empty())
+            out.push_back({path, 0, problem});
     }
 }
 
 void checkCgNames(const ResourceLoader& resources, ContentProblems& out, int& count) {
     const std::string scenePath = "Scenes/" + std::string(GameController::UI_INGAMEMENU) + ".json";
-    const std::string sceneText = readBytes(resources.root() / scenePath);
+    const std::string sceneText = StoryLint::readBytes(resources.root() / scenePath);
     const std::set<std::string> names = GameFilesCheck::cgNames(sceneText);
     count = static_cast<int>(names.size());
     if (names.empty()) return; // no in-game scene, or one without its CG animation: told by its own check
