@@ -6,7 +6,6 @@
 #include "platform/Node.h"
 #include "platform/Services.h"
 #include "platform/TextMeasure.h"
-#include "platform/headless/FixedAdvanceTextMeasure.h"
 
 namespace tavik {
 
@@ -70,8 +69,7 @@ Task DebugBehaviour::typeText() {
     // The layout is read once, for the label's size as it is now.
     const float width = label->node().canvasRect().width;
     const TextStyle style = label->style();
-    static const FixedAdvanceTextMeasure fallback;
-    const TextMeasure& measure = services().textMeasure ? *services().textMeasure : fallback;
+    const TextMeasure& measure = textMeasure();
     auto height = [&](const std::string& text) {
         return measure.measure({TextRun{text, false}}, style, width).y;
     };

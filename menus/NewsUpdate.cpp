@@ -11,7 +11,6 @@
 #include "platform/PlainText.h"
 #include "platform/Services.h"
 #include "platform/TextMeasure.h"
-#include "platform/headless/FixedAdvanceTextMeasure.h"
 
 namespace tavik {
 
@@ -155,8 +154,7 @@ Task NewsUpdate::show() {
     }
     Label* label = node().getComponent<Label>();
     if (!label) co_return;
-    static const FixedAdvanceTextMeasure fallback;
-    const TextMeasure& measure = services().textMeasure ? *services().textMeasure : fallback;
+    const TextMeasure& measure = textMeasure();
     const RectF rect = node().canvasRect();
     std::string text = fitted(plainText(r.body), label->style(), {rect.width, rect.height}, measure);
     if (!text.empty()) label->setText(std::move(text));

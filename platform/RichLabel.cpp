@@ -3,7 +3,6 @@
 #include "platform/Node.h"
 #include "platform/Services.h"
 #include "platform/TextMeasure.h"
-#include "platform/headless/FixedAdvanceTextMeasure.h"
 
 namespace tavik {
 
@@ -37,9 +36,7 @@ float RichLabel::preferredHeight(float width) const {
 
 float RichLabel::preferredHeight(const std::string& text, float width) const {
     if (width < 0) width = node().canvasRect().width;
-    static const FixedAdvanceTextMeasure fallback;
-    const TextMeasure* measure = services().textMeasure ? services().textMeasure : &fallback;
-    return measure->measure(parseRichText(text), style(), wrap_ ? width : 0).y;
+    return textMeasure().measure(parseRichText(text), style(), wrap_ ? width : 0).y;
 }
 
 } // namespace tavik

@@ -1,6 +1,7 @@
 #include "platform/Services.h"
 
 #include "platform/FrameClock.h"
+#include "platform/headless/FixedAdvanceTextMeasure.h"
 
 namespace tavik {
 
@@ -12,6 +13,11 @@ Services& services() {
 double clockTime() {
     const FrameClock* clock = services().clock;
     return clock ? clock->time : 0.0;
+}
+
+const TextMeasure& textMeasure() {
+    static const FixedAdvanceTextMeasure fallback;
+    return services().textMeasure ? *services().textMeasure : fallback;
 }
 
 ScopedTestServices::ScopedTestServices(std::filesystem::path assetRoot, std::uint64_t seed)

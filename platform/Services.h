@@ -45,6 +45,8 @@ struct Services {
 Services& services();
 // The frame clock's time in seconds; 0 where no clock is installed.
 double clockTime();
+// The backend's text measurement; the headless one where none is installed.
+const TextMeasure& textMeasure();
 
 // Installs in-memory preferences, a resource loader and a random source for the life of a
 // test (keeping whatever else is installed) and puts the previous services back after.

@@ -4,8 +4,8 @@
 #include "localization/RunCaptions.h"
 #include "platform/Node.h"
 #include "platform/Services.h"
+#include "platform/TextMeasure.h"
 #include "platform/World.h"
-#include "platform/headless/FixedAdvanceTextMeasure.h"
 #include "presentation/DialogueFit.h"
 #include "presentation/EventNumber.h"
 #include "record/Constants.h"
@@ -181,8 +181,7 @@ std::string DialogueBox::fitText(const std::string& text, bool answers) {
     Node* box = q ? q->node().parent() : nullptr;
     if (!box) return text;
     captureBaseLayout();
-    static const FixedAdvanceTextMeasure fallback;
-    const TextMeasure& measure = services().textMeasure ? *services().textMeasure : fallback;
+    const TextMeasure& measure = textMeasure();
     const Vec2 size = q->node().rect().sizeDelta;
     const float width = q->node().canvasRect().width;
     DialogueFit fit = DialogueFit::of(measure, q->style(), width, size.y, text);

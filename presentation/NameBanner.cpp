@@ -13,7 +13,6 @@
 #include "platform/ResourceLoader.h"
 #include "platform/Services.h"
 #include "platform/TextMeasure.h"
-#include "platform/headless/FixedAdvanceTextMeasure.h"
 #include "record/Constants.h"
 
 namespace tavik {
@@ -81,8 +80,7 @@ void NameBanner::lookUp() {
 
 void NameBanner::fitName(const std::string& shown) {
     if (!_bannerText || baseFontSize_ <= 0) return;
-    static const FixedAdvanceTextMeasure fallback;
-    const TextMeasure& measure = services().textMeasure ? *services().textMeasure : fallback;
+    const TextMeasure& measure = textMeasure();
     _bannerText->setFontSize(baseFontSize_);
     TextStyle oneLine = _bannerText->style();
     oneLine.wrap = false;
