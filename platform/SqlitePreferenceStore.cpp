@@ -485,7 +485,7 @@ void SqlitePreferenceStore::writerLoop() {
             if (db_) stampFile();
             if (ok) {
                 if (failuresInARow_ > 0) {
-                    log::info("preferences: written again after ", failuresInARow_, " failed attempts");
+                    log::info("preferences: written again after ", failuresInARow(), " failed attempts");
                 }
                 failuresInARow_ = 0;
                 if (std::exchange(riskToTell_, false)) savesAtRisk_.fetch_add(1, std::memory_order_relaxed);

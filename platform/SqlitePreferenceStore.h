@@ -64,6 +64,9 @@ public:
     bool writesFailing() const override { return writesFailing_.load(std::memory_order_relaxed); }
     int savesAtRisk() const override { return savesAtRisk_.load(std::memory_order_relaxed); }
 
+    // How many commits in a row have failed (0 while writing works).
+    int failuresInARow() const { return failuresInARow_.load(std::memory_order_relaxed); }
+
     // For tests: while on, every commit fails as a disk I/O error would.
     void setCommitFaultForTest(bool on) { commitFault_.store(on); }
     // For tests: runs inside every commit, on the thread that commits.
@@ -103,9 +106,9 @@ private:
 
     // The writer thread's own (the constructor's until the thread starts).
     sqlite3* db_ = nullptr;
-    bool diskDisabled_ = false; // the file is there but not ours to write this session
-    Values shadow_;             // what the file should hold once every hand-over is committed
-    int failuresInARow_ = 0;
+    bool diskDisabled_ = false;          // the file is there but not ours to write this session
+    Values shadow_;                      // what the file should hold once every hand-over is committed
+    std::atomic<int> failuresInARow_{0}; // read by failuresInARow() on any thread
     struct FileStamp {
         unsigned long long device = 0, inode = 0, size = 0;
         long long modifiedNs = 0;

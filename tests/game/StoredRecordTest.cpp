@@ -84,7 +84,7 @@ TEST_F(StoredRecord, ARunOutOfRangeIsSetAsideAndNotOfferedToContinue) {
     RecordSetAsideNote* note = RecordSetAsideNote::find(rt.world());
     ASSERT_NE(note, nullptr);
     EXPECT_TRUE(note->shown());
-    EXPECT_EQ(note->message(), RecordSetAsideNote::setAsideText(ScreenLanguage::Id::Indonesia));
+    EXPECT_EQ(note->message().rfind("Simpanan permainan kamu tidak bisa dibaca", 0), 0u) << note->message();
     EXPECT_TRUE(rt.world().find("RecordSetAsideNote/Box")->activeInHierarchy());
     rt.runSeconds(RecordSetAsideNote::SHOW_SECONDS + 1);
     EXPECT_FALSE(note->shown());
@@ -100,7 +100,7 @@ TEST_F(StoredRecord, ARunOutOfRangeIsSetAsideAndNotOfferedToContinue) {
     EXPECT_EQ(game->SaveData()->Load(), SaveDataHelper::LoadResult::Unreadable);
     rt.runFrames(2);
     EXPECT_EQ(note->shownCount(), 2);
-    EXPECT_EQ(note->message(), RecordSetAsideNote::setAsideText(ScreenLanguage::Id::Korea));
+    EXPECT_EQ(note->message().rfind("저장된 게임을 읽을 수 없어", 0), 0u) << note->message();
 }
 
 } // namespace

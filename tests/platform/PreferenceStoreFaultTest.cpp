@@ -514,7 +514,8 @@ TEST_F(PreferenceStoreFaultTest, AReadOnlyDiskIsLoggedOnceAndOnceWhenWritingWork
     EXPECT_EQ(store_->get("lang"), "lang-9") << "the journal was not read";
     EXPECT_EQ(store_->get("tavik"), record(1));
     save(2);
-    std::this_thread::sleep_for(std::chrono::milliseconds(3500)); // three retries of its own
+    // Three retries of its own, however long they take here.
+    ASSERT_TRUE(eventually([&] { return store_->failuresInARow() >= 3; }, std::chrono::seconds(60)));
     ASSERT_TRUE(store_->writesFailing());
     const std::string failing = capture.text();
     auto count = [](const std::string& text, const std::string& what) {

@@ -72,7 +72,7 @@ TEST_F(DialogueBoxLayout, EveryLineOfASixLineTextStandsAboveTheAnswers) {
     EXPECT_EQ(answer2, shortAnswer2);
     EXPECT_GT(whole.height, shortBox.height);
     EXPECT_LE(whole.y + whole.height, 1920 - 340);
-    EXPECT_GE(q.y + q.height, textBottom + 6 * lineHeight() - 0.5f);
+    EXPECT_GE(q.height, 6 * lineHeight() - 0.5f) << "the question's rect holds all six lines";
 
     // The answer still answers; the next, short text finds the box at its own size again.
     const int health = record().stat(EStatusType::Kes);

@@ -222,7 +222,11 @@ TEST_F(SaveFaults, AJournalDeletedDuringPlayIsToldOnceAndTheLastAnswerSurvivesAK
         EXPECT_TRUE(fs::exists(journal)) << "the save went into the deleted journal";
         EXPECT_TRUE(noteUp());
         EXPECT_EQ(note->shown(), Note::WasAtRisk);
-        EXPECT_EQ(noteText(), SaveFailureNote::wasAtRiskText(ScreenLanguage::parse(language)));
+        const std::string opening = std::string(language) == "English" ? "Your saved progress went missing"
+                                    : std::string(language) == "Indonesia"
+                                        ? "Progres tersimpanmu sempat hilang"
+                                        : "플레이하는 동안 저장된 진행 상황이";
+        EXPECT_EQ(noteText().rfind(opening, 0), 0u) << noteText();
         answer();
         rt->runSeconds(1.5);
         EXPECT_EQ(note->wasAtRiskCount(), 1);

@@ -81,8 +81,10 @@ TEST(NameRule, AStoredNameOverTheLimitIsCutWhereTheRecordIsLoaded) {
     services.prefs.set(SaveDataHelper::SaveDataName, stored.toJson());
     SaveDataHelper holder;
     ASSERT_EQ(holder.Load(), SaveDataHelper::LoadResult::Loaded) << "a long name is cut, not refused";
-    EXPECT_EQ(PlainText::codePoints(holder.CurrentSaveData.Name), NameRule::LIMIT);
-    EXPECT_EQ(holder.CurrentSaveData.Name, NameRule::clean(holder.CurrentSaveData.Name));
+    std::string sixteen;
+    for (int i = 0; i < NameRule::LIMIT; ++i)
+        sixteen += "\xEF\xBF\xBD";
+    EXPECT_EQ(holder.CurrentSaveData.Name, sixteen) << "the first 16 characters, the control one gone";
     stored.Name = "Budi";
     services.prefs.set(SaveDataHelper::SaveDataName, stored.toJson());
     ASSERT_EQ(holder.Load(), SaveDataHelper::LoadResult::Loaded);

@@ -97,7 +97,7 @@ protected:
     GameController* game = nullptr;
 };
 
-TEST_F(CaptionsWindow, TheNameFieldTakesDeleteSelectAllAndAPasteOfBadBytes) {
+TEST_F(CaptionsWindow, TheNameFieldTakesDeleteAndSelectAll) {
     toForm("English");
     click("Root/Form/NameInput");
     ASSERT_TRUE(nameField().focused());
@@ -113,11 +113,8 @@ TEST_F(CaptionsWindow, TheNameFieldTakesDeleteSelectAllAndAPasteOfBadBytes) {
     key(SDLK_a, KMOD_LCTRL);
     key(SDLK_BACKSPACE);
     EXPECT_EQ(nameField().text(), "") << "Backspace empties a selected field too";
-    // A paste of bad bytes neither passes the limit nor reaches the name.
-    const std::string pasted = std::string(3000, '\x80') + "Budi\x01" + std::string(30, 'x');
-    ASSERT_EQ(SDL_SetClipboardText(pasted.c_str()), 0) << SDL_GetError();
-    key(SDLK_v, KMOD_LCTRL);
-    EXPECT_EQ(nameField().text(), "Budixxxxxxxxxxxx");
+    // A paste of bad bytes is the form's headless test and Ctrl+V the runtime's own: this one
+    // keeps off the display's clipboard, which the window tests running beside it use.
 }
 
 TEST_F(CaptionsWindow, DISABLED_RecordTheScreens) {

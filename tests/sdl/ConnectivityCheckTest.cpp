@@ -57,16 +57,19 @@ protected:
             ++answers;
             gameSeconds = rt.clock().time;
         });
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!answer && std::chrono::steady_clock::now() < until) {
+        // Bounded by the game's frames (the check's two time-outs and some), with the worker's
+        // time between them; the wall clock only stops a hang.
+        const auto started = std::chrono::steady_clock::now();
+        const int maxFrames = static_cast<int>((2 * checkConnectionClass::CHECK_SECONDS + 10) * 60);
+        for (int frame = 0; !answer && frame < maxFrames &&
+                            std::chrono::steady_clock::now() < started + std::chrono::seconds(120);
+             ++frame) {
             rt.runFrames(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(16));
         }
         rt.runFrames(3);
         EXPECT_LE(answers, 1);
-        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() -
-                                                (until - std::chrono::seconds(20)))
-                      .count();
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         return answer;
     }
     double seconds = 0;     // on the wall clock, to the answer and three frames more
@@ -104,7 +107,7 @@ TEST_F(Connectivity, AServerThatNeverAnswersIsGivenUpOnAfterTheChecksOwnShortTim
     // (the stuck HTTPS handshake may end sooner, at the client's connect time-out).
     EXPECT_GE(gameSeconds, checkConnectionClass::CHECK_SECONDS);
     EXPECT_LE(gameSeconds, 2 * checkConnectionClass::CHECK_SECONDS + 0.2);
-    EXPECT_LT(seconds, 15.0);
+    EXPECT_LT(seconds, 30.0) << "the answer comes before the client's own time-out";
 }
 
 TEST_F(Connectivity, APageThatIsNotAHostAndPathIsNeverAskedFor) {

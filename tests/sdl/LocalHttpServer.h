@@ -27,6 +27,7 @@ public:
         bool sized = true;         // a Content-Length header
         std::string headers = "";  // extra header lines, each ending in "\r\n"
         int delayMilliseconds = 0; // how long the server waits before it answers
+        bool held = false;         // answered only once the test calls release()
         std::string contentType = "text/plain";
     };
 
@@ -49,6 +50,8 @@ public:
     }
     int port() const { return port_; }
     int requests() const { return requests_; }
+    // Lets the held answers go (those waiting and those still to come).
+    void release() { released_ = true; }
 
 private:
     void serve() {
@@ -70,7 +73,8 @@ private:
             Answer answer = it != answers_.end() ? it->second : Answer{"404 Not Found", "not here"};
             const auto until =
                 std::chrono::steady_clock::now() + std::chrono::milliseconds(answer.delayMilliseconds);
-            while (!stop_ && (answer.silent || std::chrono::steady_clock::now() < until))
+            while (!stop_ &&
+                   (answer.silent || (answer.held && !released_) || std::chrono::steady_clock::now() < until))
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
             if (!answer.silent)
                 send(c, "HTTP/1.1 " + answer.status + "\r\nConnection: close\r\nContent-Type: " +
@@ -94,6 +98,7 @@ private:
     int fd_ = -1;
     int port_ = 0;
     std::atomic<bool> stop_{false};
+    std::atomic<bool> released_{false};
     std::atomic<int> requests_{0};
     std::thread thread_;
 };

@@ -103,8 +103,10 @@ protected:
     ResourceLoader resources{assets.path};
     MemoryPreferenceStore prefs;
     HeadlessDevice device{assets.path};
-    // The stuck server is given up on quickly; the game's own time-outs are the client's defaults.
-    CurlHttpClient http{{.connectTimeoutMs = 1000, .totalTimeoutMs = 500, .wake = {}}};
+    // The stuck server is given up on after 2 s (well within framesUntilAnswered's 2000 frames),
+    // which leaves a loopback answer on a busy machine time enough; the game's own time-outs are
+    // the client's defaults.
+    CurlHttpClient http{{.connectTimeoutMs = 1000, .totalTimeoutMs = 2000, .wake = {}}};
     FixedAdvanceTextMeasure measure;
     std::unique_ptr<Runtime> rt;
     Label* label = nullptr;

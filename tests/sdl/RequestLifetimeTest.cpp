@@ -25,15 +25,14 @@ namespace {
 
 using test::LocalHttpServer;
 
-constexpr int SLOW_MS = 600;
 const std::string GAMES = "UI_MainMenu/Canvas/Panels/panelMoreGames/";
 const std::string COLUMN = "UI_MainMenu/Canvas/Panels/panelMainMenu/";
 constexpr const char* GREETING = "Have fun in Tavik!"; // the panel's greeting in English, before any news
 
-// The slow server: "/news" and "/check" answer after SLOW_MS; "/held" never does.
+// The slow server: "/news" and "/check" answer once the test releases them, "/held" never.
 std::map<std::string, LocalHttpServer::Answer> slowAnswers() {
-    return {{"/news", {.body = "Kabar terbaru", .delayMilliseconds = SLOW_MS}},
-            {"/check", {.body = "ok", .delayMilliseconds = SLOW_MS}},
+    return {{"/news", {.body = "Kabar terbaru", .held = true}},
+            {"/check", {.body = "ok", .held = true}},
             {"/held", {.silent = true}}};
 }
 
@@ -87,6 +86,8 @@ TEST_F(NewsRequestOut, MoreGamesClosedBeforeTheAnswerShowsItWhenOpenedAgain) {
     rt->back(); // closed while the server holds the answer
     rt->runFrames(2);
     ASSERT_FALSE(shown(GAMES + "Panel"));
+    ASSERT_EQ(client->pending(), 1u) << "the answer is still out";
+    server.release();
     ASSERT_TRUE(untilDelivered(*rt, *client));
     EXPECT_EQ(server.requests(), 1);
     EXPECT_EQ(newsText(), GREETING) << "nothing is shown on a closed panel";
@@ -105,6 +106,8 @@ TEST_F(NewsRequestOut, TheMenuLeftBeforeTheAnswerLetsItLandUnseen) {
     tap(COLUMN + "NewGame"); // no run to lose: straight to registration, the menu unloads
     ASSERT_TRUE(untilState(GameController::STATE_REGISTER));
     EXPECT_EQ(rt->world().find("UI_MainMenu"), nullptr);
+    ASSERT_EQ(client->pending(), 1u) << "the answer is still out";
+    server.release();
     ASSERT_TRUE(untilDelivered(*rt, *client));
 }
 
@@ -157,6 +160,8 @@ TEST_F(CheckRequestOut, TheAdvertPanelClosedBeforeTheAnswerLetsItLandUnseen) {
     rt->back(); // closes the panel, never the run behind it
     rt->runFrames(2);
     ASSERT_FALSE(shown(PANEL));
+    ASSERT_EQ(client->pending(), 1u) << "the answer is still out";
+    server.release();
     ASSERT_TRUE(untilDelivered(*rt, *client));
     EXPECT_FALSE(rt->adverts().isInitialized()) << "the late answer started nothing";
     EXPECT_TRUE(shown(RESULT));

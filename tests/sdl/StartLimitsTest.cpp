@@ -118,7 +118,11 @@ TEST(SystemFonts, OnlyThePlacesThatAreFilesArePresent) {
     fs::create_directory(dir.path / "folder.ttf");
     EXPECT_EQ(SystemFonts::present({dir.path / "missing.ttf", dir.path / "a.ttf", dir.path / "folder.ttf"}),
               std::vector<fs::path>{dir.path / "a.ttf"});
-    EXPECT_FALSE(SystemFonts::knownPlaces().empty());
+    // Debian's own Latin and Hangul faces are among the places looked at.
+    const auto& places = SystemFonts::knownPlaces();
+    for (const char* face : {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                             "/usr/share/fonts/truetype/nanum/NanumGothic.ttf"})
+        EXPECT_NE(std::find(places.begin(), places.end(), fs::path(face)), places.end()) << face;
 }
 
 } // namespace
