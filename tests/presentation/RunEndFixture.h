@@ -25,8 +25,9 @@ constexpr LocalDateTime TODAY{2026, 12, 24, 9, 0, 0};
 class RunEnd : public InGame {
 protected:
     // A male player in `semester`, whose script (and the next one's, if given) is ours.
+    // `options` gives the rest of the game (its HTTP client, its adverts).
     void play(const std::string& name, int semester, const std::string& first, const std::string& next = "",
-              const std::string& language = "English") {
+              const std::string& language = "English", InGameOptions options = {}) {
         root_ = scriptedAssets(name);
         writeScript(root_, language + "/COWOK_SEMESTER_" + std::to_string(semester), first);
         if (!next.empty()) {
@@ -35,19 +36,24 @@ protected:
                                           : "COWOK_JOMBLO_ENDING";
             writeScript(root_, language + "/" + after, next);
         }
-        start(InGameOptions{.assets = root_, .language = language, .semester = semester});
+        options.assets = root_;
+        options.language = language;
+        options.semester = semester;
+        start(options);
         rt->device().setNow(TODAY);
         ASSERT_TRUE(untilPresented());
     }
-    // Semester 2: the first answer sends money out of its band.
-    void playToGameOver(const std::string& name, const std::string& language = "English") {
-        play(name, 2,
-             storytest::script({storytest::row({{"EventID", "1.000000"},
-                                                {"NextEventID", "2.000000"},
-                                                {"Question", "Buy it all?"},
-                                                {"MON_1", -60}}),
-                                storytest::row({{"EventID", "2.000000"}, {"Question", "Later"}})}),
-             "", language);
+    // Semester 2 of a script whose first answer sends money out of its band.
+    static std::string gameOverScript() {
+        return storytest::script({storytest::row({{"EventID", "1.000000"},
+                                                  {"NextEventID", "2.000000"},
+                                                  {"Question", "Buy it all?"},
+                                                  {"MON_1", -60}}),
+                                  storytest::row({{"EventID", "2.000000"}, {"Question", "Later"}})});
+    }
+    void playToGameOver(const std::string& name, const std::string& language = "English",
+                        InGameOptions options = {}) {
+        play(name, 2, gameOverScript(), "", language, options);
         tapAnswer(0);
         ASSERT_TRUE(rt->runUntil([&] { return shown(RESULT); }, 120));
     }

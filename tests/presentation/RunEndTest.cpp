@@ -80,10 +80,6 @@ TEST_F(RunEnd, TheBackKeyOnTheResultAsksBeforeTheRunIsGivenUp) {
     rt->back();
     rt->runFrames(2);
     ASSERT_TRUE(shown(question));
-    EXPECT_EQ(text(question + "/Panel/Question"), "Give up this run?");
-    EXPECT_EQ(text(question + "/Panel/Text"), "The saved run will be lost.");
-    EXPECT_EQ(text(question + "/Panel/Yes/Text"), "Yes");
-    EXPECT_EQ(text(question + "/Panel/No/Text"), "No");
     EXPECT_EQ(game->stateManager_currentState, GameController::STATE_GAMEPLAY);
     tap(question + "/Panel/No");
     EXPECT_FALSE(shown(question));
@@ -107,17 +103,20 @@ TEST_F(RunEnd, TheBackKeyOnTheResultAsksBeforeTheRunIsGivenUp) {
 }
 
 TEST_F(RunEnd, TheGiveUpQuestionSpeaksThePlayersLanguage) {
-    for (const auto& [language, words] : std::map<std::string, std::array<std::string, 3>>{
-             {"Indonesia", {"Menyerah dari permainan ini?", "Ya", "Tidak"}},
-             {"Korea", {"이번 게임을 포기할까요?", "예", "아니요"}}}) {
+    for (const auto& [language, words] : std::map<std::string, std::array<std::string, 4>>{
+             {"English", {"Give up this run?", "The saved run will be lost.", "Yes", "No"}},
+             {"Indonesia",
+              {"Menyerah dari permainan ini?", "Permainan yang tersimpan akan hilang.", "Ya", "Tidak"}},
+             {"Korea", {"이번 게임을 포기할까요?", "저장된 게임이 사라집니다.", "예", "아니요"}}}) {
         SCOPED_TRACE(language);
         playToGameOver("ask-" + language, language);
         rt->back();
         rt->runFrames(2);
         const std::string panel = std::string(RESULT) + "/GiveUp/Panel/";
         EXPECT_EQ(text(panel + "Question"), words[0]);
-        EXPECT_EQ(text(panel + "Yes/Text"), words[1]);
-        EXPECT_EQ(text(panel + "No/Text"), words[2]);
+        EXPECT_EQ(text(panel + "Text"), words[1]);
+        EXPECT_EQ(text(panel + "Yes/Text"), words[2]);
+        EXPECT_EQ(text(panel + "No/Text"), words[3]);
     }
 }
 

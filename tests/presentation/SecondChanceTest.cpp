@@ -24,15 +24,6 @@ constexpr const char* PAUSE = "InGameMenu/PanelPause";
 const std::string SECOND_CHANCE = std::string(CARD) + "SecondChance";
 const std::string TODAY_TEXT = "2026-12-24";
 
-// Semester 2 of a male player whose first answer sends money out of its band.
-std::string gameOverScript() {
-    return storytest::script({storytest::row({{"EventID", "1.000000"},
-                                              {"NextEventID", "2.000000"},
-                                              {"Question", "Buy it all?"},
-                                              {"MON_1", -60}}),
-                              storytest::row({{"EventID", "2.000000"}, {"Question", "Later"}})});
-}
-
 // ---- the once-a-day rule ----------------------------------------------------------------------
 
 enum class Then { AdvertPanel, RestoredAtOnce, Nothing };
@@ -107,14 +98,8 @@ protected:
 
     // A game over on the result screen of a game whose adverts are the sponsor card.
     void toResult(const std::string& name) {
-        root_ = testing::scriptedAssets(name);
-        testing::writeScript(root_, "English/COWOK_SEMESTER_2", gameOverScript());
-        start(testing::InGameOptions{.assets = root_, .semester = 2, .adverts = &cards});
-        rt->device().setNow(TODAY);
-        ASSERT_TRUE(untilPresented());
+        playToGameOver(name, "English", testing::InGameOptions{.adverts = &cards});
         rt->http().setOffline(true); // the card needs no network
-        tapAnswer(0);
-        ASSERT_TRUE(rt->runUntil([&] { return shown(RESULT); }, 120));
     }
     // Through the advert panel into the card.
     void toCard() {

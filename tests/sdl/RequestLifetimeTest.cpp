@@ -16,14 +16,15 @@
 #include "platform/sdl/CurlHttpClient.h"
 #include "services/checkConnectionClass.h"
 #include "tests/menus/MenuFixture.h"
-#include "tests/presentation/InGameFixture.h"
+#include "tests/presentation/RunEndFixture.h"
 #include "tests/sdl/LocalHttpServer.h"
-#include "tests/story/StoryTestScript.h"
 
 namespace tavik {
 namespace {
 
 using test::LocalHttpServer;
+using testing::CARD;
+using testing::RESULT;
 
 const std::string GAMES = "UI_MainMenu/Canvas/Panels/panelMoreGames/";
 const std::string COLUMN = "UI_MainMenu/Canvas/Panels/panelMainMenu/";
@@ -123,31 +124,19 @@ TEST_F(NewsRequestOut, TheGameQuitWhileTheServerNeverAnswers) {
 
 // ---- the advert panel's connectivity check ----
 
-class CheckRequestOut : public testing::InGame {
+class CheckRequestOut : public testing::RunEnd {
 protected:
     void TearDown() override { rt.reset(); }
     // A game over on the result screen, the connectivity check pointed at the slow server's `path`.
     void toResult(const std::string& path) {
-        const auto root = testing::scriptedAssets("check-" + path.substr(1));
-        testing::writeScript(root, "English/COWOK_SEMESTER_2",
-                             storytest::script({storytest::row({{"EventID", "1.000000"},
-                                                                {"NextEventID", "2.000000"},
-                                                                {"Question", "Buy it all?"},
-                                                                {"MON_1", -60}}),
-                                                storytest::row({{"EventID", "2.000000"}})}));
-        start(testing::InGameOptions{.assets = root, .semester = 2, .http = client.get()});
-        ASSERT_TRUE(untilPresented());
+        playToGameOver("check-" + path.substr(1), "English", testing::InGameOptions{.http = client.get()});
         checkConnectionClass::Instance()->page = "127.0.0.1:" + std::to_string(server.port()) + path;
-        tapAnswer(0);
-        ASSERT_TRUE(rt->runUntil([&] { return shown(RESULT); }, 120));
     }
     void openPanel() {
         tap(std::string(CARD) + "SecondChance");
         ASSERT_TRUE(shown(PANEL));
         ASSERT_EQ(client->pending(), 1u) << "the check asks as the panel opens";
     }
-    static constexpr const char* RESULT = "InGameMenu/GameOverPanel";
-    static constexpr const char* CARD = "InGameMenu/GameOverPanel/Panel/";
     static constexpr const char* PANEL = "InGameMenu/PanelAds";
 
     LocalHttpServer server{slowAnswers()};
