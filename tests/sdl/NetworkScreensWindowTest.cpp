@@ -17,6 +17,7 @@
 #include "core/GameBoot.h"
 #include "core/GameController.h"
 #include "menus/NewsUpdate.h"
+#include "platform/Label.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/PreferenceStore.h"
@@ -90,8 +91,7 @@ TEST_F(AdvertPanelWindow, DISABLED_RecordTheSponsorCardOffer) {
         click(std::string(RESULT) + "SecondChance");
         frames(20);
         save(std::string("advert_waiting_") + language);
-        ASSERT_TRUE(
-            until([&] { return rt->world().find(std::string(PANEL) + "Watch")->activeInHierarchy(); }));
+        ASSERT_TRUE(until([&] { return shown(std::string(PANEL) + "Watch"); }));
         frames(5);
         save(std::string("advert_offer_") + language);
         click(std::string(PANEL) + "Watch");
@@ -130,20 +130,20 @@ TEST_F(NewsWindow, DISABLED_RecordALongNewsLine) {
         prefs.set("tavik", d.toJson());
         openWindow(nullptr);
         const std::string column = "UI_MainMenu/Canvas/Panels/panelMainMenu/";
-        ASSERT_TRUE(until([&] {
-            Node* n = rt->world().find(column + "MoreGames");
-            return n && n->activeInHierarchy();
-        }));
+        ASSERT_TRUE(until([&] { return shown(column + "MoreGames"); }));
         frames(120);
         rt->world()
             .find("UI_MainMenu/Canvas/Panels/panelMoreGames/Panel/News")
             ->getComponent<NewsUpdate>()
             ->url = server.url("/news");
         click(column + "MoreGames");
-        for (int i = 0; i < 200; ++i) {
-            frames(1);
-            SDL_Delay(5);
-        }
+        Label* news =
+            rt->world().find("UI_MainMenu/Canvas/Panels/panelMoreGames/Panel/News")->getComponent<Label>();
+        EXPECT_TRUE(until([&] {
+            SDL_Delay(5);                                      // the client's worker gets the answer in
+            return news->text().starts_with("Libur semester"); // the server's answer, cut to fit
+        }));
+        frames(2);
         save(std::string("news_long_") + language);
     }
 }
