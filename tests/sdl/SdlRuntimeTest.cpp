@@ -174,6 +174,7 @@ TEST_P(SdlRuntimeTest, HangulIsTypedThroughTheInputMethod) {
 }
 
 TEST_P(SdlRuntimeTest, CtrlVPastesTheClipboardIntoTheFocusedField) {
+    test::ClipboardLock clipboard;
     click("UI/Name");
     ASSERT_TRUE(field().focused());
     ASSERT_EQ(SDL_SetClipboardText("Sari\nPutri"), 0) << SDL_GetError();

@@ -6,6 +6,10 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -45,6 +49,29 @@ inline bool haveDisplay() {
     const char* w = std::getenv("WAYLAND_DISPLAY");
     return (x && *x) || (w && *w);
 }
+
+// Holds the display's clipboard for one test: the window tests run side by side on one display
+// (and checkouts beside each other on one machine), and a test that writes the clipboard between
+// another's write and read would make it fail. Every test that writes or reads it takes this
+// lock first; it is a file lock, so it is let go when the test's process ends however it ends.
+class ClipboardLock {
+public:
+    ClipboardLock() {
+        const char* display = std::getenv("DISPLAY");
+        std::string name = std::string("/tmp/tavik-clipboard-") + (display ? display : "") + ".lock";
+        std::replace(name.begin() + 5, name.end(), '/', '_');
+        fd_ = ::open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (fd_ >= 0) ::flock(fd_, LOCK_EX);
+    }
+    ~ClipboardLock() {
+        if (fd_ >= 0) ::close(fd_); // closing lets the lock go
+    }
+    ClipboardLock(const ClipboardLock&) = delete;
+    ClipboardLock& operator=(const ClipboardLock&) = delete;
+
+private:
+    int fd_ = -1;
+};
 
 // A fresh folder under the system's temporary folder, removed with the object.
 struct TempDir {

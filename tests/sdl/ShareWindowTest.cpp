@@ -85,6 +85,7 @@ protected:
 };
 
 TEST_F(ShareWindow, TheShareButtonWritesThePngAndPutsTheTextOnTheClipboard) {
+    test::ClipboardLock clipboard;
     const Language& korean = kLanguages[2];
     open(korean);
     shareFromThePauseMenu();
